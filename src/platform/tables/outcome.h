@@ -1,0 +1,37 @@
+// The two ways in which the engine says no: a refusal that the user can act on, and an error.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace ksw::tables {
+
+/// Damage, a failed read or write, or a misuse. `what()` is UTF-8 and names the file and the fault.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A table could not be opened or rebuilt because somebody else has it.
+class InUse : public Error {
+public:
+    using Error::Error;
+};
+
+enum class Refusal {
+    none,
+    locked,             ///< Another user holds the row or the table.
+    changed_by_another, ///< A changed field was also changed, or its row deleted, since it was read.
+    too_large,          ///< A number does not fit its field.
+};
+
+/// The answer to a write or a lock. True when it was done; after a refusal nothing was stored.
+struct [[nodiscard]] Outcome {
+    Refusal refusal = Refusal::none;
+    std::string table{};
+    std::string field{}; ///< Empty when the refusal is about the whole row.
+
+    explicit operator bool() const { return refusal == Refusal::none; }
+};
+
+} // namespace ksw::tables
