@@ -46,6 +46,8 @@ public:
 private:
     __extension__ using Units = __int128;
 
+    static Decimal from_units(Units units, int places);
+
     Units units_ = 0;
     int places_ = 0;
 };

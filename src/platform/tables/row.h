@@ -72,6 +72,9 @@ public:
     Value value(std::string_view field) const override;
     void set_value(std::string_view field, const Value& value) override;
 
+    /// In the order of the fields.
+    const std::vector<Value>& values() const { return values_; }
+
     bool operator==(const Record& other) const { return values_ == other.values_; }
 
 private:

@@ -45,6 +45,8 @@ public:
     bool operator==(const Structure& other) const { return fields_ == other.fields_; }
 
 private:
+    std::size_t slot_of(std::string_view name) const;
+
     std::vector<FieldSpec> fields_;
     std::vector<std::size_t> by_name_;
 };
