@@ -1,0 +1,22 @@
+# Lists the fields that the headers of src/data/schema declare, so that no list is kept by hand and a
+# declared field cannot be missing from its table.
+function(kestrowe_list_declared_fields target)
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/data/schema/*.h)
+    list(FILTER headers EXCLUDE REGEX "/(catalog|shapes)\\.h$")
+    foreach(header IN LISTS headers)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${header})
+        file(READ ${PROJECT_SOURCE_DIR}/src/${header} text)
+        string(APPEND includes "#include \"${header}\"\n")
+        string(REGEX MATCH "namespace (ksw::[a-z0-9_]+)" unused "${text}")
+        set(scope ${CMAKE_MATCH_1})
+        string(REGEX MATCHALL "\ninline constexpr [A-Za-z]+ [a-z0-9_]+" declarations "${text}")
+        foreach(declaration IN LISTS declarations)
+            string(REGEX MATCH "[a-z0-9_]+$" field "${declaration}")
+            string(APPEND visits "    visit(${scope}::${field});\n")
+        endforeach()
+    endforeach()
+    set(folder ${PROJECT_BINARY_DIR}/generated)
+    file(CONFIGURE OUTPUT ${folder}/declared_fields.h CONTENT
+        "#pragma once\n${includes}\ntemplate <class Visit>\nvoid visit_declared_fields(Visit& visit) {\n${visits}}\n")
+    target_include_directories(${target} PRIVATE ${folder})
+endfunction()

@@ -1,0 +1,38 @@
+// Names that come from outside, and files that are replaced whole. A failure throws `tables::Error`, whose
+// message names the file.
+#pragma once
+
+#include <QDir>
+
+#include <filesystem>
+#include <optional>
+
+namespace ksw {
+
+/// Any text as one file name that is valid on Windows too. What cannot stand in a name becomes "_".
+QString safe_file_name(const QString& text);
+/// Whether a stored name can only mean a file directly inside its folder.
+bool is_bare_name(const QString& name);
+/// The path of the file or folder of that name, whatever its case; nothing when there is none, or when the
+/// name is not bare.
+std::optional<QString> find_in_folder(const QDir& folder, const QString& name);
+/// Where to write that name: the file that is there already, whatever its case, or else a new one. Throws
+/// for a name that is not bare.
+QString path_in_folder(const QDir& folder, const QString& name);
+
+QByteArray read_file(const QString& path);
+/// Afterwards the file holds all of the bytes, or what it held before.
+void write_file(const QString& path, const QByteArray& bytes);
+/// Replaces the target as `write_file` does. The copy is writable even when the source is not.
+void copy_file(const QString& source, const QString& target);
+/// A file that is not there is no fault.
+void remove_file(const QString& path);
+/// With its parents; nothing happens when it exists.
+void make_folder(const QString& path);
+[[noreturn]] void throw_file_error(const QString& path, const QString& fault);
+
+/// Between Qt's paths and the table engine's.
+std::filesystem::path to_path(const QString& path);
+QString from_path(const std::filesystem::path& path);
+
+} // namespace ksw
