@@ -42,6 +42,8 @@ struct View {
 /// old number as well as the new.
 class Cursor final : public Row {
 public:
+    /// On no table, like one that was moved from: it can be assigned to, and any other use throws `Error`.
+    Cursor();
     Cursor(Cursor&& other) noexcept;
     Cursor& operator=(Cursor&& other) noexcept;
     /// Drops what is pending, and the locks and relations that were made through this cursor.
