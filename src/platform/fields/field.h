@@ -32,7 +32,9 @@ public:
 
     /// The number goes in place of a '#', or else at the end.
     constexpr FieldName numbered(int number) const {
-        const std::size_t place = std::min(view().find('#'), std::size_t{size_});
+        std::size_t place = 0; // GCC 12 cannot evaluate string_view::find on a temporary at compile time.
+        while (place < size_ && letters_.at(place) != '#')
+            ++place;
         FieldName result(view().substr(0, place));
         if (number >= 10)
             result.letters_.at(result.size_++) = static_cast<char>('0' + number / 10);
