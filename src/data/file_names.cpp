@@ -1,0 +1,115 @@
+// Safe names, and whole-file reading and writing.
+#include "data/file_names.h"
+
+#include "platform/tables/outcome.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace ksw {
+namespace {
+
+/// Leaves room for a caller's prefix and extension within the 255 bytes that file systems allow.
+constexpr qsizetype longest_name_in_bytes = 200;
+
+bool is_forbidden(QChar character) {
+    return character.category() == QChar::Other_Control || QStringView(uR"(/\:*?"<>|)").contains(character);
+}
+
+/// Windows takes these for devices, whatever their extension.
+bool is_device_name(const QString& name) {
+    static const QRegularExpression device(R"(^(con|prn|aux|nul|com\d|lpt\d) *(\.|$))",
+                                           QRegularExpression::CaseInsensitiveOption);
+    return device.match(name).hasMatch();
+}
+
+/// Windows drops these from the end of a name. It also rules out "." and "..".
+bool ends_badly(const QString& name) {
+    return name.endsWith(u'.') || name.endsWith(u' ');
+}
+
+} // namespace
+
+QString safe_file_name(const QString& text) {
+    QString name = text.trimmed().left(longest_name_in_bytes);
+    while (name.toUtf8().size() > longest_name_in_bytes || (!name.isEmpty() && name.back().isHighSurrogate()))
+        name.chop(1);
+    std::replace_if(name.begin(), name.end(), is_forbidden, u'_');
+    if (ends_badly(name))
+        name.back() = u'_';
+    // A leading dot hides the file, and a leading hyphen reads as an option on a command line.
+    if (name.startsWith(u'.') || name.startsWith(u'-'))
+        name.front() = u'_';
+    return name.isEmpty() || is_device_name(name) ? '_' + name : name;
+}
+
+bool is_bare_name(const QString& name) {
+    return !name.isEmpty() && std::none_of(name.begin(), name.end(), is_forbidden) && !ends_badly(name) &&
+           !is_device_name(name);
+}
+
+std::optional<QString> find_in_folder(const QDir& folder, const QString& name) {
+    if (!is_bare_name(name))
+        return {};
+    if (folder.exists(name))
+        return folder.absoluteFilePath(name);
+    QDirIterator entries(folder.absolutePath(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return path;
+    }
+    return {};
+}
+
+QString path_in_folder(const QDir& folder, const QString& name) {
+    if (!is_bare_name(name))
+        throw_file_error('"' + name + '"', "is not a valid file name");
+    return find_in_folder(folder, name).value_or(folder.absoluteFilePath(name));
+}
+
+QByteArray read_file(const QString& path) {
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QFile::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw_file_error(path, "cannot be read: " + file.errorString());
+    return bytes;
+}
+
+void write_file(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QFile::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw_file_error(path, "cannot be written: " + file.errorString());
+}
+
+void copy_file(const QString& source, const QString& target) {
+    write_file(target, read_file(source));
+}
+
+void remove_file(const QString& path) {
+    QFile file(path);
+    if (!file.remove() && file.exists())
+        throw_file_error(path, "cannot be removed: " + file.errorString());
+}
+
+void make_folder(const QString& path) {
+    if (!QDir().mkpath(path))
+        throw_file_error(path, "cannot be made as a folder");
+}
+
+void throw_file_error(const QString& path, const QString& fault) {
+    throw tables::Error((QDir::toNativeSeparators(path) + ' ' + fault + '.').toStdString());
+}
+
+std::filesystem::path to_path(const QString& path) {
+    return QFileInfo(path).filesystemFilePath();
+}
+
+QString from_path(const std::filesystem::path& path) {
+    return QFileInfo(path).filePath();
+}
+
+} // namespace ksw
