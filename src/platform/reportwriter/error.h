@@ -17,8 +17,12 @@ public:
 /// An error that names its layout and line.
 class LayoutError : public Error {
 public:
-    LayoutError(const QString& layout, int line, const QString& fault)
-        : Error(QString("Layout %1, line %2: %3").arg(layout, QString::number(line), fault)) {}
+    LayoutError(const QString& layout, int at, const QString& wrong)
+        : Error(QString("Layout %1, line %2: %3").arg(layout, QString::number(at), wrong)), line(at),
+          fault(wrong) {}
+
+    int line;
+    QString fault;
 };
 
 } // namespace ksw::reportwriter

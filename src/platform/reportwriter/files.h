@@ -1,0 +1,16 @@
+// Finding files under a folder, and writing them so that a failure leaves the old one.
+#pragma once
+
+#include <QString>
+
+namespace ksw::reportwriter {
+
+/// The file that `name` means under `folder`, without regard to case and with either kind of slash. Empty
+/// when there is none, or when the name, or a link on its way, leads out of the folder.
+QString find_file(const QString& folder, const QString& name);
+/// Throws `Error` when the file cannot be read, or is larger than `most` bytes.
+QByteArray read_file(const QString& path, qint64 most);
+/// Written aside and renamed. Throws `Error`.
+void write_file(const QString& path, const QByteArray& bytes);
+
+} // namespace ksw::reportwriter

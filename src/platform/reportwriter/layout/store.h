@@ -1,0 +1,30 @@
+// Where layouts are kept: in a folder, or else inside the program.
+#pragma once
+
+#include "platform/reportwriter/layout/layout.h"
+
+namespace ksw::reportwriter {
+
+/// Names are found without regard to case, with or without ".frx".
+class LayoutStore {
+public:
+    explicit LayoutStore(QString folder) : folder_(std::move(folder)) {}
+
+    bool contains(const QString& name) const { return !find(name, ".frx").isEmpty(); }
+    /// Throws `Error` when it is missing or damaged.
+    Layout load(const QString& name) const;
+    /// Into the folder, as NAME.frx and its companion NAME.frt, which holds the layout's own pictures.
+    /// After a failure, which throws `Error`, the layout loads as it did before.
+    void save(const Layout& layout) const;
+
+    /// "Let_1" for "Let_1.FRX".
+    static QString base_name(const QString& name);
+
+private:
+    QString find(const QString& name, const QString& extension) const;
+    QString path_to_write(const QString& name, const QString& extension) const;
+
+    QString folder_;
+};
+
+} // namespace ksw::reportwriter

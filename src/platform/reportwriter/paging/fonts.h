@@ -1,0 +1,15 @@
+// The font of some letters on this machine.
+#pragma once
+
+#include "platform/reportwriter/layout/format.h"
+
+#include <QFont>
+
+namespace ksw::reportwriter {
+
+/// The family that the letters name, and after it the one of the same metrics that may stand in.
+QStringList families_for(const QString& font);
+/// With `pixels_per_point` pixels to each point of its size.
+QFont font_for(const Letters& letters, double pixels_per_point);
+
+} // namespace ksw::reportwriter

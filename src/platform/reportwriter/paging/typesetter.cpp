@@ -1,0 +1,138 @@
+// Setting paragraphs, cells and pictures.
+#include "platform/reportwriter/paging/typesetter.h"
+
+#include "platform/reportwriter/paging/fonts.h"
+
+#include <QTextLayout>
+
+namespace ksw::reportwriter {
+namespace {
+
+constexpr double narrowest_line = 6;
+constexpr double tab_stop = inch / 2;
+
+QTextOption option_for(Align align) {
+    constexpr std::array alignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+    QTextOption option(alignments.at(static_cast<std::size_t>(align)));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setUseDesignMetrics(true);
+    option.setTabStopDistance(tab_stop * glyph_scale);
+    return option;
+}
+
+/// Moves the space before and after a paragraph in a cell into its first and last lines.
+void add_spacing(std::vector<SetLine>& lines, std::size_t first, const Format& format) {
+    SetLine& top = lines[first];
+    top.height += format.before;
+    for (Page::Text& text : top.texts)
+        text.origin.ry() += format.before;
+    if (top.picture)
+        top.picture->area.translate(0, format.before);
+    lines.back().height += format.after;
+}
+
+} // namespace
+
+Box Typesetter::set(const Block& block, PageNumbers numbers) {
+    numbers_ = numbers;
+    Box box;
+    if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
+        const Format& format = paragraph->format;
+        const double left = format.indent;
+        const double right = area_.width() - format.right_indent;
+        box = {.before = format.before,
+               .after = format.after,
+               .padding = format.frame.is_drawn() ? top_padding : 0,
+               .keep = format.keep};
+        box.columns.push_back({left - side_padding, right + side_padding, format.frame});
+        set_paragraph(*paragraph, 0, area_.width(), box.columns.back().lines);
+    } else if (const auto* row = std::get_if<TableRow>(&block)) {
+        box = {.padding = top_padding, .keep = row->is_head};
+        const std::vector<double> edges = row->edges(area_.width());
+        for (std::size_t i = 0; i < row->cells.size(); ++i) {
+            BoxColumn& column =
+                box.columns.emplace_back(BoxColumn{edges[i], edges[i + 1], row->cells[i].frame});
+            for (const Paragraph& inner : row->cells[i].paragraphs) {
+                const std::size_t first = column.lines.size();
+                set_paragraph(inner, column.left + side_padding, column.right - side_padding, column.lines);
+                add_spacing(column.lines, first, inner.format);
+                box.keep |= inner.format.keep;
+            }
+        }
+    }
+    return box;
+}
+
+void Typesetter::set_paragraph(const Paragraph& paragraph, double left, double right,
+                               std::vector<SetLine>& lines) {
+    const Format& format = paragraph.format;
+    left += format.indent;
+    right = std::max(right - format.right_indent, left + narrowest_line);
+    if (!paragraph.image.isNull())
+        return lines.push_back(set_picture(paragraph, left, right));
+    // Each written line is set by itself: a long memo then costs in proportion to its length.
+    for (const std::vector<Span>& spans : paragraph.written_lines())
+        set_line_of_text(spans, format, left, right, lines);
+}
+
+void Typesetter::set_line_of_text(const std::vector<Span>& spans, const Format& format, double left,
+                                  double right, std::vector<SetLine>& lines) {
+    QString text;
+    QList<QTextLayout::FormatRange> ranges;
+    for (const Span& span : spans) {
+        const auto start = static_cast<int>(text.size());
+        text += span.type == Span::Type::text
+                    ? span.text
+                    : QString::number(span.type == Span::Type::page ? numbers_.page : numbers_.pages);
+        ranges.push_back({start, static_cast<int>(text.size()) - start, {}});
+        if (span.letters != spans.front().letters)
+            ranges.back().format.setFont(font(span.letters));
+    }
+    QTextLayout layout(text, font(spans.empty() ? format.letters : spans.front().letters));
+    layout.setTextOption(option_for(format.align));
+    layout.setCacheEnabled(true);
+    if (spans.size() > 1)
+        layout.setFormats(ranges);
+
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const double indent = line.lineNumber() == 0 ? std::max(format.first_indent, -format.indent) : 0;
+        line.setLeadingIncluded(true);
+        line.setLineWidth(std::max(right - left - indent, narrowest_line) * glyph_scale);
+        line.setPosition({(left + indent) * glyph_scale, 0});
+    }
+    layout.endLayout();
+
+    for (int number = 0; number < layout.lineCount(); ++number) {
+        const QTextLine line = layout.lineAt(number);
+        SetLine& set = lines.emplace_back(SetLine{line.height() / glyph_scale * format.spacing});
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const QTextLayout::FormatRange& range = ranges[static_cast<qsizetype>(i)];
+            const int from = std::max(range.start, line.textStart());
+            const int to = std::min(range.start + range.length, line.textStart() + line.textLength());
+            if (from < to)
+                for (const QGlyphRun& glyphs : line.glyphRuns(from, to - from))
+                    set.texts.push_back({{}, glyphs, spans[i].letters.color});
+        }
+    }
+}
+
+SetLine Typesetter::set_picture(const Paragraph& paragraph, double left, double right) const {
+    const QSizeF wanted = paragraph.format.picture;
+    const QSizeF room(right - left, area_.height() - 2 * top_padding);
+    const QSizeF size = wanted.scaled(wanted.boundedTo(room), Qt::KeepAspectRatio);
+    const Align align = paragraph.format.align;
+    const double slack = room.width() - size.width();
+    const double x = left + (align == Align::center ? slack / 2 : align == Align::right ? slack : 0);
+    return {.height = size.height(), .picture = Page::Picture{{{x, 0}, size}, paragraph.image}};
+}
+
+QFont Typesetter::font(const Letters& letters) {
+    for (const auto& [known, font] : fonts_)
+        if (known == letters)
+            return font;
+    return fonts_.emplace_back(letters, font_for(letters, glyph_scale)).second;
+}
+
+} // namespace ksw::reportwriter
