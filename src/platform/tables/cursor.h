@@ -55,6 +55,11 @@ public:
     std::vector<TagSpec> tags() const;
     /// A second cursor on the same table, with the same view and row and nothing pending.
     [[nodiscard]] Cursor clone() const;
+    /// A read-only second position that sees this cursor's pending changes. It starts with the same view and
+    /// row, has no relations, and must not outlive this cursor.
+    [[nodiscard]] Cursor mirror() const;
+    /// Changes whenever the rows of the view may have. Asking touches no file.
+    std::uint64_t revision() const;
 
     const Structure& structure() const override;
     bool has_row() const override;

@@ -1,0 +1,97 @@
+// Input masks as plain functions of text.
+#include "platform/forms/boxes/masks.h"
+
+#include "platform/fields/display.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace ksw::forms {
+namespace {
+
+bool is_place(QChar code) {
+    return QStringView(u"9#X!").contains(code);
+}
+
+bool follows(QChar code, QChar character) {
+    if (!is_place(code))
+        return character == code;
+    const bool sign = character == '-' || character == '+';
+    return code == 'X' || code == '!' || character == ' ' || character.isDigit() || (code == '#' && sign);
+}
+
+} // namespace
+
+bool has_places(const QString& mask) {
+    return std::any_of(mask.begin(), mask.end(), [](QChar code) { return code != 'X' && code != '!'; });
+}
+
+QString qt_mask(const QString& mask, const QString& value) {
+    QString result;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        if (i < value.size() && !follows(mask[i], value[i]))
+            return {};
+        if (mask[i] == '9')
+            result += '0';
+        else if (mask[i] == '#')
+            result += '#';
+        else if (is_place(mask[i]))
+            result += mask[i] == '!' ? ">x!" : "x";
+        else
+            result += QString('\\') + mask[i];
+    }
+    const QString rest = value.mid(mask.size());
+    if (rest.contains(';') || rest.contains('\\'))
+        return {};
+    for (const QChar character : rest)
+        result += QString('\\') + character;
+    return result;
+}
+
+QString masked_value(const QString& mask, const QString& shown) {
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < std::min(mask.size(), shown.size()); ++i) {
+        if (is_place(mask[i]) && shown[i] != ' ')
+            end = i + 1;
+    }
+    return end > 0 && shown.size() > mask.size() ? shown : shown.left(end);
+}
+
+std::optional<QDate> parse_date(const QString& shown) {
+    const QStringList parts = QString(shown).remove(' ').split('/');
+    if (parts.join(QString()).isEmpty())
+        return QDate();
+    if (parts.size() != 3 || parts[2].size() != 4)
+        return std::nullopt;
+    const QDate date(parts[2].toInt(), parts[0].toInt(), parts[1].toInt());
+    return date.isValid() && date.year() >= 1000 ? std::optional(date) : std::nullopt;
+}
+
+Digits digits_of(const Field& field, const QString& mask) {
+    const auto places = [](qsizetype width, qsizetype decimals) {
+        return Digits{static_cast<int>(decimals > 0 ? width - decimals - 1 : width),
+                      static_cast<int>(decimals)};
+    };
+    const Digits stored = places(field.width, field.decimals);
+    if (mask.isEmpty())
+        return stored;
+    const Digits masked = places(mask.size(), mask.contains('.') ? mask.size() - mask.indexOf('.') - 1 : 0);
+    if (field.type != FieldType::number || field.table.empty())
+        return masked;
+    return {std::min(masked.whole, stored.whole), std::min(masked.decimals, stored.decimals)};
+}
+
+bool begins_number(const QString& text, Digits digits) {
+    static const QRegularExpression number(R"(\A(-?[0-9]*)(\.[0-9]*)?\z)");
+    const auto match = number.match(text);
+    return match.hasMatch() && match.capturedLength(1) <= digits.whole &&
+           match.capturedLength(2) <= (digits.decimals > 0 ? digits.decimals + 1 : 0);
+}
+
+QString number_text(const Decimal& number, int decimals) {
+    return number.rounded(decimals) == number ? amount_text(number, decimals)
+                                              : QString::fromStdString(number.to_string());
+}
+
+} // namespace ksw::forms

@@ -1,0 +1,37 @@
+// Input masks as plain functions of text.
+#pragma once
+
+#include "platform/fields/field.h"
+
+#include <optional>
+
+namespace ksw::forms {
+
+inline constexpr const char* date_mask = "99/99/9999";
+
+/// Whether the mask has literals or digits, and so fixed places, or only limits length and case.
+bool has_places(const QString& mask);
+/// The mask in `QLineEdit`'s notation for editing `value`. What the value holds beyond the mask, such as an
+/// extension, is added as fixed text. Empty when the value does not follow the mask, and must be edited as
+/// free text if it is not to be mangled.
+QString qt_mask(const QString& mask, const QString& value);
+/// What to store for the text of a masked box: up to its last filled place, or nothing.
+QString masked_value(const QString& mask, const QString& shown);
+
+/// A null date for an empty box; nothing for what is not a date. A year must have four digits, since a
+/// guessed century could misdate a birth or a deadline.
+std::optional<QDate> parse_date(const QString& shown);
+
+/// How many places a number may take before the decimal point, its sign included, and after it.
+struct Digits {
+    int whole = 0;
+    int decimals = 0;
+};
+/// The mask's places within what the field can hold; the field's own for an empty mask.
+Digits digits_of(const Field& field, const QString& mask);
+/// Whether the text is a number within those places, or the beginning of one.
+bool begins_number(const QString& text, Digits digits);
+/// With at least that many decimals, and all that the number has.
+QString number_text(const Decimal& number, int decimals);
+
+} // namespace ksw::forms

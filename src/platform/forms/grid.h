@@ -1,0 +1,63 @@
+// A list of a cursor's rows. It reads only the rows in view, so its speed does not depend on the table's
+// size.
+#pragma once
+
+#include "platform/fields/field.h"
+#include "platform/forms/item.h"
+#include "platform/tables/cursor.h"
+
+#include <QColor>
+
+namespace ksw::forms {
+
+class Ui;
+struct Window;
+
+struct GridColumn {
+    QString caption;
+    int characters = 10; ///< Its share of the width.
+    std::function<QString(const Row&)> text;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool check_box = false; ///< Ticked where the text is "Y".
+};
+
+GridColumn column(QString caption, const Field& field, int characters = 0);
+GridColumn column(QString caption, int characters, std::function<QString(const Row&)> text);
+GridColumn check_column(QString caption, const Flag& field);
+
+struct GridOptions {
+    tables::Cursor* cursor;
+    std::vector<GridColumn> columns;
+    int lines = 5;
+    std::function<tables::KeyRange()> range;
+    tables::Filter filter;
+    std::function<QColor(const Row&)> color;
+    Check before_move;
+    Action on_move, on_choose;
+};
+
+/// It shows the cursor's view with its pending changes, and the highlighted line is the cursor's row: move
+/// or filter the cursor and the grid follows.
+class Grid : public Configured<Grid, GridOptions> {
+public:
+    Grid(tables::Cursor& cursor, std::vector<GridColumn> columns);
+
+    /// The least number of lines in view; it takes what room there is beyond that.
+    Grid& lines(int count) { return with(&GridOptions::lines, count); }
+    /// Lists only these keys of the cursor's order, such as one client's rows of a related table.
+    Grid& range(std::function<tables::KeyRange()> keys) { return with(&GridOptions::range, std::move(keys)); }
+    /// Lists only these rows, without filtering the cursor.
+    Grid& where(tables::Filter filter) { return with(&GridOptions::filter, std::move(filter)); }
+    /// The background of a line; invalid for the usual one.
+    Grid& color(std::function<QColor(const Row&)> of) { return with(&GridOptions::color, std::move(of)); }
+    Grid& before_move(Check handler) { return with(&GridOptions::before_move, std::move(handler)); }
+    /// After the user has moved the cursor to a line.
+    Grid& on_move(Action handler) { return with(&GridOptions::on_move, std::move(handler)); }
+    /// A double click or Enter on the current line.
+    Grid& on_choose(Action handler) { return with(&GridOptions::on_choose, std::move(handler)); }
+};
+
+/// A window with only a grid. True when a line was chosen; either way the highlighted row stays current.
+bool pick_row(Ui& ui, const Window& window, tables::Cursor& cursor, std::vector<GridColumn> columns);
+
+} // namespace ksw::forms

@@ -1,0 +1,55 @@
+// A menu bar as a declaration.
+#include "platform/forms/menu.h"
+
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace ksw::forms {
+namespace {
+
+QAction* make_command(Ui& ui, QWidget& parent, const MenuEntry& entry) {
+    auto* action = new QAction(entry.caption, &parent);
+    action->setSeparator(entry.caption.isEmpty());
+    action->setShortcut(entry.key);
+    action->setCheckable(entry.checked != nullptr);
+    QObject::connect(action, &QAction::triggered, action, [&ui, entry] {
+        ui.run([&] {
+            if (entry.keeps_focus || ui.leave_current())
+                entry.action();
+        });
+    });
+    return action;
+}
+
+void add_entries(Ui& ui, QWidget& parent, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& entry : entries) {
+        QAction* action = nullptr;
+        if (entry.entries.empty()) {
+            action = make_command(ui, parent, entry);
+        } else {
+            auto* menu = new QMenu(entry.caption, &parent);
+            add_entries(ui, *menu, entry.entries);
+            action = menu->menuAction();
+            if (auto* bar = qobject_cast<QMenuBar*>(&parent); bar && !entry.key.isEmpty())
+                new QShortcut(entry.key, bar, menu, [bar, action] {
+                    if (action->isEnabled())
+                        bar->setActiveAction(action);
+                });
+        }
+        action->setStatusTip(entry.hint);
+        parent.addAction(action);
+        const bool does_something = entry.action || !entry.entries.empty();
+        ui.on_refresh(*action, [action, does_something, enabled = entry.enabled, checked = entry.checked] {
+            action->setEnabled(does_something && (!enabled || enabled()));
+            action->setChecked(checked && checked());
+        });
+    }
+}
+
+} // namespace
+
+void fill_menu_bar(Ui& ui, QMenuBar& bar, const std::vector<MenuEntry>& entries) {
+    add_entries(ui, bar, entries);
+}
+
+} // namespace ksw::forms

@@ -1,0 +1,111 @@
+// Message boxes are ordinary screens, so they look, end and are tested like the rest.
+#include "platform/forms/messages.h"
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/layout.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/theme.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace ksw::forms {
+namespace {
+
+Item sign(Icon icon) {
+    const char* const names[] = {nullptr, "information", "question", "warning", "stop"};
+    const char* name = names[static_cast<int>(icon)];
+    if (!name)
+        return {};
+    return Column{picture(QString(":/pictures/sign_%1.svg").arg(name), {32, 32})};
+}
+
+Item message_text(const QString& text) {
+    const int natural = QFontMetrics(QApplication::font()).size(0, text).width() + 2;
+    return sized(label(text).wrapped().named("message"), std::clamp(natural, 180, 480)).stretch();
+}
+
+class WaitingNotice : public Screen {
+public:
+    explicit WaitingNotice(Ui& ui) : Screen(ui, {.name = "waiting_notice", .frame = Frame::none}) {
+        mark_as_message();
+        paint_background(*this, colors::notice);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { close(); }
+    void mousePressEvent(QMouseEvent*) override { close(); }
+};
+
+} // namespace
+
+int choose(Ui& ui, const Message& message) {
+    Screen screen(ui, {.name = "message_box",
+                       .title = message.title.isEmpty() ? QApplication::applicationName() : message.title,
+                       .plain_access_keys = true});
+    screen.mark_as_message();
+    int answer = message.on_escape;
+    Items buttons;
+    for (int index = 0; index < message.buttons.size(); ++index) {
+        buttons.push_back(button(message.buttons[index], [&, index] {
+                              answer = index;
+                              screen.close();
+                          }).named(index == message.preselected ? "preselected" : ""));
+    }
+    screen.on_open([&] { screen.focus("preselected"); });
+    if (message.time.count() > 0)
+        screen.after(message.time, screen.closer());
+    screen.run(Column{Columns{sign(message.icon), message_text(message.text)}, gap(4), Buttons(buttons)});
+    return answer;
+}
+
+void tell(Ui& ui, const QString& text, Icon icon, const QString& title) {
+    choose(ui, {.text = text, .icon = icon, .title = title});
+}
+
+bool ask(Ui& ui, const QString& text, const QString& title, Icon icon) {
+    return choose(ui, {.text = text,
+                       .icon = icon,
+                       .title = title,
+                       .buttons = {"&Yes", "&No"},
+                       .preselected = 1,
+                       .on_escape = 1}) == 0;
+}
+
+void notice(Ui& ui, const QString& text, Milliseconds time) {
+    ui.show_notice(text, time);
+}
+
+void notice_and_wait(Ui& ui, const QString& text, Milliseconds time) {
+    WaitingNotice screen(ui);
+    if (time.count() > 0)
+        screen.after(time, screen.closer());
+    screen.run(message_text(text));
+}
+
+QString describe(const tables::Outcome& refusal) {
+    const QString place =
+        QString::fromStdString(refusal.field.empty() ? refusal.table : refusal.table + '.' + refusal.field);
+    switch (refusal.refusal) {
+    case tables::Refusal::locked:
+        return "Another user is working on this record (" + place +
+               ").\n\nNothing was saved. Please try again in a moment.";
+    case tables::Refusal::changed_by_another:
+        return "Another user has changed this record (" + place +
+               ") since it was shown to you.\n\nNothing was saved. Note your changes, cancel them, and enter "
+               "them again.";
+    case tables::Refusal::too_large:
+        return "A number is too large for its field (" + place + ").\n\nNothing was saved.";
+    case tables::Refusal::none:
+        break;
+    }
+    return {};
+}
+
+bool done(Ui& ui, const tables::Outcome& outcome) {
+    if (!outcome)
+        tell(ui, describe(outcome), Icon::stop, "Not Saved");
+    return static_cast<bool>(outcome);
+}
+
+} // namespace ksw::forms

@@ -1,0 +1,38 @@
+// Telling and asking the user. Every message box and notice of the program comes from here.
+#pragma once
+
+#include "platform/forms/ui.h"
+#include "platform/tables/outcome.h"
+
+namespace ksw::forms {
+
+enum class Icon { none, information, question, warning, stop };
+
+struct Message {
+    QString text;
+    Icon icon = Icon::none;
+    QString title; ///< The program's name when empty.
+    QStringList buttons{"&OK"};
+    int preselected = 0;
+    int on_escape = 0;    ///< Also the answer when the box is closed or times out.
+    Milliseconds time{0}; ///< After which it closes by itself; 0 for never.
+};
+
+/// Returns the index of the chosen button.
+int choose(Ui& ui, const Message& message);
+/// A message box with OK.
+void tell(Ui& ui, const QString& text, Icon icon = Icon::none, const QString& title = {});
+/// Yes or No, with No preselected and the answer to Escape.
+bool ask(Ui& ui, const QString& text, const QString& title = {}, Icon icon = Icon::question);
+
+/// A transient notice. It does not wait, and goes with the next key or click, or when the time is up.
+void notice(Ui& ui, const QString& text, Milliseconds time = {});
+/// A notice that waits for a key or click, or until the time is up.
+void notice_and_wait(Ui& ui, const QString& text, Milliseconds time = {});
+
+/// Whether a commit or a lock went through. If not, the user has been told why.
+/// `if (!done(ui, cursor.commit())) return;`
+[[nodiscard]] bool done(Ui& ui, const tables::Outcome& outcome);
+QString describe(const tables::Outcome& refusal);
+
+} // namespace ksw::forms

@@ -1,0 +1,22 @@
+// Asking for a file, a folder or a colour. A cancelled picker gives nothing.
+#pragma once
+
+#include "platform/forms/ui.h"
+
+#include <optional>
+
+namespace ksw::forms {
+
+struct FileRequest {
+    QString title;
+    QString folder;
+    QString filter; ///< "Pictures (*.jpg *.png)"
+    QString prompt; ///< In place of "File name".
+    QString button; ///< In place of "Open".
+};
+
+std::optional<QString> pick_file(Ui& ui, const FileRequest& request);
+std::optional<QString> pick_folder(Ui& ui, const QString& title, const QString& start = {});
+std::optional<QColor> pick_color(Ui& ui, QColor start);
+
+} // namespace ksw::forms

@@ -1,0 +1,49 @@
+// Everything that a screen works with reaches it through one `App&`, so one process can hold several users.
+#pragma once
+
+#include "data/office_settings.h"
+#include "data/shared_tables.h"
+#include "data/workstation_settings.h"
+#include "platform/forms/ui.h"
+#include "platform/tables/database.h"
+#include "shell/run_state.h"
+
+#include <QDir>
+
+namespace ksw {
+
+namespace desktop {
+class Desktop;
+}
+namespace reportwriter {
+class Printer;
+}
+struct Screens;
+
+/// One user's place of work: all that exists before the data folder is known.
+struct Desk {
+    forms::Ui& ui;
+    Clock& clock;
+    reportwriter::Printer& printer;
+    desktop::Desktop& desktop;
+    tables::FileSystem& files;
+    const Screens& screens;
+    WorkstationSettings workstation;
+    QDir launch_folder;
+};
+
+/// A desk at work on a data folder.
+struct App : Desk {
+    App(const Desk& desk, const QDir& data_folder)
+        : Desk(desk), folder(data_folder.absolutePath()), database(folder.filesystemAbsolutePath(), files),
+          tables(database), office(folder) {}
+
+    /// The data folder, also in archive mode.
+    const QDir folder;
+    tables::Database database;
+    SharedTables tables;
+    OfficeSettings office;
+    RunState state;
+};
+
+} // namespace ksw
