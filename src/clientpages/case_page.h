@@ -1,0 +1,71 @@
+// What the pages of a case share with each other and with the main screen, which owns this and shows them.
+#pragma once
+
+#include "platform/forms/form.h"
+#include "shell/app.h"
+
+namespace ksw {
+
+/// The client tabs that are reached by name.
+namespace client_tab {
+inline constexpr int summary = 1, personal = 2, employer = 3, insurance = 4, coverages = 5,
+                     property_damage = 6, accident = 7, accident_details = 8, police = 9, doctors = 10,
+                     notes = 11, photos = 12, user_definable = 13, settlement = 14, checklist = 15,
+                     contacts = 16;
+}
+
+/// The colour of the tab that the user is working on.
+inline constexpr QColor chosen_tab_color{128, 255, 128};
+
+struct CasePage {
+    /// The tab in front in each inner set, counted from 1. Set one to turn to that tab.
+    struct Positions {
+        int client = 1, defendant = 1, witness = 1;
+        int work_comp_client = 1, work_comp_defendant = 1;
+        int user_definable = 1, work_comp_user_definable = 1;
+    };
+    /// Lasts until Save or Cancel, and never beyond the client.
+    struct Edit {
+        /// Shown in place of `auto.statute`, and never stored.
+        std::optional<QDate> interim_statute;
+        /// The entry being written; Save hands it to `commit_with_entry`.
+        QString new_note;
+        bool writing_note = false;
+        bool modifying_notes = false;
+    };
+    /// Lasts until the user leaves the client.
+    struct Visit {
+        bool show_6to10docs = false;
+        int marked_doctor_slot = 0;
+        bool email_panel = false;
+        /// Looked up when first shown; nothing for a client who is no passenger.
+        std::optional<bool> passenger_lock;
+        bool is_passenger = false;
+        /// The client's notebook was found or started, or could not be for now.
+        bool notebook_sought = false;
+    };
+
+    /// `form` is only kept, so it may be still under construction.
+    CasePage(App& the_app, forms::Form& the_form) : app(the_app), form(the_form) {}
+    CasePage(const CasePage&) = delete;
+    CasePage& operator=(const CasePage&) = delete;
+
+    /// After every change of client, Add New Client included. Drops the defendants, witnesses and doctors
+    /// that were added but never typed into.
+    void arrived();
+    /// After a Save that went through. Ends the privilege grant.
+    void saved();
+    /// After Cancel has reverted the rows. Ends the privilege grant.
+    void cancelled();
+
+    App& app;
+    forms::Form& form;
+    /// Set by the main screen: makes that `auto` row current, as Prev. Client does after its move.
+    std::function<void(RecordNumber)> go_to_client;
+
+    Positions tabs;
+    Edit edit;
+    Visit visit;
+};
+
+} // namespace ksw
