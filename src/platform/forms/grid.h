@@ -19,6 +19,7 @@ struct GridColumn {
     std::function<QString(const Row&)> text;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool check_box = false; ///< Ticked where the text is "Y".
+    bool chooses = false;   ///< A single click in it chooses the line.
 };
 
 GridColumn column(QString caption, const Field& field, int characters = 0);

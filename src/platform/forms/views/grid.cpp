@@ -80,9 +80,10 @@ protected:
         if (watched != table_.viewport())
             return false;
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-            const int line = table_.rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+            const QModelIndex cell = table_.indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            const int line = cell.row();
             if (line >= 0 && event->type() == QEvent::MouseButtonPress)
-                move_to([&] { return window_.lines().at(line).record; });
+                click(line, options_.columns[cell.column()]);
             else if (line >= 0 && line == table_.currentRow())
                 choose();
             return true;
@@ -100,6 +101,13 @@ private:
                 options_.on_move();
         });
         return true;
+    }
+
+    void click(int line, const GridColumn& column) {
+        const RecordNumber record = window_.lines().at(line).record;
+        move_to([record] { return record; });
+        if (column.chooses && options_.cursor->record_number() == record)
+            choose();
     }
 
     void choose() {

@@ -1,0 +1,64 @@
+// Making and completing the work folders.
+#include "data/work_folders.h"
+
+#include "data/file_names.h"
+
+#include <QDirIterator>
+
+namespace ksw {
+namespace {
+
+constexpr auto catch_all = "_Sub_Folder_Misc";
+constexpr auto demands_category = "demands_final_conclusion";
+
+} // namespace
+
+std::vector<DocumentCategory> document_categories() {
+    return {
+        {"Police_Report", {"Paramedic_Report", "Draft_Interogs", catch_all}},
+        {"Personal_Property_Damage",
+         {"Insurance_Policy", "Drivers_License", "Declaration_Of_Insurance", "Damage_Photos",
+          "Repair_Estimate", "Auto_Upgrades", "Personal_Effects", catch_all}},
+        {"Personal_Injury_Damages", {"Medical_Reports", "Evaluation_Reports", "Hospitals", catch_all}},
+        {"Accident_Reconstruction",
+         {"Photos", "Diagrams", "Investigative_Reports", "Maps", "Witness_Statements", catch_all}},
+        {"Expert_Witness", {"Medical_Doctor_Evaluations", "Personal_Photos", catch_all}},
+        {"Miscellaneous", {catch_all}},
+        {demands_category, {"demands", catch_all}},
+    };
+}
+
+QDir subfolder(const QDir& parent, const QString& name) {
+    const QString path = path_in_folder(parent, name);
+    make_folder(path);
+    return path;
+}
+
+void complete_document_tree(const QDir& data_folder) {
+    const bool new_tree = !find_in_folder(data_folder, work_folder::scanned_docs);
+    const QDir tree = subfolder(data_folder, work_folder::scanned_docs);
+    for (const DocumentCategory& category : document_categories()) {
+        const bool whole =
+            new_tree || (category.folder == demands_category && !find_in_folder(tree, category.folder));
+        const QDir folder = subfolder(tree, category.folder);
+        for (const QString& leaf : whole ? category.leaves : QStringList{catch_all})
+            subfolder(folder, leaf);
+    }
+}
+
+bool remove_older_demands_folder(const QDir& data_folder) {
+    std::optional<QString> path = data_folder.path();
+    for (const char* name : {work_folder::scanned_docs, demands_category, "misc_final_conclusion_docs"}) {
+        path = find_in_folder(*path, name);
+        if (!path)
+            return true;
+    }
+    if (QDirIterator(*path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories)
+            .hasNext())
+        return false;
+    if (!QDir(*path).removeRecursively())
+        throw_file_error(*path, "The folder could not be removed.");
+    return true;
+}
+
+} // namespace ksw
