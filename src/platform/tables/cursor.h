@@ -9,6 +9,7 @@
 
 namespace ksw::tables {
 
+class CursorState;
 class Database;
 
 /// Sees a row as the cursor would show it. It must not move that cursor.
@@ -17,7 +18,8 @@ using Filter = std::function<bool(const Row&)>;
 using FieldNames = std::vector<std::string>;
 
 /// Keys from `first` to `last`, both taken as beginnings: "A" to "B" includes "BROWN". An empty end is
-/// open. Keys are Windows-1252 bytes; for a tag on a bare date they are written YYYYMMDD.
+/// open. Keys are Windows-1252 bytes; for a tag on a bare date they are written YYYYMMDD, and for one
+/// on a bare number in digits.
 struct KeyRange {
     std::string first{};
     std::string last{};
@@ -96,7 +98,8 @@ public:
     /// To a row about that far (0 to 1) through the view, without counting rows: for scroll bars.
     bool go_fraction(double fraction);
     void go_past_last();
-    /// Reads the current row again, keeping what is pending. A row deleted meanwhile leaves no row.
+    /// Reads the current row again, keeping what is pending. A row deleted meanwhile leaves no row, and
+    /// `next` and `previous` go on from where it was.
     bool refresh();
 
     /// 0 when there is no current row.
@@ -175,6 +178,7 @@ public:
     // the system releases a row when no cursor holds it any more. Taking one twice is taking it once.
 
     /// Locks the current row and reads it again. Without `retries`, the database's count applies.
+    /// With no row, or one that has been deleted, the refusal is `changed_by_another`.
     Outcome lock_row(std::optional<int> retries = {});
     Outcome lock_table(std::optional<int> retries = {});
     bool holds_row_lock() const;
@@ -184,10 +188,10 @@ public:
 
 private:
     friend class Database;
-    class State;
-    explicit Cursor(std::unique_ptr<State> state);
+    friend class CursorState;
+    explicit Cursor(std::unique_ptr<CursorState> state);
 
-    std::unique_ptr<State> state_;
+    std::unique_ptr<CursorState> state_;
 };
 
 /// For borrowing a shared cursor: gives back its order, filter, range and row, and its children's rows.
@@ -202,9 +206,9 @@ public:
     void keep_row() { keep_row_ = true; }
 
 private:
-    Cursor& cursor_;
+    CursorState& cursor_;
     View view_;
-    std::vector<std::pair<Cursor*, RecordNumber>> rows_;
+    std::vector<std::pair<CursorState*, RecordNumber>> rows_;
     bool keep_row_ = false;
 };
 

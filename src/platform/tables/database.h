@@ -8,6 +8,7 @@
 namespace ksw::tables {
 
 class FileSystem;
+struct Session;
 
 enum class Access { shared, exclusive, read_only };
 
@@ -26,6 +27,7 @@ struct Changes {
 ///
 /// A table is named by its path under the folder, without the extension and without regard to case:
 /// "notes", "closed/notes". A name with an extension of its own ("notes.new") is that very file.
+/// All users must reach a table from the same folder, since its lock and journal are that folder's.
 class Database {
 public:
     /// Touches no file yet. `files` must outlive the database.
@@ -74,8 +76,9 @@ public:
     void unlock_all();
 
 private:
-    class State;
-    std::unique_ptr<State> state_;
+    friend struct Session;
+
+    std::shared_ptr<Session> session_;
 };
 
 } // namespace ksw::tables

@@ -19,6 +19,22 @@ inline std::string lower_name(std::string_view name) {
     return result;
 }
 
+/// The capital of a Windows-1252 letter, where the code page has one.
+constexpr char upper_letter(char letter) {
+    const auto code = static_cast<unsigned char>(letter);
+    if ((code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7))
+        return static_cast<char>(code - 0x20);
+    if (code == 0x9A || code == 0x9C || code == 0x9E)
+        return static_cast<char>(code - 0x10);
+    return code == 0xFF ? '\x9F' : letter;
+}
+
+inline std::string upper_name(std::string_view name) {
+    std::string result(name);
+    std::transform(result.begin(), result.end(), result.begin(), upper_letter);
+    return result;
+}
+
 inline bool same_name(std::string_view a, std::string_view b) {
     return a == b || std::equal(a.begin(), a.end(), b.begin(), b.end(),
                                 [](char x, char y) { return lower_letter(x) == lower_letter(y); });

@@ -1,0 +1,167 @@
+// The part of `Cursor` that writes: pending changes, commits and locks.
+#include "platform/tables/cursors/commit.h"
+#include "platform/tables/format/values.h"
+
+namespace ksw::tables {
+namespace {
+
+/// Keeps the original of an earlier change to the field.
+void hold_change(CursorState& cursor, std::size_t field, const Value& value) {
+    cursor.edit([&](PendingRow& row) {
+        const FieldChange fresh{{}, std::string(cursor.layout().bytes_of(cursor.bytes, field))};
+        row.fields.try_emplace(field, fresh).first->second.value = value;
+    });
+}
+
+bool is_stored_already(CursorState& cursor, std::size_t field, const Value& value) {
+    try {
+        return cursor.table->value(cursor.bytes, field) == value;
+    } catch (const Error&) {
+        return false; // Writing over a damaged field is the way to mend it.
+    }
+}
+
+Outcome lock(CursorState& cursor, RecordNumber record, std::optional<int> retries) {
+    cursor.require_writable();
+    return cursor.session->with_retries(retries, [&] {
+        // Under the folder's lock, so as not to meet the brief locks of a commit.
+        const auto held = cursor.hold();
+        const bool had_it = cursor.table->locks().holds(&cursor, record);
+        if (!cursor.table->locks().try_lock(&cursor, record))
+            return cursor.refused(Refusal::locked);
+        try {
+            if (record == TableLocks::whole_table || cursor.refresh())
+                return Outcome{};
+        } catch (const Error&) {
+            if (!had_it)
+                cursor.table->locks().unlock(&cursor, record);
+            throw;
+        }
+        cursor.table->locks().unlock(&cursor, record);
+        return cursor.refused(Refusal::changed_by_another);
+    });
+}
+
+} // namespace
+
+void Cursor::set_value(std::string_view field, const Value& value) {
+    const std::size_t index = structure().index_of(field);
+    state_->require_row();
+    const Value wanted = settled(state_->layout().field(index), value);
+    if (!is_stored_already(*state_, index, wanted))
+        hold_change(*state_, index, wanted);
+    else if (const PendingRow* row = state_->pending.find(state_->record); row && row->fields.contains(index))
+        state_->edit([index](PendingRow& changed) { changed.fields.erase(index); });
+}
+
+void Cursor::append() {
+    state_->require_writable();
+    const RecordNumber record = --state_->last_appended;
+    const std::string& blank = state_->layout().blank_row();
+    state_->pending.edit(record, blank, [](PendingRow&) {});
+    state_->stand_on({*state_->table, record, blank});
+}
+
+void Cursor::remove() {
+    state_->require_row();
+    if (!is_deleted(state_->bytes))
+        state_->edit([](PendingRow& row) { row.removed = true; });
+}
+
+bool Cursor::has_changes() const {
+    return !state_->pending.empty();
+}
+
+std::vector<RecordNumber> Cursor::changed_rows() const {
+    return state_->pending.records();
+}
+
+FieldNames Cursor::changed_fields() const {
+    FieldNames names;
+    if (const PendingRow* row = state_->pending.find(record_number())) {
+        for (const auto& [field, change] : row->fields)
+            names.push_back(state_->layout().field(field).name);
+    }
+    return names;
+}
+
+Value Cursor::stored_value(std::string_view field) const {
+    const std::size_t index = structure().index_of(field);
+    const PendingRow* row = state_->pending.find(record_number());
+    if (!row || !row->fields.contains(index))
+        return value(field);
+    std::string bytes = state_->bytes;
+    state_->layout().put(bytes, index, row->fields.at(index).original);
+    return state_->table->value(bytes, index);
+}
+
+Outcome Cursor::commit() {
+    return database().commit({*this});
+}
+
+Outcome Cursor::commit_row(const FieldNames& fields) {
+    return database().commit({Changes::row(*this, fields)});
+}
+
+void Cursor::revert() {
+    for (const RecordNumber record : changed_rows())
+        state_->abandon(record, Standing::past_last);
+    state_->pending.clear();
+}
+
+void Cursor::revert_row(const FieldNames& fields) {
+    if (fields.empty())
+        state_->abandon(state_->anchor(), Standing::past_last);
+    for (const std::string& field : fields) {
+        const std::size_t index = structure().index_of(field);
+        if (state_->pending.find(state_->anchor()))
+            state_->edit([index](PendingRow& row) { row.fields.erase(index); });
+    }
+}
+
+Outcome Cursor::write_value(std::string_view field, const Value& value) {
+    const std::size_t index = structure().index_of(field);
+    state_->require_row();
+    const PendingRow* row = state_->pending.find(state_->record);
+    const auto earlier = row ? row->fields : std::map<std::size_t, FieldChange>();
+    const auto take_back = [&] {
+        state_->edit([&earlier](PendingRow& changed) { changed.fields = earlier; });
+    };
+
+    hold_change(*state_, index, settled(state_->layout().field(index), value));
+    Commit commit(*state_->session);
+    commit.add(*state_, state_->record, {std::string(field)});
+    commit.overwrite();
+    try {
+        Outcome outcome = commit.run();
+        if (!outcome)
+            take_back();
+        return outcome;
+    } catch (const Error&) {
+        take_back();
+        throw;
+    }
+}
+
+Outcome Cursor::lock_row(std::optional<int> retries) {
+    return has_row() ? lock(*state_, state_->record, retries) : state_->refused(Refusal::changed_by_another);
+}
+
+Outcome Cursor::lock_table(std::optional<int> retries) {
+    return lock(*state_, TableLocks::whole_table, retries);
+}
+
+bool Cursor::holds_row_lock() const {
+    return has_row() && state_->table->locks().holds(state_.get(), state_->record);
+}
+
+void Cursor::unlock_row() {
+    if (state_->anchor() != 0)
+        state_->table->locks().unlock(state_.get(), state_->record);
+}
+
+void Cursor::unlock() {
+    state_->table->locks().unlock_all(state_.get());
+}
+
+} // namespace ksw::tables

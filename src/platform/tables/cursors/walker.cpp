@@ -1,0 +1,108 @@
+// Each step starts from a key and a rank rather than from a node, so the tree may change between steps.
+#include "platform/tables/cursors/walker.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ksw::tables {
+
+Route Route::over(Tag& tag, std::string_view first, std::string_view last) {
+    return {&tag, {tag.key.lowest(first), 0}, {tag.key.highest(last), rank_after_all}};
+}
+
+void Walker::catch_up() {
+    table_.catch_up();
+    pending_.catch_up();
+}
+
+std::optional<RowView> Walker::find(const Route& route, Direction direction, const Accept& accept) {
+    const bool forward = direction == Direction::forward;
+    const auto comes_before = [forward](const Entry& a, const Entry& b) { return forward ? a < b : a > b; };
+    const Entry limit = (forward ? route.end : route.start).entry();
+    for (Place from = forward ? route.start : route.end;;) {
+        catch_up();
+        const std::optional<Entry> stored = stored_beyond(route.tag, from, direction);
+        const Place* own = pending_.beyond(route.tag, from, direction);
+        const bool take_own = own && !(stored && comes_before(*stored, own->entry()));
+        const Entry next = take_own ? own->entry() : stored.value_or(limit);
+        if (!comes_before(next, limit))
+            return std::nullopt;
+        from.key = next.key;
+        from.rank = next.record;
+
+        const RecordNumber record = record_of(next.record);
+        const PendingRow* pending = pending_.find(record);
+        if (pending && !take_own)
+            continue; // Its changes have given it another place.
+        const RowView row =
+            pending ? RowView(table_, record, pending->stored, pending) : stored_row(route.tag, next);
+        if (row.is_live() && accept(row))
+            return row;
+    }
+}
+
+std::optional<RowView> Walker::row(RecordNumber record) {
+    catch_up();
+    if (const PendingRow* pending = pending_.find(record))
+        return RowView(table_, record, pending->stored, pending);
+    if (record < 1 || record > table_.rows())
+        return std::nullopt;
+    return RowView(table_, record, reader_.read(record));
+}
+
+std::optional<Entry> Walker::stored_beyond(Tag* tag, const Place& from, Direction direction) {
+    if (!tag) {
+        const RecordNumber record =
+            direction == Direction::forward ? from.rank + 1 : std::min(from.rank - 1, table_.rows());
+        return record >= 1 && record <= table_.rows() ? std::optional(Entry{{}, record}) : std::nullopt;
+    }
+    if (position_ && position_tag_ == tag && position_version_ == table_.version() &&
+        position_.entry() == from.entry())
+        tag->tree.step(position_, direction);
+    else
+        position_ = tag->tree.beyond(from.entry(), direction);
+    position_tag_ = tag;
+    position_version_ = table_.version();
+    return position_ ? std::optional(position_.entry()) : std::nullopt;
+}
+
+// A row under a wrong key would be shown out of order, and could send a walk round in a circle.
+RowView Walker::stored_row(const Tag* tag, const Entry& entry) {
+    if (tag && (entry.record < 1 || entry.record > table_.rows()))
+        table_.index()->mismatch(*tag, entry.record);
+    const std::string_view bytes = reader_.read(entry.record);
+    if (tag && tag->key.key_of(bytes) != entry.key)
+        table_.index()->mismatch(*tag, entry.record);
+    return {table_, entry.record, bytes};
+}
+
+double Walker::position_of(const Route& route, const Entry& entry) {
+    return route.tag ? route.tag->tree.fraction_of(entry) : static_cast<double>(entry.record);
+}
+
+std::pair<double, double> Walker::extent_of(const Route& route) {
+    catch_up();
+    const auto end_at = [&](const Place& from, Direction direction) {
+        const auto entry = stored_beyond(route.tag, from, direction);
+        return entry ? position_of(route, *entry) : 0.0;
+    };
+    return {end_at(route.start, Direction::forward), end_at(route.end, Direction::backward)};
+}
+
+double Walker::fraction_of(const Route& route, const Place& place) {
+    const auto [first, last] = extent_of(route);
+    if (last <= first)
+        return 0;
+    return std::clamp((position_of(route, place.entry()) - first) / (last - first), 0.0, 1.0);
+}
+
+Place Walker::place_at(const Route& route, double fraction) {
+    const auto [first, last] = extent_of(route);
+    const double position = first + fraction * (last - first);
+    if (!route.tag)
+        return {{}, std::llround(position) - 1};
+    const TreePosition found = route.tag->tree.at_fraction(position);
+    return found ? Place{std::string(found.entry().key), found.entry().record - 1} : route.start;
+}
+
+} // namespace ksw::tables

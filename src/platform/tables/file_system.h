@@ -1,0 +1,75 @@
+// The one narrow way by which the engine reaches files, so that tests can count, fail and tear it.
+// Every failure throws `Error`, naming the file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ksw::tables {
+
+enum class LockKind { shared, exclusive };
+
+struct ByteRange {
+    std::uint64_t offset = 0;
+    std::uint64_t length = 1;
+};
+
+/// Closing a file releases its locks. Two handles on one file are strangers, even within a process.
+class File {
+public:
+    explicit File(std::filesystem::path path) : path_(std::move(path)) {}
+    virtual ~File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+    /// Returns the number of bytes read, which falls short only at the end of the file.
+    virtual std::size_t read(std::uint64_t offset, std::span<char> buffer) = 0;
+    virtual void write(std::uint64_t offset, std::string_view bytes) = 0;
+    virtual std::uint64_t size() = 0;
+    virtual void truncate(std::uint64_t size) = 0;
+    /// Returns once all that was written would survive a power cut.
+    virtual void sync() = 0;
+
+    /// Never waits. Asking again for a range that is held changes its kind; a refusal keeps the old one.
+    /// The ranges that one handle holds must not otherwise overlap.
+    virtual bool try_lock(ByteRange range, LockKind kind) = 0;
+    virtual void unlock(ByteRange range) noexcept = 0;
+
+private:
+    std::filesystem::path path_;
+};
+
+enum class OpenMode {
+    read,
+    update,
+    create, ///< As `update`, and makes an empty file when there is none.
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual std::unique_ptr<File> open(const std::filesystem::path& file, OpenMode mode) = 0;
+    virtual bool exists(const std::filesystem::path& path) = 0;
+    /// The bare names in a folder; none when it is missing.
+    virtual std::vector<std::filesystem::path> list(const std::filesystem::path& folder) = 0;
+    /// Replaces `to` in one step.
+    virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    /// A file that is missing already is no failure.
+    virtual void remove(const std::filesystem::path& file) = 0;
+    virtual void create_folder(const std::filesystem::path& folder) = 0;
+    /// Makes the creations, renamings and removals in a folder survive a power cut.
+    virtual void sync_folder(const std::filesystem::path& folder) = 0;
+};
+
+/// The operating system's files. It has no state, so any number of threads may share it.
+FileSystem& system_files();
+
+} // namespace ksw::tables

@@ -1,0 +1,127 @@
+// Reads and writes the .dbf header: 32 bytes, a 32-byte descriptor for each field, and an end mark.
+#include "platform/tables/format/layout.h"
+
+#include "platform/tables/format/bytes.h"
+#include "platform/tables/format/file_access.h"
+#include "platform/tables/format/names.h"
+
+namespace ksw::tables {
+namespace {
+
+constexpr std::size_t block = 32;
+constexpr std::size_t backlink_length = 263;
+constexpr std::size_t max_length = 0xFFFF;
+constexpr char version = 0x30;
+constexpr char end_of_fields = 0x0D;
+constexpr char windows_1252 = 0x03;
+constexpr std::string_view readable_code_pages{"\x00\x03\x57", 3};
+constexpr char index_flag = 0x01;
+constexpr char memo_flag = 0x02;
+
+namespace at {
+constexpr std::size_t changed = 1, rows = 4, first_row = 8, row_length = 10, flags = 28, code_page = 29;
+constexpr std::size_t type = 11, position = 12, width = 16, decimals = 17;
+} // namespace at
+
+FieldSpec decode_field(std::string_view descriptor) {
+    const std::string_view name = descriptor.substr(0, at::type);
+    const char type = descriptor[at::type];
+    return {std::string(name.substr(0, name.find('\0'))),
+            type == 'F' ? FieldType::number : static_cast<FieldType>(type),
+            static_cast<int>(load_le(descriptor, at::width, 1)),
+            static_cast<int>(load_le(descriptor, at::decimals, 1))};
+}
+
+std::string encode_field(const FieldSpec& field, std::size_t position) {
+    std::string descriptor = upper_name(field.name);
+    descriptor.resize(block);
+    descriptor[at::type] = static_cast<char>(field.type);
+    store_le(descriptor, at::position, 4, position);
+    descriptor[at::width] = static_cast<char>(field.width);
+    descriptor[at::decimals] = static_cast<char>(field.decimals);
+    return descriptor;
+}
+
+Layout read_layout(File& file, std::size_t first_row) {
+    const std::string header = read_exactly(file, 0, first_row);
+    std::vector<FieldSpec> fields;
+    std::size_t place = block;
+    for (; place + block < first_row && header[place] != end_of_fields; place += block)
+        fields.push_back(decode_field(std::string_view(header).substr(place, block)));
+    if (place >= first_row || header[place] != end_of_fields)
+        damaged(file, "its list of fields has no end");
+    try {
+        return Layout(Structure(std::move(fields)), first_row);
+    } catch (const Error& error) {
+        throw Error(utf8(file.path()) + " cannot be read. " + error.what());
+    }
+}
+
+} // namespace
+
+Layout::Layout(Structure structure, std::optional<std::size_t> first_row)
+    : structure_(std::move(structure)), blank_row_(" "),
+      first_row_(first_row.value_or(block * (field_count() + 1) + 1 + backlink_length)) {
+    for (const FieldSpec& field : structure_.fields()) {
+        offsets_.push_back(blank_row_.size());
+        blank_row_.append(static_cast<std::size_t>(field.width), field.type == FieldType::memo ? '\0' : ' ');
+    }
+    if (offsets_.empty())
+        throw Error("A table needs at least one field.");
+    if (first_row_ > max_length || row_length() > max_length)
+        throw Error("A table cannot have so many or so wide fields.");
+}
+
+bool Layout::has_memos() const {
+    return std::any_of(structure_.fields().begin(), structure_.fields().end(),
+                       [](const FieldSpec& field) { return field.type == FieldType::memo; });
+}
+
+TableHeader read_header(File& file) {
+    const std::string start = read_exactly(file, 0, block);
+    if (start[0] != version)
+        damaged(file, "it does not begin as a table of version 0x30 does");
+    if (readable_code_pages.find(start[at::code_page]) == std::string_view::npos)
+        throw Error(utf8(file.path()) + " cannot be read: its code page is not Windows-1252.");
+    Layout layout = read_layout(file, load_le(start, at::first_row, 2));
+    if (layout.row_length() != load_le(start, at::row_length, 2))
+        damaged(file, "its row length is not that of its fields");
+    return {std::move(layout), (start[at::flags] & index_flag) != 0};
+}
+
+std::int64_t read_row_count(File& file, const Layout& layout, bool check_size) {
+    const auto rows = static_cast<std::int64_t>(load_le(read_exactly(file, at::rows, 4), 0, 4));
+    if (check_size && layout.row_offset(rows + 1) > file.size())
+        damaged(file, "it is too short for its " + std::to_string(rows) + " rows");
+    return rows;
+}
+
+std::string encode_header(const TableHeader& header) {
+    const Layout& layout = header.layout;
+    std::string bytes(block, '\0');
+    bytes[0] = version;
+    store_le(bytes, at::first_row, 2, layout.row_offset(1));
+    store_le(bytes, at::row_length, 2, layout.row_length());
+    bytes[at::flags] = flags_patch(header).bytes.front();
+    bytes[at::code_page] = windows_1252;
+    for (std::size_t index = 0; index < layout.field_count(); ++index)
+        bytes += encode_field(layout.field(index), layout.field_offset(index));
+    bytes += end_of_fields;
+    bytes.resize(layout.row_offset(1));
+    return bytes;
+}
+
+Patch row_count_patch(std::int64_t rows) {
+    const Day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    const std::string date{static_cast<char>(static_cast<int>(today.year()) - 1900),
+                           static_cast<char>(static_cast<unsigned>(today.month())),
+                           static_cast<char>(static_cast<unsigned>(today.day()))};
+    return {at::changed, date + le_bytes(4, static_cast<std::uint64_t>(rows))};
+}
+
+Patch flags_patch(const TableHeader& header) {
+    const int flags = (header.has_index ? index_flag : 0) | (header.layout.has_memos() ? memo_flag : 0);
+    return {at::flags, std::string(1, static_cast<char>(flags))};
+}
+
+} // namespace ksw::tables

@@ -1,0 +1,67 @@
+// The header of a .dbf file, and where rows and fields lie in it.
+#pragma once
+
+#include "platform/tables/file_system.h"
+#include "platform/tables/row.h"
+
+namespace ksw::tables {
+
+inline constexpr char end_of_table = 0x1A;
+inline constexpr char deleted_mark = '*';
+
+inline bool is_deleted(std::string_view row) {
+    return row.front() == deleted_mark;
+}
+
+class Layout {
+public:
+    /// Throws `Error` when the format cannot hold such rows. Files of other programs may leave a header of
+    /// another length, and say so in `first_row`.
+    explicit Layout(Structure structure, std::optional<std::size_t> first_row = {});
+
+    const Structure& structure() const { return structure_; }
+    const FieldSpec& field(std::size_t index) const { return structure_.fields()[index]; }
+    std::size_t field_count() const { return structure_.fields().size(); }
+    bool has_memos() const;
+
+    const std::string& blank_row() const { return blank_row_; }
+    std::size_t row_length() const { return blank_row_.size(); }
+    std::uint64_t row_offset(RecordNumber record) const {
+        return first_row_ + static_cast<std::uint64_t>(record - 1) * row_length();
+    }
+    std::size_t field_offset(std::size_t index) const { return offsets_[index]; }
+    std::string_view bytes_of(std::string_view row, std::size_t index) const {
+        return row.substr(offsets_[index], static_cast<std::size_t>(field(index).width));
+    }
+    void put(std::string& row, std::size_t index, std::string_view bytes) const {
+        bytes.copy(&row[offsets_[index]], bytes.size());
+    }
+
+private:
+    Structure structure_;
+    std::vector<std::size_t> offsets_;
+    std::string blank_row_;
+    std::size_t first_row_;
+};
+
+struct TableHeader {
+    Layout layout;
+    bool has_index = false;
+};
+
+/// Some bytes of a file and their place.
+struct Patch {
+    std::uint64_t offset = 0;
+    std::string bytes;
+};
+
+TableHeader read_header(File& file);
+/// Checked against the size of the file only when `check_size` is set, since that costs a call.
+std::int64_t read_row_count(File& file, const Layout& layout, bool check_size);
+/// The header of a table without rows.
+std::string encode_header(const TableHeader& header);
+/// Also stamps today as the date of the last change.
+Patch row_count_patch(std::int64_t rows);
+Patch flags_patch(const TableHeader& header);
+
+} // namespace ksw::tables

@@ -1,0 +1,73 @@
+// A memo is a kind, a length and the text, padded to whole blocks. All integers here are big-endian.
+#include "platform/tables/format/memo_file.h"
+
+#include "platform/tables/format/bytes.h"
+#include "platform/tables/format/file_access.h"
+
+#include <utility>
+
+namespace ksw::tables {
+namespace {
+
+constexpr std::size_t header_length = 512;
+constexpr std::size_t block_size_at = 6;
+constexpr std::size_t prefix_length = 8;
+constexpr std::uint64_t text_kind = 1;
+constexpr std::size_t first_read_length = 4096;
+
+} // namespace
+
+std::uint32_t memo_block(std::string_view field_bytes) {
+    return field_bytes == "    " ? 0 : static_cast<std::uint32_t>(load_le(field_bytes, 0, 4));
+}
+
+MemoFile::MemoFile(std::unique_ptr<File> file)
+    : file_(std::move(file)), block_size_(load_be(read_exactly(*file_, 0, header_length), block_size_at, 2)) {
+    if (block_size_ == 0)
+        damaged(*file_, "its block size is 0");
+}
+
+std::string MemoFile::read(std::uint32_t block) const {
+    const std::uint64_t offset = block * block_size_;
+    // Most memos are short, and come whole with the read that finds their length.
+    std::string bytes(first_read_length, '\0');
+    bytes.resize(file_->read(offset, bytes));
+    if (offset < header_length || bytes.size() < prefix_length || load_be(bytes, 0, 4) > text_kind)
+        damaged(*file_, "there is no memo at block " + std::to_string(block));
+    const std::uint64_t length = load_be(bytes, 4, 4);
+    if (prefix_length + length <= bytes.size())
+        return bytes.substr(prefix_length, length);
+    if (offset + prefix_length + length > file_->size())
+        damaged(*file_, "the memo at block " + std::to_string(block) + " runs past its end");
+    return read_exactly(*file_, offset + prefix_length, length);
+}
+
+std::string MemoTail::new_file_header() {
+    std::string header(header_length, '\0');
+    store_be(header, block_size_at, 2, usual_block_size);
+    return header;
+}
+
+MemoTail::MemoTail(const File& file, std::uint64_t file_size, std::uint64_t block_size)
+    : file_(file), block_size_(block_size), added_{round_up(file_size, block_size), {}} {}
+
+std::string MemoTail::add(std::string_view text) {
+    if (text.empty())
+        return le_bytes(4, 0);
+    const std::uint64_t offset = added_.offset + added_.bytes.size();
+    check_room(file_, offset + prefix_length + text.size());
+    added_.bytes += be_bytes(4, text_kind) + be_bytes(4, text.size());
+    added_.bytes += text;
+    added_.bytes.resize(round_up(added_.bytes.size(), block_size_));
+    return le_bytes(4, offset / block_size_);
+}
+
+Patch MemoTail::take() {
+    return std::exchange(added_, {added_.offset + added_.bytes.size(), {}});
+}
+
+Patch MemoTail::header_patch() const {
+    return {0, be_bytes(4, (added_.offset + added_.bytes.size()) / block_size_)};
+}
+
+} // namespace ksw::tables

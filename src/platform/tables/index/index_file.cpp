@@ -1,0 +1,87 @@
+// Reads the tag directory, and keeps every tag in step with a changed row.
+#include "platform/tables/index/index_file.h"
+
+#include "platform/tables/format/file_access.h"
+#include "platform/tables/format/names.h"
+#include "platform/tables/format/values.h"
+#include "platform/tables/index/tag_header.h"
+
+namespace ksw::tables {
+
+IndexFile::IndexFile(std::unique_ptr<File> file, const Layout& layout)
+    : file_(std::move(file)), nodes_(*file_) {
+    if (read_tag_header(*file_, 0).key_length != directory_format.length)
+        damaged(*file_, "it has no directory of tags");
+    std::map<std::int64_t, std::string> names;
+    Tree directory(nodes_, 0, directory_format);
+    for (auto at = directory.beyond({}, Direction::forward); at; directory.step(at, Direction::forward)) {
+        std::string name(at.entry().key);
+        std::replace(name.begin(), name.end(), '\0', ' ');
+        if (!names.emplace(at.entry().record, lower_name(trim_right(name))).second)
+            damaged(*file_, "two tags share one header");
+    }
+    for (const auto& [offset, name] : names)
+        load_tag(name, static_cast<std::uint32_t>(offset), layout);
+}
+
+void IndexFile::load_tag(std::string name, std::uint32_t offset, const Layout& layout) {
+    if (!is_valid_name(name) || usable_.contains(name))
+        damaged(*file_, in_quotes(name) + " cannot be the name of a tag");
+    const TagHeader header = read_tag_header(*file_, offset);
+    specs_.push_back({name, header.expression});
+    std::optional<KeyExpression> key;
+    try {
+        key.emplace(layout, header.expression);
+    } catch (const Error&) {
+        return; // The rows can still be read; `find` reports the tag to whoever needs it.
+    }
+    if (header.plain && key->format().length == header.key_length)
+        usable_.emplace(name, Tag{name, *key, Tree(nodes_, offset, key->format())});
+}
+
+Tag* IndexFile::find(std::string_view name) {
+    if (const auto found = usable_.find(lower_name(name)); found != usable_.end())
+        return &found->second;
+    for (const TagSpec& spec : specs_) {
+        if (same_name(spec.name, name))
+            throw Error("The tag " + in_quotes(name) + " of " + utf8(file_->path()) +
+                        " is of an unsupported kind, or does not suit the table's fields.");
+    }
+    return nullptr;
+}
+
+void IndexFile::update(RecordNumber record, std::string_view before, std::string_view after) {
+    for (const TagSpec& spec : specs_) {
+        Tag& tag = *find(spec.name);
+        const std::string new_key = tag.key.key_of(after);
+        if (!before.empty()) {
+            const std::string old_key = tag.key.key_of(before);
+            if (old_key == new_key)
+                continue;
+            if (!tag.tree.erase({old_key, record}))
+                mismatch(tag, record);
+        }
+        tag.tree.insert({new_key, record});
+    }
+}
+
+std::vector<Patch> IndexFile::take_changes() {
+    std::vector<Patch> patches = nodes_.take_changes();
+    for (auto& [name, tag] : usable_) {
+        if (auto patch = tag.tree.take_header_change())
+            patches.push_back(std::move(*patch));
+    }
+    return patches;
+}
+
+void IndexFile::forget() {
+    nodes_.forget();
+    for (auto& [name, tag] : usable_)
+        tag.tree.forget();
+}
+
+void IndexFile::mismatch(const Tag& tag, RecordNumber record) const {
+    damaged(*file_, "the tag " + in_quotes(tag.name) + " does not agree with row " + std::to_string(record));
+}
+
+} // namespace ksw::tables

@@ -1,0 +1,44 @@
+// An open .cdx file and its tags.
+#pragma once
+
+#include "platform/tables/index/key_expression.h"
+#include "platform/tables/index/tree.h"
+
+namespace ksw::tables {
+
+struct Tag {
+    std::string name;
+    KeyExpression key;
+    Tree tree;
+};
+
+class IndexFile {
+public:
+    /// The layout must outlive it.
+    IndexFile(std::unique_ptr<File> file, const Layout& layout);
+
+    File& file() const { return *file_; }
+    /// In the order in which they were made.
+    const std::vector<TagSpec>& specs() const { return specs_; }
+    /// Null when there is no such tag. Throws for a tag of a kind that only other programs make.
+    Tag* find(std::string_view name);
+
+    /// `before` is empty for a new row.
+    void update(RecordNumber record, std::string_view before, std::string_view after);
+    /// The writes for the updates so far; `forget` must follow if they are not made.
+    std::vector<Patch> take_changes();
+    /// Drops all that is cached, for when another user has written.
+    void forget();
+
+    [[noreturn]] void mismatch(const Tag& tag, RecordNumber record) const;
+
+private:
+    void load_tag(std::string name, std::uint32_t offset, const Layout& layout);
+
+    std::unique_ptr<File> file_;
+    NodeStore nodes_;
+    std::vector<TagSpec> specs_;
+    std::map<std::string, Tag, std::less<>> usable_;
+};
+
+} // namespace ksw::tables

@@ -1,0 +1,215 @@
+// A branch holds whole keys. A leaf drops what a key shares with the one before it, and its trailing fill.
+#include "platform/tables/index/node.h"
+
+#include "platform/tables/format/bytes.h"
+#include "platform/tables/format/file_access.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace ksw::tables {
+namespace {
+
+constexpr unsigned root_bit = 1;
+constexpr unsigned leaf_bit = 2;
+
+namespace at {
+constexpr std::size_t kind = 0, count = 2, left = 4, right = 8, branch_entries = 12;
+constexpr std::size_t free = 12, record_mask = 14, shared_mask = 18, trailing_mask = 19;
+constexpr std::size_t record_bits = 20, shared_bits = 21, trailing_bits = 22, entry_size = 23,
+                      leaf_entries = 24;
+} // namespace at
+
+constexpr std::uint64_t mask(std::size_t bits) {
+    return (std::uint64_t{1} << bits) - 1;
+}
+
+std::size_t bits_for(std::size_t number) {
+    return static_cast<std::size_t>(std::bit_width(number));
+}
+
+std::size_t leaf_entry_size(KeyFormat format, std::uint32_t highest_record) {
+    return std::max<std::size_t>(3, (2 * bits_for(format.length) + bits_for(highest_record) + 7) / 8);
+}
+
+std::uint32_t highest_record(const Node& node) {
+    return node.records.empty() ? 0 : *std::max_element(node.records.begin(), node.records.end());
+}
+
+struct Packing {
+    std::size_t shared;
+    std::string_view rest;
+};
+
+// The shared part stops short of the previous key's fill, which other readers do not restore.
+Packing pack(std::string_view previous, std::string_view key, char fill) {
+    previous = previous.substr(0, previous.find_last_not_of(fill) + 1);
+    key = key.substr(0, key.find_last_not_of(fill) + 1);
+    const auto differing = std::mismatch(key.begin(), key.end(), previous.begin(), previous.end()).first;
+    const auto shared = static_cast<std::size_t>(differing - key.begin());
+    return {shared, key.substr(shared)};
+}
+
+bool decode_branch(std::string_view bytes, std::size_t count, Node& node) {
+    const std::size_t length = node.format.length;
+    if (at::branch_entries + count * (length + 8) > node_size)
+        return false;
+    node.keys.reserve(count * length);
+    node.records.resize(count);
+    node.children.resize(count);
+    for (std::size_t i = 0, place = at::branch_entries; i < count; ++i, place += length + 8) {
+        node.keys += bytes.substr(place, length);
+        node.records[i] = static_cast<std::uint32_t>(load_be(bytes, place + length, 4));
+        node.children[i] = static_cast<std::uint32_t>(load_be(bytes, place + length + 4, 4));
+    }
+    return true;
+}
+
+bool decode_leaf(std::string_view bytes, std::size_t count, Node& node) {
+    const std::size_t length = node.format.length;
+    const std::size_t record_bits = load_le(bytes, at::record_bits, 1);
+    const std::size_t shared_bits = load_le(bytes, at::shared_bits, 1);
+    const std::size_t trailing_bits = load_le(bytes, at::trailing_bits, 1);
+    const std::size_t entry_size = load_le(bytes, at::entry_size, 1);
+    const std::size_t entries_end = at::leaf_entries + count * entry_size;
+    if (record_bits > 32 || shared_bits > 8 || trailing_bits > 8 || entry_size > 8 ||
+        entries_end > node_size || (entry_size == 0 && count > 0))
+        return false;
+
+    node.keys.assign(count * length, node.format.fill);
+    node.records.resize(count);
+    std::size_t rest_at = node_size;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t packed = load_le(bytes, at::leaf_entries + i * entry_size, entry_size);
+        const std::size_t shared = packed >> record_bits & mask(shared_bits);
+        const std::size_t trailing = packed >> (record_bits + shared_bits) & mask(trailing_bits);
+        const std::size_t rest = length - shared - trailing;
+        if (shared + trailing > length || rest > rest_at - entries_end || (i == 0 && shared > 0))
+            return false;
+        char* key = &node.keys[i * length];
+        if (shared > 0)
+            std::copy_n(key - length, shared, key);
+        rest_at -= rest;
+        std::copy_n(bytes.data() + rest_at, rest, key + shared);
+        node.records[i] = static_cast<std::uint32_t>(packed & mask(record_bits));
+    }
+    return true;
+}
+
+void encode_branch(const Node& node, std::string& bytes) {
+    const std::size_t length = node.format.length;
+    for (std::size_t i = 0, place = at::branch_entries; i < node.size(); ++i, place += length + 8) {
+        node.entry(i).key.copy(&bytes[place], length);
+        store_be(bytes, place + length, 4, node.records[i]);
+        store_be(bytes, place + length + 4, 4, node.children[i]);
+    }
+}
+
+void encode_leaf(const Node& node, std::string& bytes) {
+    const std::size_t count_bits = bits_for(node.format.length);
+    const std::size_t entry_size = leaf_entry_size(node.format, highest_record(node));
+    const std::size_t record_bits = std::min<std::size_t>(32, entry_size * 8 - 2 * count_bits);
+    std::size_t rest_at = node_size;
+    std::string_view previous;
+    for (std::size_t i = 0; i < node.size(); ++i) {
+        const std::string_view key = node.entry(i).key;
+        const auto [shared, rest] = pack(previous, key, node.format.fill);
+        const std::uint64_t counts = (key.size() - shared - rest.size()) << count_bits | shared;
+        store_le(bytes, at::leaf_entries + i * entry_size, entry_size,
+                 counts << record_bits | node.records[i]);
+        rest_at -= rest.size();
+        rest.copy(&bytes[rest_at], rest.size());
+        previous = key;
+    }
+    store_le(bytes, at::free, 2, rest_at - at::leaf_entries - node.size() * entry_size);
+    store_le(bytes, at::record_mask, 4, mask(record_bits));
+    bytes[at::shared_mask] = bytes[at::trailing_mask] = static_cast<char>(mask(count_bits));
+    bytes[at::record_bits] = static_cast<char>(record_bits);
+    bytes[at::shared_bits] = bytes[at::trailing_bits] = static_cast<char>(count_bits);
+    bytes[at::entry_size] = static_cast<char>(entry_size);
+}
+
+} // namespace
+
+std::size_t Node::lower_bound(const Entry& wanted) const {
+    const auto found = std::partition_point(records.begin(), records.end(), [&](const std::uint32_t& record) {
+        return entry(static_cast<std::size_t>(&record - records.data())) < wanted;
+    });
+    return static_cast<std::size_t>(found - records.begin());
+}
+
+void Node::insert(std::size_t index, const Entry& added, std::uint32_t child) {
+    const auto place = static_cast<std::ptrdiff_t>(index);
+    keys.insert(index * format.length, added.key);
+    records.insert(records.begin() + place, static_cast<std::uint32_t>(added.record));
+    if (!leaf)
+        children.insert(children.begin() + place, child);
+}
+
+void Node::erase(std::size_t index) {
+    const auto place = static_cast<std::ptrdiff_t>(index);
+    keys.erase(index * format.length, format.length);
+    records.erase(records.begin() + place);
+    if (!leaf)
+        children.erase(children.begin() + place);
+}
+
+Node Node::slice(std::size_t from, std::size_t to) const {
+    Node part{format, leaf};
+    for (std::size_t i = from; i < to; ++i)
+        part.insert(part.size(), entry(i), leaf ? no_node : children[i]);
+    return part;
+}
+
+bool Node::fits() const {
+    NodeSpace space(format, leaf, highest_record(*this));
+    for (std::size_t i = 0; i < size(); ++i) {
+        if (!space.take(i > 0 ? entry(i - 1).key : std::string_view(), entry(i).key))
+            return false;
+    }
+    return true;
+}
+
+NodeSpace::NodeSpace(KeyFormat format, bool leaf, std::uint32_t highest_record)
+    : format_(format), leaf_(leaf), entry_size_(leaf ? leaf_entry_size(format, highest_record) : 8),
+      free_(node_size - (leaf ? at::leaf_entries : at::branch_entries)) {}
+
+bool NodeSpace::take(std::string_view previous, std::string_view key) {
+    const std::size_t needed = entry_size_ + (leaf_ ? pack(previous, key, format_.fill).rest : key).size();
+    if (needed > free_)
+        return false;
+    free_ -= needed;
+    return true;
+}
+
+Node read_node(File& file, std::uint32_t offset, KeyFormat format) {
+    std::array<char, node_size> buffer{};
+    read_into(file, offset, buffer);
+    const std::string_view bytes(buffer.data(), buffer.size());
+    const std::uint64_t kind = load_le(bytes, at::kind, 2);
+    const std::size_t count = load_le(bytes, at::count, 2);
+    Node node{format, (kind & leaf_bit) != 0, (kind & root_bit) != 0,
+              static_cast<std::uint32_t>(load_le(bytes, at::left, 4)),
+              static_cast<std::uint32_t>(load_le(bytes, at::right, 4))};
+    if (offset == 0 || offset % node_size != 0 ||
+        !(node.leaf ? decode_leaf : decode_branch)(bytes, count, node))
+        damaged(file, "there is no sound node at byte " + std::to_string(offset));
+    for (std::size_t i = 1; i < count; ++i) {
+        if (node.entry(i - 1) >= node.entry(i))
+            damaged(file, "the keys at byte " + std::to_string(offset) + " are out of order");
+    }
+    return node;
+}
+
+std::string encode_node(const Node& node) {
+    std::string bytes(node_size, '\0');
+    store_le(bytes, at::kind, 2, (node.root ? root_bit : 0) | (node.leaf ? leaf_bit : 0));
+    store_le(bytes, at::count, 2, node.size());
+    store_le(bytes, at::left, 4, node.left);
+    store_le(bytes, at::right, 4, node.right);
+    (node.leaf ? encode_leaf : encode_branch)(node, bytes);
+    return bytes;
+}
+
+} // namespace ksw::tables

@@ -1,0 +1,98 @@
+// Checks a table against itself in one pass over its rows and one over each tag.
+#include "platform/tables/cursors/session.h"
+#include "platform/tables/format/bytes.h"
+#include "platform/tables/format/file_access.h"
+#include "platform/tables/format/names.h"
+#include "platform/tables/maintenance.h"
+#include "platform/tables/storage/row_reader.h"
+
+namespace ksw::tables {
+namespace {
+
+constexpr std::size_t most_faults = 100;
+
+/// Stands for a set of entries whatever their order, so that no list of them need be kept.
+struct Tally {
+    std::int64_t entries = 0;
+    std::uint64_t sum = 0;
+
+    void add(const Entry& entry) {
+        const std::uint64_t hash =
+            checksum(le_bytes(4, static_cast<std::uint64_t>(entry.record)) + std::string(entry.key));
+        ++entries;
+        sum += (hash ^ hash >> 29) * 0xBF58476D1CE4E5B9;
+    }
+    bool operator==(const Tally&) const = default;
+};
+
+class Verifier {
+public:
+    /// Notes the fault if `check` throws one.
+    void attempt(const std::string& context, const std::function<void()>& check) {
+        try {
+            check();
+        } catch (const InUse&) {
+            throw;
+        } catch (const Error& error) {
+            if (faults.size() < most_faults)
+                faults.push_back(context + error.what());
+        }
+    }
+
+    void check(Table& table) {
+        std::vector<std::pair<Tag*, Tally>> tags;
+        for (const TagSpec& spec : table.tags())
+            attempt("", [&] { tags.emplace_back(&table.tag(spec.name), Tally{}); });
+        RowReader reader(table);
+        for (RecordNumber record = 1; record <= table.rows(); ++record) {
+            const std::string_view row = reader.read(record);
+            attempt("Row " + std::to_string(record) + ": ", [&] { check_row(table, row); });
+            for (auto& [tag, tally] : tags)
+                tally.add({tag->key.key_of(row), record});
+        }
+        for (const auto& tag : tags)
+            attempt("Tag " + in_quotes(tag.first->name) + ": ",
+                    [&] { check_tag(table, *tag.first, tag.second); });
+    }
+
+    std::vector<std::string> faults;
+
+private:
+    static void check_row(Table& table, std::string_view row) {
+        if (row.front() != ' ' && !is_deleted(row))
+            damaged(table.file(), "it is marked neither live nor deleted");
+        for (std::size_t field = 0; field < table.layout().field_count(); ++field)
+            table.value(row, field);
+    }
+
+    static void check_tag(Table& table, Tag& tag, const Tally& expected) {
+        Tally found;
+        tag.tree.check([&found](const Entry& entry) { found.add(entry); });
+        if (found != expected)
+            damaged(table.index()->file(), "its " + std::to_string(found.entries) +
+                                               " keys are not those of the " +
+                                               std::to_string(expected.entries) + " rows");
+    }
+};
+
+} // namespace
+
+std::vector<std::string> verify(Database& database, std::string_view table) {
+    Session& session = Session::of(database);
+    const TableName name(table);
+    const Folder::Hold hold(session.folder, Intent::read);
+    Verifier verifier;
+    verifier.attempt("", [&] {
+        // What counts is the files, not what this user has cached of them.
+        std::shared_ptr<Table> opened = session.find_open(name);
+        if (opened)
+            opened->forget();
+        else
+            opened = open_table(session.folder, name, {.writing = false});
+        opened->catch_up();
+        verifier.check(*opened);
+    });
+    return verifier.faults;
+}
+
+} // namespace ksw::tables

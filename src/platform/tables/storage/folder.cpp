@@ -1,0 +1,163 @@
+// A commit is: reserve the space, sync the journal, change the files, sync them, mark the journal finished.
+// Whoever takes the lock and finds it unfinished does the last three again.
+#include "platform/tables/storage/folder.h"
+
+#include "platform/tables/format/bytes.h"
+#include "platform/tables/format/file_access.h"
+
+#include <thread>
+
+namespace ksw::tables {
+namespace {
+
+constexpr std::string_view journal_name = "tables.jnl";
+constexpr std::chrono::milliseconds retry_pause{5};
+
+} // namespace
+
+std::filesystem::path Folder::path_of(std::string_view name) const {
+    return path_ / path_from(name);
+}
+
+void Folder::prepare_to_write() {
+    if (writable_)
+        return;
+    const FoundName found = find(std::string(journal_name));
+    auto journal = files_.open(path_of(found.name), OpenMode::create);
+    if (!found.exists)
+        files_.sync_folder(path_);
+    release();
+    journal_ = std::move(journal);
+    writable_ = true;
+}
+
+bool Folder::open_journal() {
+    if (journal_)
+        return true;
+    const FoundName found = find(std::string(journal_name));
+    if (found.exists)
+        journal_ = files_.open(path_of(found.name), OpenMode::read);
+    return found.exists;
+}
+
+void Folder::enter(Intent intent) {
+    ++holds_;
+    write_holds_ += intent == Intent::write ? 1 : 0;
+    try {
+        secure(intent);
+    } catch (...) {
+        leave(intent);
+        throw;
+    }
+}
+
+void Folder::leave(Intent intent) noexcept {
+    --holds_;
+    write_holds_ -= intent == Intent::write ? 1 : 0;
+    if (holds_ == 0 || (locked_to_write_ && write_holds_ == 0))
+        release();
+}
+
+void Folder::release() noexcept {
+    if (locked_)
+        journal_->unlock(*locked_);
+    locked_.reset();
+    locked_to_write_ = secured_ = false;
+}
+
+void Folder::pause() {
+    if (write_holds_ == 0)
+        release();
+    std::this_thread::sleep_for(retry_pause);
+}
+
+void Folder::secure(Intent intent) {
+    bool to_write = write_holds_ > 0;
+    while (!secured_ || (to_write && !locked_to_write_)) {
+        if (to_write && !locked_to_write_) {
+            prepare_to_write();
+            release();
+        }
+        if (!open_journal()) {
+            // Nobody has ever written here with this engine, so there is no lock to take or counter to trust.
+            ++doubts_;
+            secured_ = true;
+            return;
+        }
+        if (!locked_) {
+            locked_ = lock_folder(*journal_, to_write ? Intent::write : intent);
+            locked_to_write_ = to_write;
+        }
+        header_ = read_journal_header(*journal_);
+        if (header_.unfinished_length > 0 && !locked_to_write_) {
+            to_write = true;
+            continue;
+        }
+        if (header_.unfinished_length > 0)
+            finish_unfinished();
+        secured_ = true;
+        to_write = write_holds_ > 0;
+        if (locked_to_write_ && !to_write)
+            release();
+    }
+}
+
+void Folder::finish_unfinished() {
+    ++doubts_;
+    if (const auto batch = read_batch(*journal_, header_)) {
+        journal_->sync(); // Its writer may have died before doing so.
+        apply(*batch, files_, path_);
+    }
+    end_journal(*journal_, header_);
+}
+
+std::size_t Folder::counter_for(const TableName& table) {
+    return checksum(table.base) % JournalHeader::counter_count;
+}
+
+std::uint64_t Folder::stamp(std::size_t counter) {
+    if (!secured_)
+        secure(Intent::read);
+    return std::uint64_t{doubts_} << 32 | header_.counters[counter];
+}
+
+void Folder::commit(const Batch& batch, const std::set<std::size_t>& counters) {
+    secure(Intent::write);
+    reserve_space(batch);
+    for (const std::size_t counter : counters)
+        ++header_.counters[counter];
+    try {
+        begin_journal(*journal_, header_, batch);
+    } catch (const Error&) {
+        cancel_commit();
+        throw;
+    }
+    try {
+        apply(batch, files_, path_);
+        end_journal(*journal_, header_);
+    } catch (const Error&) {
+        // The commit is safe in the journal, so it would be wrong to report it as failed. The next read
+        // finishes it, or reports what stands in the way.
+        ++doubts_;
+        secured_ = false;
+    }
+}
+
+void Folder::cancel_commit() {
+    ++doubts_;
+    secured_ = false;
+    try {
+        end_journal(*journal_, header_);
+        journal_->sync();
+    } catch (const Error& error) {
+        throw Error(std::string(error.what()) + " The last change may have been stored all the same.");
+    }
+}
+
+void Folder::forget_last_batch() {
+    secure(Intent::read);
+    if (header_.checksum != 0)
+        journal_->sync();
+}
+
+} // namespace ksw::tables

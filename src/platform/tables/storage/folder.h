@@ -1,0 +1,73 @@
+// One user's hold on a data folder: its lock, its change counters, and the making and finishing of commits.
+#pragma once
+
+#include "platform/tables/storage/folder_lock.h"
+#include "platform/tables/storage/journal.h"
+#include "platform/tables/storage/paths.h"
+
+#include <set>
+
+namespace ksw::tables {
+
+class Folder {
+public:
+    Folder(std::filesystem::path path, FileSystem& files) : path_(std::move(path)), files_(files) {}
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path path_of(std::string_view name) const;
+    FileSystem& files() const { return files_; }
+    FoundName find(const std::string& name) const { return find_file(files_, path_, name); }
+    /// Makes the journal if there is none; throws when the folder is read-only.
+    void prepare_to_write();
+
+    /// Holds nest. A write hold inside a read hold first lets go of the read lock, so that two users who
+    /// both do that cannot deadlock; the read lock is taken again when it is next needed.
+    class [[nodiscard]] Hold {
+    public:
+        Hold(Folder& folder, Intent intent) : folder_(folder), intent_(intent) { folder.enter(intent); }
+        ~Hold() { folder_.leave(intent_); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Folder& folder_;
+        Intent intent_;
+    };
+    void enter(Intent intent);
+    void leave(Intent intent) noexcept;
+    /// Sleeps before another try at a row lock, letting writers in meanwhile unless under a write hold.
+    void pause();
+
+    static std::size_t counter_for(const TableName& table);
+    /// Under a hold: differs from its last answer whenever a table with that counter may have changed.
+    std::uint64_t stamp(std::size_t counter);
+
+    /// Under a write hold. Returns once the batch is sure to be done; after an exception it never will be.
+    void commit(const Batch& batch, const std::set<std::size_t>& counters);
+    /// Under a hold: makes sure that no power cut can have the last batch done a second time.
+    void forget_last_batch();
+
+private:
+    void secure(Intent intent);
+    void release() noexcept;
+    bool open_journal();
+    void finish_unfinished();
+    void cancel_commit();
+
+    std::filesystem::path path_;
+    FileSystem& files_;
+    std::unique_ptr<File> journal_;
+    bool writable_ = false;
+    JournalHeader header_;
+
+    int holds_ = 0;
+    int write_holds_ = 0;
+    std::optional<ByteRange> locked_;
+    bool locked_to_write_ = false;
+    /// Whether the header has been read, and found finished, since the lock was taken.
+    bool secured_ = false;
+    /// Raised when the counters cannot be relied on, which drops every cache.
+    std::uint32_t doubts_ = 0;
+};
+
+} // namespace ksw::tables

@@ -1,0 +1,170 @@
+// A step in the journal is a letter, a file name, an offset and some bytes.
+#include "platform/tables/storage/journal.h"
+
+#include "platform/tables/format/bytes.h"
+#include "platform/tables/format/file_access.h"
+#include "platform/tables/storage/paths.h"
+
+#include <set>
+
+namespace ksw::tables {
+namespace {
+
+enum class Step : char { write = 'W', rename = 'R', remove = 'D' };
+
+constexpr std::size_t counters_at = 16;
+constexpr std::size_t step_header_size = 17;
+constexpr std::uint64_t kept_journal_size = 1 << 20;
+
+void add_step(std::string& body, Step step, std::string_view name, std::uint64_t offset,
+              std::string_view bytes) {
+    body +=
+        static_cast<char>(step) + le_bytes(4, name.size()) + le_bytes(4, offset) + le_bytes(8, bytes.size());
+    body += name;
+    body += bytes;
+}
+
+std::string encode(const Batch& batch) {
+    std::string body;
+    for (const auto& [name, writes] : batch.writes) {
+        for (const Patch& patch : writes.patches)
+            add_step(body, Step::write, name, patch.offset, patch.bytes);
+    }
+    for (const auto& [from, to] : batch.renames)
+        add_step(body, Step::rename, from, 0, to);
+    for (const std::string& name : batch.removals)
+        add_step(body, Step::remove, name, 0, {});
+    return body;
+}
+
+Batch decode(const File& journal, std::string_view body) {
+    const auto take = [&](std::uint64_t length) {
+        if (length > body.size())
+            damaged(journal, "a step runs past its end");
+        std::string taken(body.substr(0, length));
+        body.remove_prefix(length);
+        return taken;
+    };
+    const auto inside = [&](const std::string& name) {
+        if (!stays_inside(name))
+            damaged(journal, "it names a file outside its folder");
+        return name;
+    };
+    Batch batch;
+    while (!body.empty()) {
+        const std::string header = take(step_header_size);
+        const std::string name = inside(take(load_le(header, 1, 4)));
+        const std::uint64_t offset = load_le(header, 5, 4);
+        std::string bytes = take(load_le(header, 9, 8));
+        const auto step = static_cast<Step>(header[0]);
+        if (step == Step::write)
+            batch.write(name, nullptr, {offset, std::move(bytes)});
+        else if (step == Step::rename)
+            batch.renames.emplace_back(name, inside(bytes));
+        else if (step == Step::remove)
+            batch.removals.push_back(name);
+        else
+            damaged(journal, "it holds an unknown step");
+    }
+    return batch;
+}
+
+std::string encode(const JournalHeader& header) {
+    std::string bytes(JournalHeader::size, '\0');
+    store_le(bytes, 0, 8, header.unfinished_length);
+    store_le(bytes, 8, 8, header.checksum);
+    for (std::size_t i = 0; i < header.counters.size(); ++i)
+        store_le(bytes, counters_at + 4 * i, 4, header.counters[i]);
+    return bytes;
+}
+
+void write_and_sync(File& file, const std::vector<Patch>& patches) {
+    for (const Patch& patch : patches)
+        file.write(patch.offset, patch.bytes);
+    file.sync();
+}
+
+} // namespace
+
+void Batch::write(const std::string& name, File* file, Patch patch) {
+    Writes& to = writes[name];
+    to.file = file;
+    if (!to.patches.empty() && to.patches.back().offset + to.patches.back().bytes.size() == patch.offset)
+        to.patches.back().bytes += patch.bytes;
+    else
+        to.patches.push_back(std::move(patch));
+}
+
+JournalHeader read_journal_header(File& journal) {
+    // A new journal is empty, which reads as all zeros.
+    std::array<char, JournalHeader::size> buffer{};
+    journal.read(0, buffer);
+    const std::string_view bytes(buffer.data(), buffer.size());
+    JournalHeader header{load_le(bytes, 0, 8), load_le(bytes, 8, 8)};
+    for (std::size_t i = 0; i < header.counters.size(); ++i)
+        header.counters[i] = static_cast<std::uint32_t>(load_le(bytes, counters_at + 4 * i, 4));
+    return header;
+}
+
+void begin_journal(File& journal, JournalHeader& header, const Batch& batch) {
+    const std::string body = encode(batch);
+    check_room(journal, body.size());
+    header.unfinished_length = body.size();
+    header.checksum = checksum(body);
+    journal.write(0, encode(header) + body);
+    journal.sync();
+}
+
+void end_journal(File& journal, JournalHeader& header) {
+    const bool large = header.unfinished_length > kept_journal_size;
+    header.unfinished_length = 0;
+    journal.write(0, encode(header));
+    if (large)
+        journal.truncate(JournalHeader::size);
+}
+
+std::optional<Batch> read_batch(File& journal, const JournalHeader& header) {
+    if (header.unfinished_length > max_file_size ||
+        JournalHeader::size + header.unfinished_length > journal.size())
+        return std::nullopt;
+    const std::string body = read_exactly(journal, JournalHeader::size, header.unfinished_length);
+    if (checksum(body) != header.checksum)
+        return std::nullopt;
+    return decode(journal, body);
+}
+
+void reserve_space(const Batch& batch) {
+    for (const auto& [name, writes] : batch.writes) {
+        if (!writes.file)
+            continue;
+        std::uint64_t end = 0;
+        for (const Patch& patch : writes.patches)
+            end = std::max(end, patch.offset + patch.bytes.size());
+        // End marks as the filling keep other programs from taking it for rows, should the commit fail.
+        if (const std::uint64_t size = writes.file->size(); end > size)
+            writes.file->write(size, std::string(end - size, end_of_table));
+    }
+}
+
+void apply(const Batch& batch, FileSystem& files, const std::filesystem::path& folder) {
+    for (const auto& [name, writes] : batch.writes) {
+        if (writes.file)
+            write_and_sync(*writes.file, writes.patches);
+        else if (const auto path = folder / path_from(name); files.exists(path))
+            write_and_sync(*files.open(path, OpenMode::update), writes.patches);
+    }
+    std::set<std::filesystem::path> changed_folders;
+    for (const auto& [from, to] : batch.renames) {
+        if (files.exists(folder / path_from(from)))
+            files.rename(folder / path_from(from), folder / path_from(to));
+        changed_folders.insert((folder / path_from(to)).parent_path());
+    }
+    for (const std::string& name : batch.removals) {
+        files.remove(folder / path_from(name));
+        changed_folders.insert((folder / path_from(name)).parent_path());
+    }
+    for (const auto& changed : changed_folders)
+        files.sync_folder(changed);
+}
+
+} // namespace ksw::tables

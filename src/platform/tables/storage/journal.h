@@ -1,0 +1,51 @@
+// The file that makes commits atomic. It begins with a header that every reader looks at: change counters,
+// and whether a commit is unfinished. The steps of the latest commit follow.
+#pragma once
+
+#include "platform/tables/format/layout.h"
+
+#include <array>
+#include <map>
+
+namespace ksw::tables {
+
+/// What one commit does. Files are named by their path under the folder, in UTF-8. Doing it all a second
+/// time, from any point of the first, gives the same result.
+struct Batch {
+    struct Writes {
+        std::vector<Patch> patches;
+        File* file = nullptr; ///< A handle to use, if the committer has one open.
+    };
+
+    /// Joins a patch to the one before it when they touch.
+    void write(const std::string& name, File* file, Patch patch);
+
+    std::map<std::string, Writes> writes;
+    std::vector<std::pair<std::string, std::string>> renames;
+    std::vector<std::string> removals;
+};
+
+struct JournalHeader {
+    static constexpr std::size_t size = 512;
+    static constexpr std::size_t counter_count = 124;
+
+    std::uint64_t unfinished_length = 0;
+    std::uint64_t checksum = 0;
+    /// Each table raises the one that its name falls to, so that a commit leaves most caches standing.
+    std::array<std::uint32_t, counter_count> counters{};
+};
+
+JournalHeader read_journal_header(File& journal);
+/// Writes the batch and syncs it. Once that has succeeded the batch will be done, by us or by the next user.
+void begin_journal(File& journal, JournalHeader& header, const Batch& batch);
+/// Marks the batch as no longer to be done. Needs no sync when it is done, since doing it twice is harmless.
+void end_journal(File& journal, JournalHeader& header);
+/// Nothing when the batch was not written whole, and so was never begun.
+std::optional<Batch> read_batch(File& journal, const JournalHeader& header);
+
+/// Makes the files as long as the batch needs, so that a full disk shows before the commit is made.
+void reserve_space(const Batch& batch);
+/// Does and syncs every step.
+void apply(const Batch& batch, FileSystem& files, const std::filesystem::path& folder);
+
+} // namespace ksw::tables

@@ -1,0 +1,143 @@
+// Opens a table's three files, and knows when what is cached of them has gone stale.
+#include "platform/tables/storage/table.h"
+
+#include "platform/tables/format/file_access.h"
+#include "platform/tables/format/names.h"
+#include "platform/tables/format/values.h"
+
+namespace ksw::tables {
+namespace {
+
+constexpr std::size_t memo_cache_budget = std::size_t{256} << 10;
+constexpr std::size_t memo_cache_overhead = 64;
+
+} // namespace
+
+Table::Table(Folder& folder, const TableName& name, Options options)
+    : folder_(folder), name_(name), file_names_(name), file_(open_rows(options.writing)),
+      header_(read_header(*file_)), locks_(*file_), counter_(Folder::counter_for(name)) {
+    if (layout().has_memos()) {
+        if (auto file = open_companion(file_names_.memos))
+            memos_.emplace(std::move(file));
+    }
+    if (header_.has_index && options.with_index) {
+        if (auto file = open_companion(file_names_.index))
+            index_.emplace(std::move(file), layout());
+    }
+    catch_up();
+}
+
+std::unique_ptr<File> Table::open_rows(bool writing) {
+    const FoundName found = folder_.find(name_.rows);
+    const auto path = folder_.path_of(found.name);
+    if (!found.exists)
+        throw Error("The table " + utf8(path) + " does not exist.");
+    file_names_.rows = found.name;
+    std::unique_ptr<File> file;
+    try {
+        // Even for a reader, since the user's later cursors will share the handle.
+        file = folder_.files().open(path, mode_);
+    } catch (const Error&) {
+        if (writing)
+            throw;
+        mode_ = OpenMode::read;
+        file = folder_.files().open(path, mode_);
+    }
+    TableLocks::take_door(*file, LockKind::shared);
+    return file;
+}
+
+std::unique_ptr<File> Table::open_companion(std::string& name) {
+    const FoundName found = folder_.find(name);
+    name = found.name;
+    if (found.exists)
+        return folder_.files().open(folder_.path_of(name), mode_);
+    // A table with an extension of its own is a pattern for a structure, and often comes alone.
+    if (!name_.own_extension)
+        throw Error("The file " + utf8(folder_.path_of(name)) + " is missing.");
+    return nullptr;
+}
+
+MemoFile& Table::memos() {
+    if (!memos_)
+        throw Error("The file " + utf8(folder_.path_of(file_names_.memos)) + " is missing.");
+    return *memos_;
+}
+
+std::vector<TagSpec> Table::tags() const {
+    return index_ ? index_->specs() : std::vector<TagSpec>();
+}
+
+Tag& Table::tag(std::string_view name) {
+    if (Tag* found = index_ ? index_->find(name) : nullptr)
+        return *found;
+    throw Error(utf8(file_->path()) + " has no tag " + in_quotes(name) + ".");
+}
+
+void Table::require_writable() const {
+    if (mode_ == OpenMode::read)
+        throw Error("Cannot write to " + utf8(file_->path()) + ": it is read-only.");
+    folder_.prepare_to_write();
+}
+
+void Table::catch_up() {
+    const std::uint64_t stamp = folder_.stamp(counter_);
+    if (stamp == stamp_)
+        return;
+    if (index_)
+        index_->forget();
+    rows_ = read_row_count(*file_, layout(), version_ == 0);
+    ++version_;
+    ++outside_version_;
+    stamp_ = stamp;
+}
+
+void Table::committed(std::int64_t rows) {
+    rows_ = rows;
+    ++version_;
+    // Exactly our own step: whatever else has moved the stamp meanwhile still shows as a difference.
+    if (stamp_)
+        ++*stamp_;
+}
+
+void Table::forget() {
+    stamp_.reset();
+    memo_cache_.clear();
+}
+
+Value Table::value(std::string_view row, std::size_t field) {
+    const FieldSpec& spec = layout().field(field);
+    const std::string_view bytes = layout().bytes_of(row, field);
+    if (spec.type == FieldType::memo)
+        return memo_text(memo_block(bytes));
+    if (spec.type == FieldType::text)
+        return std::string(trim_right(bytes));
+    auto decoded = decode_value(spec, bytes);
+    if (!decoded)
+        damaged(*file_, "the field " + in_quotes(spec.name) + " holds " + in_quotes(bytes));
+    return std::move(*decoded);
+}
+
+std::string Table::memo_text(std::uint32_t block) {
+    if (block == 0)
+        return {};
+    if (const auto cached = memo_cache_.find(block); cached != memo_cache_.end())
+        return cached->second;
+    const Folder::Hold hold(folder_, Intent::glance);
+    std::string text = memos().read(block);
+    if (memo_cache_bytes_ > memo_cache_budget) {
+        memo_cache_.clear();
+        memo_cache_bytes_ = 0;
+    }
+    memo_cache_bytes_ += text.size() + memo_cache_overhead;
+    return memo_cache_[block] = std::move(text);
+}
+
+std::unique_ptr<Table> open_table(Folder& folder, const TableName& name, Table::Options options) {
+    if (options.writing && folder.find(name.rows).exists)
+        folder.prepare_to_write();
+    const Folder::Hold hold(folder, Intent::glance);
+    return std::make_unique<Table>(folder, name, options);
+}
+
+} // namespace ksw::tables

@@ -1,0 +1,81 @@
+// The open files of one table, shared by all of one user's cursors on it.
+#pragma once
+
+#include "platform/tables/format/memo_file.h"
+#include "platform/tables/index/index_file.h"
+#include "platform/tables/storage/folder.h"
+#include "platform/tables/storage/table_locks.h"
+
+namespace ksw::tables {
+
+class Table {
+public:
+    struct Options {
+        bool writing = true;
+        bool with_index = true;
+    };
+    /// Throws `InUse` while another user has it exclusively. Fields and tags cannot change while it is open.
+    Table(Folder& folder, const TableName& name, Options options);
+
+    Folder& folder() const { return folder_; }
+    const TableName& name() const { return name_; }
+    /// The same names as the disk spells them.
+    const TableName& file_names() const { return file_names_; }
+    const Layout& layout() const { return header_.layout; }
+    File& file() const { return *file_; }
+    /// Null when it has none.
+    IndexFile* index() { return index_ ? &*index_ : nullptr; }
+    MemoFile& memos();
+    TableLocks& locks() { return locks_; }
+    bool marked_as_indexed() const { return header_.has_index; }
+    std::vector<TagSpec> tags() const;
+    /// Throws `Error` when there is no such tag.
+    Tag& tag(std::string_view name);
+    void require_writable() const;
+
+    /// Under a hold on the folder: drops what is cached if another user has written. Rows, tags and the
+    /// numbers below may be read only after this.
+    void catch_up();
+    std::int64_t rows() const { return rows_; }
+    /// Moves with every change.
+    std::uint64_t version() const { return version_; }
+    /// Moves with every change that this user's cursors were not told of.
+    std::uint64_t outside_version() const { return outside_version_; }
+
+    std::size_t counter() const { return counter_; }
+    /// After this user's own commit, which has kept the caches up.
+    void committed(std::int64_t rows);
+    /// Drops all that is cached.
+    void forget();
+
+    /// A field from the bytes of a row, or from the memo file.
+    Value value(std::string_view row, std::size_t field);
+
+private:
+    std::unique_ptr<File> open_rows(bool writing);
+    std::unique_ptr<File> open_companion(std::string& name);
+    std::string memo_text(std::uint32_t block);
+
+    Folder& folder_;
+    TableName name_;
+    TableName file_names_;
+    OpenMode mode_ = OpenMode::update;
+    std::unique_ptr<File> file_;
+    TableHeader header_;
+    TableLocks locks_;
+    std::optional<MemoFile> memos_;
+    std::optional<IndexFile> index_;
+
+    std::size_t counter_;
+    std::optional<std::uint64_t> stamp_;
+    std::int64_t rows_ = 0;
+    std::uint64_t version_ = 0;
+    std::uint64_t outside_version_ = 0;
+    std::unordered_map<std::uint32_t, std::string> memo_cache_;
+    std::size_t memo_cache_bytes_ = 0;
+};
+
+/// Makes a table under a hold on its folder, so that no job can swap its files meanwhile.
+std::unique_ptr<Table> open_table(Folder& folder, const TableName& name, Table::Options options);
+
+} // namespace ksw::tables

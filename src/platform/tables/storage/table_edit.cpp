@@ -1,0 +1,80 @@
+// Turns changed rows into writes to the table, its memos and its tags.
+#include "platform/tables/storage/table_edit.h"
+
+#include "platform/tables/format/file_access.h"
+#include "platform/tables/format/values.h"
+
+#include <algorithm>
+
+namespace ksw::tables {
+namespace {
+
+/// From the first byte that differs to the last.
+Patch difference(std::uint64_t offset, std::string_view before, std::string_view after) {
+    if (before.empty())
+        return {offset, std::string(after)};
+    const auto first = std::mismatch(after.begin(), after.end(), before.begin()).first;
+    const auto last = std::mismatch(after.rbegin(), std::make_reverse_iterator(first), before.rbegin()).first;
+    return {offset + static_cast<std::uint64_t>(first - after.begin()), std::string(first, last.base())};
+}
+
+} // namespace
+
+TableEdit::TableEdit(Table& table) : table_(table), reader_(table) {
+    table.catch_up();
+    rows_ = table.rows();
+}
+
+std::string& TableEdit::row(RecordNumber record) {
+    auto found = edited_.find(record);
+    if (found == edited_.end()) {
+        const std::string stored(reader_.read(record));
+        found = edited_.emplace(record, EditedRow{stored, stored}).first;
+    }
+    return found->second.after;
+}
+
+RecordNumber TableEdit::append() {
+    check_room(table_.file(), table_.layout().row_offset(rows_ + 2));
+    edited_[++rows_].after = table_.layout().blank_row();
+    return rows_;
+}
+
+void TableEdit::set(RecordNumber record, std::size_t field, const Value& value) {
+    const Layout& layout = table_.layout();
+    if (layout.field(field).type != FieldType::memo) {
+        layout.put(row(record), field, encode_value(layout.field(field), value).value());
+        return;
+    }
+    if (!memos_)
+        memos_.emplace(table_.memos().file(), table_.memos().file().size(), table_.memos().block_size());
+    layout.put(row(record), field, memos_->add(std::get<std::string>(value)));
+}
+
+void TableEdit::add_to(Batch& batch) {
+    const TableName& names = table_.file_names();
+    const Layout& layout = table_.layout();
+    const auto write = [&batch](const std::string& name, File& file, Patch patch) {
+        if (!patch.bytes.empty())
+            batch.write(name, &file, std::move(patch));
+    };
+    IndexFile* index = table_.index();
+    for (const auto& [record, row] : edited_) {
+        write(names.rows, table_.file(), difference(layout.row_offset(record), row.before, row.after));
+        if (index)
+            index->update(record, row.before, row.after);
+    }
+    if (rows_ > table_.rows())
+        write(names.rows, table_.file(), {layout.row_offset(rows_ + 1), {end_of_table}});
+    write(names.rows, table_.file(), row_count_patch(rows_));
+    if (memos_) {
+        write(names.memos, table_.memos().file(), memos_->take());
+        write(names.memos, table_.memos().file(), memos_->header_patch());
+    }
+    if (index) {
+        for (Patch& patch : index->take_changes())
+            write(names.index, index->file(), std::move(patch));
+    }
+}
+
+} // namespace ksw::tables

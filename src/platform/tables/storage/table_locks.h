@@ -1,0 +1,42 @@
+// One user's locks on one table. They lie on bytes far beyond the rows, which therefore stay readable.
+#pragma once
+
+#include "platform/tables/file_system.h"
+#include "platform/tables/row.h"
+
+#include <set>
+
+namespace ksw::tables {
+
+/// An owner is any address that tells one of the user's cursors from the others.
+class TableLocks {
+public:
+    /// In place of a record number.
+    static constexpr RecordNumber whole_table = 0;
+
+    explicit TableLocks(File& file) : file_(file) {}
+
+    /// Every user of a table holds its door, shared or exclusively. Throws `InUse` when that is refused.
+    static void take_door(File& file, LockKind kind);
+    void open_exclusively(const void* owner);
+    /// Gives up all that the owner holds.
+    void close(const void* owner) noexcept;
+
+    /// A row that is only appended, with its negative number, is locked without asking the system.
+    bool try_lock(const void* owner, RecordNumber record);
+    bool holds(const void* owner, RecordNumber record) const;
+    void unlock(const void* owner, RecordNumber record) noexcept;
+    void unlock_all(const void* owner) noexcept;
+
+private:
+    bool is_held(RecordNumber record) const;
+    bool holds_rows() const;
+    void relax() noexcept;
+
+    File& file_;
+    std::set<std::pair<RecordNumber, const void*>> held_;
+    std::set<const void*> exclusive_owners_;
+    std::optional<LockKind> table_lock_;
+};
+
+} // namespace ksw::tables

@@ -1,0 +1,130 @@
+// The engine's operating-system calls on POSIX.
+#ifndef _WIN32
+
+#include "platform/tables/system/standard_files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ksw::tables {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class Call>
+auto uninterrupted(Call call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR)
+        result = call();
+    return result;
+}
+
+template <class Call>
+auto checked(std::string_view action, const fs::path& file, Call call) {
+    const auto result = uninterrupted(call);
+    if (result < 0)
+        fail_to(action, file, {errno, std::generic_category()});
+    return result;
+}
+
+class PosixFile final : public File {
+public:
+    // A program that we start must not inherit the handle, or it would keep our locks alive.
+    PosixFile(const fs::path& file, int flags)
+        : File(file), handle_(checked((flags & O_RDWR) != 0 ? "write to" : "open", file,
+                                      [&] { return ::open(file.c_str(), flags | O_CLOEXEC, 0666); })) {}
+    ~PosixFile() override { ::close(handle_); }
+
+    std::size_t read(std::uint64_t offset, std::span<char> buffer) override {
+        std::size_t done = 0;
+        while (done < buffer.size()) {
+            const auto count = checked("read", path(), [&] {
+                return ::pread(handle_, &buffer[done], buffer.size() - done,
+                               static_cast<off_t>(offset + done));
+            });
+            if (count == 0)
+                break;
+            done += static_cast<std::size_t>(count);
+        }
+        return done;
+    }
+
+    void write(std::uint64_t offset, std::string_view bytes) override {
+        for (std::size_t done = 0; done < bytes.size();) {
+            done += static_cast<std::size_t>(checked("write to", path(), [&] {
+                return ::pwrite(handle_, &bytes[done], bytes.size() - done,
+                                static_cast<off_t>(offset + done));
+            }));
+        }
+    }
+
+    std::uint64_t size() override {
+        struct stat facts {};
+        checked("measure", path(), [&] { return ::fstat(handle_, &facts); });
+        return static_cast<std::uint64_t>(facts.st_size);
+    }
+
+    void truncate(std::uint64_t size) override {
+        checked("shorten", path(), [&] { return ::ftruncate(handle_, static_cast<off_t>(size)); });
+    }
+
+    void sync() override {
+        checked("save", path(), [&] { return ::fdatasync(handle_); });
+    }
+
+    void sync_entries() {
+        // Some network file systems cannot sync a folder, and answer so.
+        checked("save", path(), [&] { return ::fsync(handle_) < 0 && errno != EINVAL ? -1 : 0; });
+    }
+
+    bool try_lock(ByteRange range, LockKind kind) override {
+        if (set_lock(range, kind == LockKind::shared ? F_RDLCK : F_WRLCK))
+            return true;
+        if (errno != EAGAIN && errno != EACCES)
+            fail_to("lock", path(), {errno, std::generic_category()});
+        return false;
+    }
+
+    void unlock(ByteRange range) noexcept override { set_lock(range, F_UNLCK); }
+
+private:
+    // These locks belong to the handle. The classic kind belongs to the process, which would let two users
+    // in one process pass each other's locks, and lose them all when either closes the file.
+    bool set_lock(ByteRange range, short type) const {
+        struct flock request {};
+        request.l_type = type;
+        request.l_whence = SEEK_SET;
+        request.l_start = static_cast<off_t>(range.offset);
+        request.l_len = static_cast<off_t>(range.length);
+        return uninterrupted([&] { return ::fcntl(handle_, F_OFD_SETLK, &request); }) == 0;
+    }
+
+    int handle_;
+};
+
+class PosixFiles final : public StandardFiles {
+public:
+    std::unique_ptr<File> open(const fs::path& file, OpenMode mode) override {
+        const int access = mode == OpenMode::read ? O_RDONLY : O_RDWR;
+        return std::make_unique<PosixFile>(file, access | (mode == OpenMode::create ? O_CREAT : 0));
+    }
+
+    void rename(const fs::path& from, const fs::path& to) override {
+        checked("replace", to, [&] { return ::rename(from.c_str(), to.c_str()); });
+    }
+
+    void sync_folder(const fs::path& folder) override { PosixFile(folder, O_RDONLY).sync_entries(); }
+};
+
+} // namespace
+
+FileSystem& system_files() {
+    static PosixFiles files;
+    return files;
+}
+
+} // namespace ksw::tables
+
+#endif
