@@ -191,6 +191,8 @@ private:
     friend class CursorState;
     explicit Cursor(std::unique_ptr<CursorState> state);
 
+    CursorState& state() const;
+
     std::unique_ptr<CursorState> state_;
 };
 

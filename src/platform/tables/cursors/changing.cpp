@@ -46,53 +46,53 @@ Outcome lock(CursorState& cursor, RecordNumber record, std::optional<int> retrie
 
 void Cursor::set_value(std::string_view field, const Value& value) {
     const std::size_t index = structure().index_of(field);
-    state_->require_row();
-    const Value wanted = settled(state_->layout().field(index), value);
-    if (!is_stored_already(*state_, index, wanted))
-        hold_change(*state_, index, wanted);
-    else if (const PendingRow* row = state_->pending.find(state_->record); row && row->fields.contains(index))
-        state_->edit([index](PendingRow& changed) { changed.fields.erase(index); });
+    state().require_row();
+    const Value wanted = settled(state().layout().field(index), value);
+    if (!is_stored_already(state(), index, wanted))
+        hold_change(state(), index, wanted);
+    else if (const PendingRow* row = state().pending.find(state().record); row && row->fields.contains(index))
+        state().edit([index](PendingRow& changed) { changed.fields.erase(index); });
 }
 
 void Cursor::append() {
-    state_->require_writable();
-    const RecordNumber record = --state_->last_appended;
-    const std::string& blank = state_->layout().blank_row();
-    state_->pending.edit(record, blank, [](PendingRow&) {});
-    state_->stand_on({*state_->table, record, blank});
+    state().require_writable();
+    const RecordNumber record = state().pending.next_number();
+    const std::string& blank = state().layout().blank_row();
+    state().pending.edit(record, blank, [](PendingRow&) {});
+    state().stand_on({*state().table, record, blank});
 }
 
 void Cursor::remove() {
-    state_->require_row();
-    if (!is_deleted(state_->bytes))
-        state_->edit([](PendingRow& row) { row.removed = true; });
+    state().require_row();
+    if (!is_deleted(state().bytes))
+        state().edit([](PendingRow& row) { row.removed = true; });
 }
 
 bool Cursor::has_changes() const {
-    return !state_->pending.empty();
+    return !state().pending.empty();
 }
 
 std::vector<RecordNumber> Cursor::changed_rows() const {
-    return state_->pending.records();
+    return state().pending.records();
 }
 
 FieldNames Cursor::changed_fields() const {
     FieldNames names;
-    if (const PendingRow* row = state_->pending.find(record_number())) {
+    if (const PendingRow* row = state().pending.find(record_number())) {
         for (const auto& [field, change] : row->fields)
-            names.push_back(state_->layout().field(field).name);
+            names.push_back(state().layout().field(field).name);
     }
     return names;
 }
 
 Value Cursor::stored_value(std::string_view field) const {
     const std::size_t index = structure().index_of(field);
-    const PendingRow* row = state_->pending.find(record_number());
+    const PendingRow* row = state().pending.find(record_number());
     if (!row || !row->fields.contains(index))
         return value(field);
-    std::string bytes = state_->bytes;
-    state_->layout().put(bytes, index, row->fields.at(index).original);
-    return state_->table->value(bytes, index);
+    std::string bytes = state().bytes;
+    state().layout().put(bytes, index, row->fields.at(index).original);
+    return state().table->value(bytes, index);
 }
 
 Outcome Cursor::commit() {
@@ -105,32 +105,31 @@ Outcome Cursor::commit_row(const FieldNames& fields) {
 
 void Cursor::revert() {
     for (const RecordNumber record : changed_rows())
-        state_->abandon(record, Standing::past_last);
-    state_->pending.clear();
+        state().abandon(record, Standing::past_last);
 }
 
 void Cursor::revert_row(const FieldNames& fields) {
     if (fields.empty())
-        state_->abandon(state_->anchor(), Standing::past_last);
+        state().abandon(state().anchor(), Standing::past_last);
     for (const std::string& field : fields) {
         const std::size_t index = structure().index_of(field);
-        if (state_->pending.find(state_->anchor()))
-            state_->edit([index](PendingRow& row) { row.fields.erase(index); });
+        if (state().pending.find(state().anchor()))
+            state().edit([index](PendingRow& row) { row.fields.erase(index); });
     }
 }
 
 Outcome Cursor::write_value(std::string_view field, const Value& value) {
     const std::size_t index = structure().index_of(field);
-    state_->require_row();
-    const PendingRow* row = state_->pending.find(state_->record);
+    state().require_row();
+    const PendingRow* row = state().pending.find(state().record);
     const auto earlier = row ? row->fields : std::map<std::size_t, FieldChange>();
     const auto take_back = [&] {
-        state_->edit([&earlier](PendingRow& changed) { changed.fields = earlier; });
+        state().edit([&earlier](PendingRow& changed) { changed.fields = earlier; });
     };
 
-    hold_change(*state_, index, settled(state_->layout().field(index), value));
-    Commit commit(*state_->session);
-    commit.add(*state_, state_->record, {std::string(field)});
+    hold_change(state(), index, settled(state().layout().field(index), value));
+    Commit commit(*state().session);
+    commit.add(state(), state().record, {std::string(field)});
     commit.overwrite();
     try {
         Outcome outcome = commit.run();
@@ -144,24 +143,24 @@ Outcome Cursor::write_value(std::string_view field, const Value& value) {
 }
 
 Outcome Cursor::lock_row(std::optional<int> retries) {
-    return has_row() ? lock(*state_, state_->record, retries) : state_->refused(Refusal::changed_by_another);
+    return has_row() ? lock(state(), state().record, retries) : state().refused(Refusal::changed_by_another);
 }
 
 Outcome Cursor::lock_table(std::optional<int> retries) {
-    return lock(*state_, TableLocks::whole_table, retries);
+    return lock(state(), TableLocks::whole_table, retries);
 }
 
 bool Cursor::holds_row_lock() const {
-    return has_row() && state_->table->locks().holds(state_.get(), state_->record);
+    return has_row() && state().table->locks().holds(&state(), state().record);
 }
 
 void Cursor::unlock_row() {
-    if (state_->anchor() != 0)
-        state_->table->locks().unlock(state_.get(), state_->record);
+    if (state().anchor() != 0)
+        state().table->locks().unlock(&state(), state().record);
 }
 
 void Cursor::unlock() {
-    state_->table->locks().unlock_all(state_.get());
+    state().table->locks().unlock_all(&state());
 }
 
 } // namespace ksw::tables

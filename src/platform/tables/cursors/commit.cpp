@@ -36,7 +36,7 @@ private:
 void Commit::add(CursorState& cursor, RecordNumber record, const FieldNames& fields) {
     if (cursor.session.get() != &session_)
         throw Error("A commit cannot take the changes of another database.");
-    record = cursor.resolved(record);
+    record = cursor.pending.resolved(record);
     const PendingRow* row = cursor.pending.find(record);
     if (!row)
         return;

@@ -8,9 +8,10 @@
 namespace ksw::tables {
 
 CursorState::CursorState(std::shared_ptr<Session> user, std::shared_ptr<Table> opened, std::string name,
-                         Access mode)
+                         Access mode, std::shared_ptr<PendingRows> mirrored)
     : session(std::move(user)), table(std::move(opened)), name(std::move(name)), access(mode),
-      pending(*table), walker(*table, pending) {
+      shared_pending(mirrored ? std::move(mirrored) : std::make_shared<PendingRows>(*table)),
+      pending(*shared_pending), walker(*table, pending) {
     if (access != Access::read_only)
         table->require_writable();
     if (access == Access::exclusive)
@@ -23,6 +24,19 @@ CursorState::~CursorState() {
     for (CursorState* other : session->cursors)
         other->unrelate(*this);
     table->locks().close(this);
+}
+
+std::unique_ptr<CursorState> CursorState::twin(bool mirror) const {
+    auto other = std::make_unique<CursorState>(session, table, name, mirror ? Access::read_only : access,
+                                               mirror ? shared_pending : nullptr);
+    other->set_view(view);
+    if (mirror || anchor() >= 0) {
+        other->standing = on_row() && is_deleted(bytes) ? Standing::in_gap : standing;
+        other->record = record;
+        other->bytes = bytes;
+        other->bytes_version = bytes_version;
+    }
+    return other;
 }
 
 Place CursorState::current_place() const {
@@ -40,6 +54,7 @@ void CursorState::set_view(View wanted) {
     else
         throw Error("A range of keys in " + in_quotes(name) + " needs an order.");
     view = std::move(wanted);
+    note_new_view();
 }
 
 Tag& CursorState::ordering_tag() const {
@@ -72,7 +87,7 @@ bool CursorState::seek(std::string_view key) {
 
 bool CursorState::go(RecordNumber wanted) {
     const auto held = hold();
-    if (const auto found = walker.row(resolved(wanted)); found && found->is_live())
+    if (const auto found = walker.row(pending.resolved(wanted)); found && found->is_live())
         stand_on(*found);
     else
         stand_off(Standing::past_last);
@@ -180,10 +195,13 @@ void CursorState::edit(const std::function<void(PendingRow&)>& change) {
 
 void CursorState::abandon(RecordNumber number, Standing where) {
     const PendingRow* row = pending.find(number);
-    if (row && number < 0 && number == anchor()) {
-        if (route.tag)
-            bytes = pending.keyed_bytes(*route.tag, *row); // So that moves go on from its key.
-        stand_off(where);
+    for (CursorState* seeing : session->cursors) {
+        if (!row || number > 0 || &seeing->pending != &pending || seeing->anchor() != number)
+            continue;
+        if (seeing->route.tag)
+            seeing->bytes =
+                pending.keyed_bytes(*seeing->route.tag, *row); // So that moves go on from its key.
+        seeing->stand_off(seeing == this ? where : Standing::in_gap);
     }
     pending.drop(number);
     if (number < 0)
@@ -191,9 +209,11 @@ void CursorState::abandon(RecordNumber number, Standing where) {
 }
 
 void CursorState::renumber(RecordNumber from, RecordNumber to) {
-    renumbered_[from] = to;
-    if (record == from)
-        record = to;
+    pending.renumber(from, to);
+    for (CursorState* seeing : session->cursors) {
+        if (&seeing->pending == &pending && seeing->record == from)
+            seeing->record = to;
+    }
     if (!table->locks().holds(this, from))
         return;
     table->locks().unlock(this, from);
@@ -202,11 +222,6 @@ void CursorState::renumber(RecordNumber from, RecordNumber to) {
     } catch (const Error&) {
         // The commit is made and must be reported so; `holds_row_lock` tells that the lock is gone.
     }
-}
-
-RecordNumber CursorState::resolved(RecordNumber number) const {
-    const auto found = renumbered_.find(number);
-    return found == renumbered_.end() ? number : found->second;
 }
 
 } // namespace ksw::tables

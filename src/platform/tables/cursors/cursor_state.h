@@ -15,12 +15,15 @@ enum class Standing {
 
 class CursorState {
 public:
-    CursorState(std::shared_ptr<Session> user, std::shared_ptr<Table> opened, std::string name, Access mode);
+    CursorState(std::shared_ptr<Session> user, std::shared_ptr<Table> opened, std::string name, Access mode,
+                std::shared_ptr<PendingRows> mirrored = {});
     ~CursorState();
     CursorState(const CursorState&) = delete;
     CursorState& operator=(const CursorState&) = delete;
 
-    static CursorState& of(const Cursor& cursor) { return *cursor.state_; }
+    static CursorState& of(const Cursor& cursor) { return cursor.state(); }
+    /// With the same view and row. A mirror shares what is pending, and cannot write.
+    std::unique_ptr<CursorState> twin(bool mirror) const;
 
     Folder::Hold hold(Intent intent = Intent::glance) const { return {session->folder, intent}; }
     const Layout& layout() const { return table->layout(); }
@@ -35,6 +38,9 @@ public:
     }
 
     void set_view(View wanted);
+    /// In the high bits, so that no two views of one user have the same revision.
+    void note_new_view() { view_revision_ = ++session->views_set << 32; }
+    std::uint64_t revision() const { return view_revision_ + pending.revision() + table->version(); }
     /// The view's order; throws when that is the stored order.
     Tag& ordering_tag() const;
 
@@ -65,8 +71,6 @@ public:
     void abandon(RecordNumber number, Standing where);
     /// An appended row has been stored.
     void renumber(RecordNumber from, RecordNumber to);
-    /// The number that a row has by now.
-    RecordNumber resolved(RecordNumber number) const;
 
     const std::shared_ptr<Session> session;
     const std::shared_ptr<Table> table;
@@ -75,15 +79,14 @@ public:
 
     View view;
     Route route;
-    PendingRows pending;
+    const std::shared_ptr<PendingRows> shared_pending;
+    PendingRows& pending;
     Walker walker;
 
     Standing standing = Standing::past_last;
     RecordNumber record = 0;
     std::string bytes; ///< The current row as it was read, without what is pending.
     std::uint64_t bytes_version = 0;
-
-    RecordNumber last_appended = 0;
 
 private:
     struct Relation {
@@ -93,7 +96,7 @@ private:
     std::string relation_key(std::size_t field) const;
 
     std::vector<Relation> relations_;
-    std::map<RecordNumber, RecordNumber> renumbered_;
+    std::uint64_t view_revision_ = 0;
 };
 
 } // namespace ksw::tables

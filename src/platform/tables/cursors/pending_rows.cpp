@@ -18,6 +18,11 @@ const PendingRow* PendingRows::find(RecordNumber record) const {
     return found == rows_.end() ? nullptr : &found->second;
 }
 
+RecordNumber PendingRows::resolved(RecordNumber record) const {
+    const auto found = renumbered_.find(record);
+    return found == renumbered_.end() ? record : found->second;
+}
+
 void PendingRows::edit(RecordNumber record, std::string_view stored,
                        const std::function<void(PendingRow&)>& change) {
     const auto [found, added] = rows_.try_emplace(rank_of(record));
@@ -27,6 +32,7 @@ void PendingRows::edit(RecordNumber record, std::string_view stored,
     for (auto& [tag, places] : orders_)
         places.erase(place_of(tag, record, row));
     change(row);
+    ++revision_;
     if (record > 0 && row.fields.empty() && !row.removed) {
         rows_.erase(found);
         return;
@@ -37,14 +43,10 @@ void PendingRows::edit(RecordNumber record, std::string_view stored,
 
 void PendingRows::drop(RecordNumber record) {
     if (const auto dropped = rows_.extract(rank_of(record))) {
+        ++revision_;
         for (auto& [tag, places] : orders_)
             places.erase(place_of(tag, record, dropped.mapped()));
     }
-}
-
-void PendingRows::clear() {
-    rows_.clear();
-    orders_.clear();
 }
 
 void PendingRows::catch_up() {

@@ -43,13 +43,20 @@ public:
 
     bool empty() const { return rows_.empty(); }
     std::vector<RecordNumber> records() const;
+    /// Moves with every change.
+    std::uint64_t revision() const { return revision_; }
     const PendingRow* find(RecordNumber record) const;
+
+    /// For an appended row. No number is given twice.
+    RecordNumber next_number() { return --last_appended_; }
+    void renumber(RecordNumber appended, RecordNumber stored) { renumbered_[appended] = stored; }
+    /// The number that a row has by now.
+    RecordNumber resolved(RecordNumber record) const;
 
     /// Changes a row, which starts from `stored` if nothing is pending for it. A stored row that is left
     /// without changes is dropped.
     void edit(RecordNumber record, std::string_view stored, const std::function<void(PendingRow&)>& change);
     void drop(RecordNumber record);
-    void clear();
     /// Reads the stored rows again if another user may have changed them.
     void catch_up();
     /// For a row that starts from a copy made at that `Table::outside_version`.
@@ -66,6 +73,9 @@ private:
     std::map<std::int64_t, PendingRow> rows_;      ///< By rank.
     std::map<const Tag*, std::set<Place>> orders_; ///< Made when first walked, then kept up.
     std::uint64_t outside_version_ = 0;
+    std::uint64_t revision_ = 0;
+    RecordNumber last_appended_ = 0;
+    std::map<RecordNumber, RecordNumber> renumbered_;
 };
 
 } // namespace ksw::tables

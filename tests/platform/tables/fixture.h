@@ -1,0 +1,106 @@
+// A real folder with a small table in it, and two users.
+#pragma once
+
+#include "platform/tables/maintenance.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <random>
+
+namespace ksw::tables {
+
+using namespace std::string_literals;
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+inline Decimal number(std::string_view text) {
+    return Decimal::parse(text).value();
+}
+
+inline std::string text(const Row& row, std::string_view field = "name") {
+    return std::get<std::string>(row.value(field));
+}
+
+/// The names in the view, without moving the cursor.
+inline std::string names(const Cursor& cursor) {
+    std::string all;
+    Cursor mirror = cursor.mirror();
+    for (const Row& row : mirror)
+        all += (all.empty() ? "" : " ") + text(row);
+    return all;
+}
+
+inline void add(Cursor& cursor, const std::string& name) {
+    cursor.append();
+    cursor.set_value("name", name);
+}
+
+inline std::string error_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+inline std::string contents(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+inline void overwrite(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+inline const Structure people_fields({{"name", FieldType::text, 30},
+                                      {"id", FieldType::text, 4},
+                                      {"born", FieldType::date},
+                                      {"owed", FieldType::number, 7, 2},
+                                      {"open", FieldType::logical},
+                                      {"notes", FieldType::memo}});
+inline const std::vector<TagSpec> people_tags{
+    {"name", "UPPER(name)+DTOS(born)"}, {"id", "id"}, {"born", "born"}, {"owed", "owed"}};
+
+struct TemporaryFolder {
+    TemporaryFolder() {
+        do
+            path =
+                std::filesystem::temp_directory_path() / ("tables-" + std::to_string(std::random_device()()));
+        while (!std::filesystem::create_directory(path));
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path); }
+
+    std::filesystem::path path;
+};
+
+class TablesTest : public ::testing::Test {
+protected:
+    TablesTest() {
+        me.set_retries(0);
+        other.set_retries(0);
+    }
+
+    /// Their ids are "1", "2" and so on.
+    void make(std::string_view table, const std::vector<std::string>& people) {
+        std::size_t count = 0;
+        create_table(me, table, people_fields, people_tags, [&](Record& row) {
+            if (count == people.size())
+                return false;
+            row.set_value("name", people[count]);
+            row.set_value("id", std::to_string(++count));
+            return true;
+        });
+    }
+
+    TemporaryFolder temporary;
+    const std::filesystem::path folder = temporary.path;
+    Database me{folder};
+    Database other{folder};
+};
+
+} // namespace ksw::tables

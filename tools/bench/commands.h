@@ -1,0 +1,10 @@
+// The sub-commands of kestrowe-bench.
+#pragma once
+
+#include "support/commands.h"
+
+namespace ksw::tools {
+
+int bench_tables(const Arguments& arguments);
+
+} // namespace ksw::tools

@@ -1,0 +1,12 @@
+// Benchmarks, each a ratio against a reference measured in the same run.
+#include "bench/commands.h"
+
+int main(int argc, char** argv) {
+    using namespace ksw::tools;
+    const std::vector<Command> commands{
+    // The engine's own follow here; those that need Qt stand in the #ifndef.
+#ifndef KESTROWE_ENGINE_ONLY
+#endif
+    };
+    return run_command(argc, argv, commands);
+}

@@ -1,0 +1,10 @@
+// The sub-commands of kestrowe-torture.
+#pragma once
+
+#include "support/commands.h"
+
+namespace ksw::tools {
+
+int torture_crash(const Arguments& arguments);
+
+} // namespace ksw::tools

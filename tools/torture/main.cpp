@@ -1,0 +1,12 @@
+// Runs that try to break the program, and exit non-zero when they succeed.
+#include "torture/commands.h"
+
+int main(int argc, char** argv) {
+    using namespace ksw::tools;
+    const std::vector<Command> commands{
+    // The engine's own follow here; those that need Qt stand in the #ifndef.
+#ifndef KESTROWE_ENGINE_ONLY
+#endif
+    };
+    return run_command(argc, argv, commands);
+}
