@@ -52,7 +52,7 @@ struct BoxOptions {
     Row* row = nullptr;
     int characters = 0, lines = 4, limit = 0;
     bool upper = false, secret = false, read_only = false, display_only = false, tab_stop = true,
-         stays_when_full = false;
+         stays_when_full = false, fixed_pitch = false;
     Condition read_only_when;
     Check on_enter, on_leave;
     Action on_change, on_pick, on_right_click;
@@ -74,6 +74,8 @@ public:
     Box& width(int characters) { return with(&BoxOptions::characters, characters); }
     /// The least height of a memo.
     Box& lines(int count) { return with(&BoxOptions::lines, count); }
+    /// For a memo whose lines are laid out in columns; they are not wrapped.
+    Box& fixed_pitch() { return with(&BoxOptions::fixed_pitch, true); }
     /// Shows asterisks and cannot be copied from.
     Box& secret() { return with(&BoxOptions::secret, true); }
     /// Takes the focus but no change.

@@ -35,6 +35,7 @@ struct GridOptions {
     std::function<QColor(const Row&)> color;
     Check before_move;
     Action on_move, on_choose;
+    std::function<QString(const Row&)> sort_key;
 };
 
 /// It shows the cursor's view with its pending changes, and the highlighted line is the cursor's row: move
@@ -49,6 +50,11 @@ public:
     Grid& range(std::function<tables::KeyRange()> keys) { return with(&GridOptions::range, std::move(keys)); }
     /// Lists only these rows, without filtering the cursor.
     Grid& where(tables::Filter filter) { return with(&GridOptions::filter, std::move(filter)); }
+    /// For a few rows in an order that no tag gives: the whole view is read and sorted. Equal keys keep their
+    /// order.
+    Grid& sorted_by(std::function<QString(const Row&)> key) {
+        return with(&GridOptions::sort_key, std::move(key));
+    }
     /// The background of a line; invalid for the usual one.
     Grid& color(std::function<QColor(const Row&)> of) { return with(&GridOptions::color, std::move(of)); }
     Grid& before_move(Check handler) { return with(&GridOptions::before_move, std::move(handler)); }

@@ -99,6 +99,13 @@ private:
 
 QWidget* build_memo_box(Form& form, const BoxOptions& options) {
     auto* edit = new MemoEdit(options);
+    if (options.fixed_pitch) {
+        QFont font = edit->font();
+        font.setFamilies({"Liberation Mono", "Courier New"});
+        font.setStyleHint(QFont::Monospace);
+        edit->setFont(font);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
     new MemoBox(form, *edit, options);
     return edit;
 }

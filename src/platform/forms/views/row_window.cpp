@@ -8,12 +8,8 @@
 namespace ksw::forms {
 namespace {
 
-bool go_in_view(tables::Cursor& viewer, RecordNumber record) {
-    return viewer.go(record) && viewer.in_view();
-}
-
 /// Stops on the first or the last row.
-void move_by(tables::Cursor& viewer, int lines) {
+void move_by(ListedRows& viewer, int lines) {
     for (; lines > 0; --lines) {
         if (!viewer.next()) {
             viewer.last();
@@ -30,25 +26,16 @@ void move_by(tables::Cursor& viewer, int lines) {
 
 } // namespace
 
-tables::Cursor RowWindow::viewer() const {
-    tables::Cursor viewer = options_.cursor->mirror();
-    if (options_.range)
-        viewer.set_range(range_);
-    if (options_.filter)
-        viewer.narrow(options_.filter);
-    return viewer;
-}
-
 bool RowWindow::shows(RecordNumber record) const {
     return std::any_of(lines_.begin(), lines_.end(),
                        [record](const Line& line) { return line.record == record; });
 }
 
-void RowWindow::read_from(tables::Cursor& viewer) {
+void RowWindow::read_from(ListedRows& viewer) {
     const auto read_line = [&] {
-        Line line{viewer.record_number(), {}, options_.color ? options_.color(viewer) : QColor()};
+        Line line{viewer.record_number(), {}, options_.color ? options_.color(viewer.row()) : QColor()};
         for (const GridColumn& column : options_.columns)
-            line.cells << column.text(viewer);
+            line.cells << column.text(viewer.row());
         return line;
     };
     lines_.clear();
@@ -80,12 +67,12 @@ bool RowWindow::follow_cursor(int height) {
     height_ = height;
     range_ = range;
     const auto reading = cursor.database().lock_for_reading();
-    tables::Cursor rows = viewer();
+    ListedRows rows(options_, range_);
     const RecordNumber top = lines_.empty() ? 0 : lines_.front().record;
-    if (!go_in_view(rows, top))
+    if (!rows.go(top))
         rows.first();
     read_from(rows);
-    if (!shows(current) && go_in_view(rows, current)) {
+    if (!shows(current) && rows.go(current)) {
         // Stepping off the bottom scrolls by one line; any other jump puts the row at the top.
         const bool just_below =
             !lines_.empty() && rows.previous() && rows.record_number() == lines_.back().record;
@@ -99,8 +86,8 @@ bool RowWindow::follow_cursor(int height) {
 
 void RowWindow::scroll_by(int lines) {
     const auto reading = options_.cursor->database().lock_for_reading();
-    tables::Cursor rows = viewer();
-    if (lines_.empty() || !go_in_view(rows, lines_.front().record))
+    ListedRows rows(options_, range_);
+    if (lines_.empty() || !rows.go(lines_.front().record))
         rows.first();
     move_by(rows, lines);
     read_from(rows);
@@ -108,7 +95,7 @@ void RowWindow::scroll_by(int lines) {
 
 void RowWindow::scroll_to(double fraction) {
     const auto reading = options_.cursor->database().lock_for_reading();
-    tables::Cursor rows = viewer();
+    ListedRows rows(options_, range_);
     if (fraction <= 0)
         rows.first();
     else if (fraction >= 1 || !rows.go_fraction(fraction))
@@ -118,8 +105,8 @@ void RowWindow::scroll_to(double fraction) {
 
 RecordNumber RowWindow::row_at_distance(int lines) const {
     const auto reading = options_.cursor->database().lock_for_reading();
-    tables::Cursor rows = viewer();
-    if (go_in_view(rows, options_.cursor->record_number()))
+    ListedRows rows(options_, range_);
+    if (rows.go(options_.cursor->record_number()))
         move_by(rows, lines);
     else
         rows.go(lines_.empty() ? 0 : lines_.front().record);
@@ -127,7 +114,7 @@ RecordNumber RowWindow::row_at_distance(int lines) const {
 }
 
 RecordNumber RowWindow::end_row(bool last) const {
-    tables::Cursor rows = viewer();
+    ListedRows rows(options_, range_);
     if (last)
         rows.last();
     else

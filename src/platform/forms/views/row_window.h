@@ -1,7 +1,7 @@
 // The few rows of a long view that a grid has on screen.
 #pragma once
 
-#include "platform/forms/grid.h"
+#include "platform/forms/views/listed_rows.h"
 
 #include <QStringList>
 
@@ -34,8 +34,7 @@ public:
     RecordNumber end_row(bool last) const;
 
 private:
-    tables::Cursor viewer() const;
-    void read_from(tables::Cursor& viewer);
+    void read_from(ListedRows& viewer);
     bool shows(RecordNumber record) const;
 
     const GridOptions& options_;
