@@ -1,0 +1,111 @@
+// New and generated folders, as this program and other readers see them, and the setup program.
+#include "data/passwords.h"
+#include "data/sample/generator.h"
+#include "data/schema/auto.h"
+#include "data/schema/catalog.h"
+#include "data/schema/final.h"
+#include "data/schema/launchdate.h"
+#include "data/schema/pass.h"
+#include "new_folder.h"
+#include "platform/tables/maintenance.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace ksw {
+namespace {
+
+struct Finished {
+    int status;
+    QString output;
+};
+
+Finished run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    const bool ended = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit;
+    return {ended ? process.exitCode() : -1, QString::fromLatin1(process.readAll())};
+}
+
+struct Installed : NewFolder {
+    void expect_sound_for_every_reader() {
+        QStringList arguments{"-c", "import dbfread, sys\n"
+                                    "print(*(sum(1 for row in dbfread.DBF(f)) for f in sys.argv[1:]))"};
+        QStringList counts;
+        for (const schema::Table& table : schema::all_tables()) {
+            const QString file = folder.filePath(QString::fromUtf8(table.name));
+            const std::int64_t rows = database.open(table.name).count();
+            EXPECT_THAT(tables::verify(database, table.name), testing::IsEmpty());
+            arguments.append(file + ".dbf");
+            counts.append(QString::number(rows));
+            for (const tables::TagSpec& tag : table.tags) {
+                const Finished dump =
+                    run("index_dump", {"--type=char", "--tag=" + QString::fromStdString(tag.name).toUpper(),
+                                       file + ".cdx"});
+                EXPECT_EQ(dump.status, 0);
+                if (tag.expression != "statute") { // Its binary keys may hold line feeds.
+                    EXPECT_EQ(dump.output.count('\n'), rows) << table.name << ' ' << tag.name;
+                }
+            }
+        }
+        EXPECT_EQ(run("/usr/bin/python3", arguments).output.trimmed(), counts.join(' '));
+    }
+
+    qsizetype different_values(const Text& field) {
+        QSet<QString> values;
+        for (const Row& row : database.open(field.table))
+            values.insert(row[field]);
+        return values.size();
+    }
+};
+
+TEST_F(Installed, ANewFolderIsSoundAndItsExamplesAgree) {
+    expect_sound_for_every_reader();
+    for (const Row& date : database.open(launchdate::table))
+        EXPECT_EQ(schema::find_field(date[launchdate::fld_name]).value().type, FieldType::date);
+    // 48,000 less costs of 1,165.09, a fee of 16,800 and specials of 10,269.13; then -2,500 and +5,000.
+    EXPECT_EQ(database.open(final_::table)[final_::ajustednet].to_string(2), "22265.78");
+}
+
+TEST_F(Installed, GeneratedClientsAreSoundDistinctAndReproducible) {
+    generate_clients(database, 1200, now.date());
+    expect_sound_for_every_reader();
+    EXPECT_EQ(different_values(auto_::client_id), 1201);
+    EXPECT_EQ(different_values(auto_::casenum), 1201);
+    EXPECT_EQ(different_values(pass::pass_id), database.open(pass::table).count());
+    EXPECT_THAT([&] { generate_clients(database, 1, now.date()); }, fails_with("already holds clients"));
+
+    const QTemporaryDir second;
+    create_installation(second.path(), {.now = now, .hash_cost = HashCost::minimal});
+    tables::Database twin(to_path(second.path()));
+    generate_clients(twin, 1200, now.date());
+    for (const char* table : {"auto.dbf", "notes.dbf"}) // The header holds the day of writing.
+        EXPECT_TRUE(read_file(folder.filePath(table)).mid(32) == read_file(second.filePath(table)).mid(32));
+}
+
+TEST(SetupProgram, CreatesAFolderOnceAndChangesItsSettings) {
+    const QTemporaryDir temporary;
+    const QString folder = temporary.filePath("Büro/data");
+    const Finished created = run(SETUP_PROGRAM, {"create", folder});
+    ASSERT_EQ(created.status, 0) << created.output.toStdString();
+    const QString password = QRegularExpression("Password: +(\\w+)").match(created.output).captured(1);
+
+    EXPECT_EQ(run(SETUP_PROGRAM, {"create", folder}).status, 1);
+    const OfficeSettings office(folder);
+    tables::Database database(to_path(folder));
+    EXPECT_TRUE(check_password(database.open(usesys::table), usesys::enter_prog, password, office));
+    EXPECT_EQ(office.hash_cost(), HashCost::standard);
+
+    EXPECT_EQ(run(SETUP_PROGRAM, {"set", folder, "override_password"}, "ab12\n").status, 0);
+    EXPECT_EQ(run(SETUP_PROGRAM, {"set", folder, "override_password"}, "").status, 1);
+    EXPECT_TRUE(office.is_override_password("AB12"));
+    EXPECT_EQ(run(SETUP_PROGRAM, {"set", folder, "colour"}, "red\n").status, 1);
+    EXPECT_EQ(run(SETUP_PROGRAM, {"set", temporary.path(), "help_site"}, "https://a.example\n").status, 1);
+    EXPECT_EQ(run(SETUP_PROGRAM, {"set", folder}).status, 2);
+}
+
+} // namespace
+} // namespace ksw

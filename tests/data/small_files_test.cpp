@@ -1,0 +1,135 @@
+// File names, named values, markers and the two kinds of settings.
+#include "data/marker_files.h"
+#include "data/named_values.h"
+#include "data/tort_days.h"
+#include "data/workstation_settings.h"
+#include "new_folder.h"
+
+namespace ksw {
+namespace {
+
+struct SmallFiles : testing::Test {
+    QTemporaryDir temporary;
+    QDir folder{temporary.path()};
+};
+
+TEST(FileNames, OutsideTextBecomesOneHarmlessName) {
+    const std::vector<std::pair<QString, QString>> cases{{"O'Dara Muñoz", "O'Dara Muñoz"},
+                                                         {"Ann/Clerk", "Ann_Clerk"},
+                                                         {"..\\..\\x", "_._.._x"},
+                                                         {"..", "__"},
+                                                         {"", "_"},
+                                                         {"a:b\n*", "a_b__"},
+                                                         {"con", "_con"},
+                                                         {"NUL.txt", "_NUL.txt"},
+                                                         {"-rf", "_rf"},
+                                                         {QString(300, u'é'), QString(100, u'é')}};
+    for (const auto& [text, name] : cases) {
+        EXPECT_EQ(safe_file_name(text), name);
+        EXPECT_TRUE(is_bare_name(name)) << name.toStdString();
+    }
+    for (const char* name :
+         {"", ".", "..", "a/b", "a\\b", "C:x", "/etc/passwd", "x.jpg ", "com1.jpg", "a\nb"})
+        EXPECT_FALSE(is_bare_name(name)) << name;
+}
+
+TEST_F(SmallFiles, NamesAreFoundInAnyCaseButNeverOutsideTheFolder) {
+    write_file(folder.filePath("CHKLET.TXT"), "");
+    make_folder(folder.filePath("inner"));
+    EXPECT_EQ(path_in_folder(folder, "chklet.txt"), folder.filePath("CHKLET.TXT"));
+    EXPECT_FALSE(find_in_folder(folder.filePath("inner"), "../CHKLET.TXT"));
+    EXPECT_THAT([&] { path_in_folder(folder, "../x"); }, fails_with("../x"));
+
+    EXPECT_TRUE(has_marker(folder, marker::chklet));
+    write_file(folder.filePath("Chklet.txt"), "");
+    set_marker(folder, marker::chklet, false);
+    EXPECT_FALSE(has_marker(folder, marker::chklet));
+}
+
+TEST_F(SmallFiles, AFailedCopyNamesTheFileAndKeepsTheTarget) {
+    const QString target = folder.filePath("target");
+    write_file(target, "old");
+    EXPECT_THAT([&] { copy_file(folder.filePath("missing"), target); }, fails_with("missing"));
+    EXPECT_THAT([&] { copy_file(target, folder.filePath("no/copy")); }, fails_with("no/copy"));
+    EXPECT_EQ(read_file(target), "old");
+}
+
+TEST_F(SmallFiles, NamedValuesComeBackAsWritten) {
+    const QString path = folder.filePath("a.mem");
+    const QString text = "  100%41 é\r\nend\n ";
+    const QString cell = NamedValues::element("marks", 3, 1);
+    NamedValues()
+        .set_text(cell, text)
+        .set_text("none", "")
+        .set_number("n", -7)
+        .set_flag("f", true)
+        .set_date("d", QDate(2010, 3, 1))
+        .set_date("blank", {})
+        .write(path);
+
+    const NamedValues values = NamedValues::read(path);
+    EXPECT_EQ(values.text(cell), text);
+    EXPECT_EQ(values.text("none"), "");
+    EXPECT_EQ(values.number("n"), -7);
+    EXPECT_TRUE(values.flag("f"));
+    EXPECT_EQ(values.date("d"), QDate(2010, 3, 1));
+    EXPECT_FALSE(values.date("blank").isValid());
+}
+
+TEST_F(SmallFiles, DamagedDayCountsAreReportedAndNeverGuessed) {
+    EXPECT_EQ(read_tort_days(folder), (TortDays{700, 70, 150}));
+    EXPECT_FALSE(has_tort_days(folder));
+    write_tort_days(folder, {730, 0, 180});
+    EXPECT_EQ(read_tort_days(folder), (TortDays{730, 0, 180}));
+
+    const QString path = folder.filePath("tort.mem");
+    const QByteArray sound = read_file(path);
+    const auto with = [&sound](const char* from, const char* to) {
+        return QByteArray(sound).replace(from, to);
+    };
+    for (const QByteArray& damaged :
+         {QByteArray(), with("0\nend\n", ""), with("N 730", "C 730"), with("730", "7x0"), with("730", "-1"),
+          with("tort2", "other"), with("end", "tort1 N 1\nend"), with("values 1", "values 2")}) {
+        write_file(path, damaged);
+        EXPECT_THAT([&] { read_tort_days(folder); }, fails_with("tort.mem")) << damaged.constData();
+    }
+}
+
+TEST_F(SmallFiles, UnsetSecretsMatchNothing) {
+    OfficeSettings office(folder);
+    const QDate day(2024, 3, 15);
+    office.set(OfficeSetting::hash_cost, "minimal");
+    office.set(OfficeSetting::override_password, "ab1");
+    EXPECT_TRUE(OfficeSettings(folder).is_override_password("AB1 "));
+    EXPECT_THAT([&] { office.set(OfficeSetting::override_password, "TOOLONG"); }, fails_with("1 to 4"));
+
+    office.set(OfficeSetting::override_password, "");
+    for (const char* typed : {"", "    ", "AB1"}) {
+        EXPECT_FALSE(office.is_override_password(typed));
+        EXPECT_FALSE(office.is_telephone_delete_password(typed));
+        EXPECT_FALSE(office.is_access_code(typed, day));
+    }
+}
+
+TEST_F(SmallFiles, TheAccessCodeDependsOnTheDayAndTheSecret) {
+    OfficeSettings office(folder);
+    const QDate day(2024, 3, 15);
+    office.set(OfficeSetting::technician_secret, "one, two");
+    const QString code = office.access_code(day);
+    EXPECT_TRUE(office.is_access_code(code.toLower(), day));
+    EXPECT_FALSE(office.is_access_code(code, day.addDays(1)));
+    office.set(OfficeSetting::technician_secret, "three");
+    EXPECT_FALSE(office.is_access_code(code, day));
+}
+
+TEST_F(SmallFiles, ADesksFoldersArePrivateAndCanBeMoved) {
+    write_file(folder.filePath("workstation.ini"), "view_folder=" + folder.filePath("elsewhere").toUtf8());
+    const WorkstationSettings desk(folder.path());
+    EXPECT_EQ(desk.view_folder().path(), folder.filePath("elsewhere"));
+    const QFileInfo install(desk.install_folder().path());
+    EXPECT_TRUE(install.isDir());
+    EXPECT_FALSE(install.permission(QFile::ReadOther));
+}
+
+} // namespace
+} // namespace ksw
