@@ -1,10 +1,10 @@
-// The main() of the test programs that open windows: they need no display.
-#include <QApplication>
+// The main() of the test programs that open windows.
+#include "support/windows/offscreen.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
-    const QApplication application(argc, argv);
+    const auto application = ksw::testing::offscreen_application(argc, argv);
     return RUN_ALL_TESTS();
 }
