@@ -6,5 +6,6 @@
 namespace ksw::tools {
 
 int bench_tables(const Arguments& arguments);
+int generate(const Arguments& arguments);
 
 } // namespace ksw::tools

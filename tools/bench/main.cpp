@@ -6,6 +6,7 @@ int main(int argc, char** argv) {
     const std::vector<Command> commands{
     // The engine's own follow here; those that need Qt stand in the #ifndef.
 #ifndef KESTROWE_ENGINE_ONLY
+        {"generate", "DIR N", generate},
 #endif
     };
     return run_command(argc, argv, commands);

@@ -5,6 +5,7 @@
 #include "data/keys.h"
 #include "data/sample/generated_rows.h"
 #include "data/schema/auto.h"
+#include "data/schema/auto2.h"
 #include "data/schema/catalog.h"
 #include "data/tort_days.h"
 #include "platform/tables/maintenance.h"
@@ -94,9 +95,11 @@ void extend_table(tables::Database& database, const GeneratedTable& generated,
 void generate_clients(tables::Database& database, int count, QDate today) {
     if (count < 0 || count > most_clients)
         throw tables::Error("The number of clients must be from 0 to " + std::to_string(most_clients) + ".");
-    for (const Row& client : database.open(auto_::table))
-        if (!is_sample_client(client))
-            throw tables::Error("The folder already holds clients; they are only generated into a new one.");
+    // After a run that was cut short, only `auto2` may show its clients.
+    for (const std::string_view table : {auto_::table, auto2::table})
+        for (const Row& client : database.open(table))
+            if (!is_sample_client(client))
+                throw tables::Error("The folder already holds clients; generate them into a new one.");
 
     const std::vector<InventedClient> clients = invent_clients(count, today);
     for (const GeneratedTable& table : generated_tables())
