@@ -18,6 +18,7 @@ class Desktop;
 namespace reportwriter {
 class Printer;
 }
+class MainScreenHandle;
 struct Screens;
 
 /// One user's place of work: all that exists before the data folder is known.
@@ -44,6 +45,8 @@ struct App : Desk {
     SharedTables tables;
     OfficeSettings office;
     RunState state;
+    /// Null until the main screen is open.
+    MainScreenHandle* main_screen = nullptr;
 };
 
 } // namespace ksw

@@ -5,6 +5,7 @@
 #include "platform/fields/field.h"
 
 #include <array>
+#include <optional>
 
 namespace ksw {
 
@@ -13,6 +14,9 @@ struct DateSnapshot {
     QDate global_accdate, global_dateofinte, global_dob, global_settledate, global_statute, global_dateofrej,
         global_suit_date, global_fileclamby;
 };
+
+/// The groups of the "Show/Hide Open or Closed Cases" menu.
+enum class CaseGroup { all, open, sub_out, litigate, settled, rejected, demand, negotiate };
 
 struct RunState {
     // The user. Rights are not copied here: each gate reads the user's row.
@@ -43,6 +47,8 @@ struct RunState {
     QString comboname_display; ///< The banner line.
     QString cur_rec_id;        ///< The client to return to from the task screens.
     DateSnapshot snapshot;
+    /// The check mark of the case-status menu. The filter itself is on `auto`, and outlasts the mark.
+    std::optional<CaseGroup> marked_case_group;
     /// The driver whom a new passenger client took the accident over from, until Save.
     QString casenumfromlookup, caseinfo_lookup, caseinfo_lookup2;
 

@@ -43,6 +43,8 @@ public:
     void abandon_current();
     /// The field of the box that has the focus, or null.
     const Field* current_field() const;
+    /// The value in that box; blank when there is none.
+    tables::Value current_value() const;
     /// Puts a value into that box as if it had been typed. False when the box does not take it.
     bool type_into_current(const tables::Value& value);
 

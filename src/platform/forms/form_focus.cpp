@@ -108,6 +108,11 @@ const Field* Form::current_field() const {
     return control && control->can_enter() ? control->field() : nullptr;
 }
 
+tables::Value Form::current_value() const {
+    const auto* box = dynamic_cast<const BoundControl*>(focused_control());
+    return box ? box->read() : tables::Value();
+}
+
 bool Form::type_into_current(const tables::Value& value) {
     auto* box = dynamic_cast<BoundControl*>(focused_control());
     return box && box->type_value(value);

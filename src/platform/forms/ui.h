@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <map>
+
 namespace ksw::forms {
 
 class Form;
@@ -67,6 +69,8 @@ public:
     void show_notice(const QString& text, Milliseconds time);
     /// From now on that key types the character, in preference to any menu that uses it.
     void type_with(QKeyCombination key, QChar character);
+    /// From now on that key runs the action, with the form that the user is in, in every window.
+    void hot_key(QKeyCombination key, std::function<void(Form&)> action);
 
     /// Closes every window and unwinds the handlers under way, however deeply their dialogs are nested.
     [[noreturn]] void end_run();
@@ -100,7 +104,7 @@ private:
     std::vector<Modeless> modeless_windows_;
     std::vector<QPointer<Form>> forms_;
     std::vector<std::pair<QPointer<QObject>, Action>> updates_;
-    std::vector<std::pair<QKeyCombination, QChar>> typing_keys_;
+    std::map<int, std::function<void(QWidget& focused)>> keys_;
     QPointer<QWidget> notice_;
     Timer notice_timer_;
     Action on_end_;

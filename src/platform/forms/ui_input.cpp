@@ -1,4 +1,5 @@
-// What listens to every key and click of the run: the transient notice and the typing hot keys.
+// What listens to every key and click of the run: the transient notice and the hot keys.
+#include "platform/forms/screen.h"
 #include "platform/forms/theme.h"
 #include "platform/forms/ui.h"
 
@@ -32,7 +33,20 @@ void Ui::hide_notice() {
 }
 
 void Ui::type_with(QKeyCombination key, QChar character) {
-    typing_keys_.emplace_back(key, character);
+    keys_[key.toCombined()] = [character](QWidget& focused) {
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(&focused, &typed);
+    };
+}
+
+void Ui::hot_key(QKeyCombination key, std::function<void(Form&)> action) {
+    keys_[key.toCombined()] = [this, action = std::move(action)](QWidget& focused) {
+        QWidget* around = &focused;
+        while (around && !dynamic_cast<Form*>(around))
+            around = around->parentWidget();
+        if (around && !around->property(property::is_message).toBool())
+            run([&] { action(*static_cast<Form*>(around)); });
+    };
 }
 
 bool Ui::eventFilter(QObject* watched, QEvent* event) {
@@ -49,17 +63,14 @@ bool Ui::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonPress)
         return false;
 
-    for (const auto& [key, character] : typing_keys_) {
-        if (static_cast<QKeyEvent*>(event)->keyCombination() != key)
-            continue;
-        if (type == QEvent::KeyPress) {
-            QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-            QApplication::sendEvent(widget, &typed);
-        }
-        event->accept();
-        return true;
-    }
-    return false;
+    const auto found = keys_.find(static_cast<QKeyEvent*>(event)->keyCombination().toCombined());
+    if (found == keys_.end())
+        return false;
+    // A copy, since the action may open a screen that binds the key anew.
+    if (const auto action = found->second; type == QEvent::KeyPress)
+        action(*widget);
+    event->accept();
+    return true;
 }
 
 } // namespace ksw::forms

@@ -17,6 +17,7 @@ public:
     bool enter() override;
     bool leave() override;
     void abandon() override;
+    tables::Value read() const;
     bool type_value(const tables::Value& value);
 
 protected:
@@ -45,7 +46,6 @@ private:
     bool is_variable() const { return options_.binding.read != nullptr; }
     bool is_read_only() const;
     Row* row() const;
-    tables::Value read() const;
     void write(const tables::Value& value);
     void load();
     void display(const tables::Value& value);
