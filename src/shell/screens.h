@@ -13,6 +13,8 @@ public:
 
     /// The main window shows it, and lets it grow beyond its 860 by 455 pixels.
     virtual forms::Form& form() = 0;
+    /// Called once, when the form has been shown.
+    virtual void open() = 0;
     /// The arrival at the row on which `auto` stands now.
     virtual void refresh_client_mainscr() = 0;
     /// Turns to the first tab of the client's pages.
@@ -41,7 +43,6 @@ struct Screens {
     std::function<void(Desk&)> dbf_compare_form1; ///< From the splash screen, before there is a data folder.
     Command v_getpass_setup;                      ///< From the login: the shared tables are not open yet.
     Command v_chk_notes;
-    /// Builds the main screen. Whatever it must tell the user comes before the screen is shown.
     std::function<std::unique_ptr<MainScreenHandle>(App&)> v_mainscr;
 
     /// The driver import itself, without the question of its menu command.
