@@ -80,13 +80,16 @@ private:
 
 } // namespace
 
+QImage picture_from(const QByteArray& file, QSizeF box) {
+    QBuffer buffer;
+    buffer.setData(file);
+    QImageReader reader(&buffer);
+    return read_image(reader, box, false);
+}
+
 QImage PictureSource::read(const QString& name, QSizeF box) const {
-    if (const auto own = own_.find(name); own != own_.end()) {
-        QBuffer buffer;
-        buffer.setData(own->second);
-        QImageReader reader(&buffer);
-        return read_image(reader, box, false);
-    }
+    if (const auto own = own_.find(name); own != own_.end())
+        return picture_from(own->second, box);
     const bool shipped = name.startsWith(":/");
     const QString path = shipped ? name : find_file(folder_, name);
     if (path.isEmpty())

@@ -5,12 +5,15 @@
 
 namespace ksw::reportwriter {
 
+/// With no more detail than a printer shows in `box`. Null when the bytes are not a picture.
+QImage picture_from(const QByteArray& file, QSizeF box);
+
 /// Pictures come from the layout's companion, from the program or from under the folder; from nowhere else.
 class PictureSource {
 public:
     PictureSource(const Layout& layout, QString folder) : own_(layout.pictures), folder_(std::move(folder)) {}
 
-    /// With no more detail than a printer shows in `box`. Null when it is missing or unreadable.
+    /// Null when it is missing or unreadable.
     QImage read(const QString& name, QSizeF box) const;
 
 private:

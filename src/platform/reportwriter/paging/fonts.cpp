@@ -21,4 +21,9 @@ QFont font_for(const Letters& letters, double pixels_per_point) {
     return font;
 }
 
+Qt::Alignment alignment_for(Align align) {
+    constexpr std::array alignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+    return alignments.at(static_cast<std::size_t>(align));
+}
+
 } // namespace ksw::reportwriter

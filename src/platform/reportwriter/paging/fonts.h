@@ -1,4 +1,4 @@
-// The font of some letters on this machine.
+// Letters and alignments as Qt knows them.
 #pragma once
 
 #include "platform/reportwriter/layout/format.h"
@@ -11,5 +11,6 @@ namespace ksw::reportwriter {
 QStringList families_for(const QString& font);
 /// With `pixels_per_point` pixels to each point of its size.
 QFont font_for(const Letters& letters, double pixels_per_point);
+Qt::Alignment alignment_for(Align align);
 
 } // namespace ksw::reportwriter

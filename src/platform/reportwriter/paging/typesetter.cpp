@@ -12,8 +12,7 @@ constexpr double narrowest_line = 6;
 constexpr double tab_stop = inch / 2;
 
 QTextOption option_for(Align align) {
-    constexpr std::array alignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
-    QTextOption option(alignments.at(static_cast<std::size_t>(align)));
+    QTextOption option(alignment_for(align));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(Qt::LeftToRight);
     option.setUseDesignMetrics(true);

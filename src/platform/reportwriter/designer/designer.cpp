@@ -1,0 +1,207 @@
+// The designer's window: its menu, its tools, and saving.
+#include "platform/reportwriter/designer/designer.h"
+
+#include "platform/forms/kit.h"
+#include "platform/reportwriter/compose/document.h"
+#include "platform/reportwriter/designer/tools.h"
+#include "platform/reportwriter/error.h"
+#include "platform/reportwriter/paging/fonts.h"
+#include "platform/reportwriter/preview/preview.h"
+
+#include <QFontDatabase>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+
+namespace ksw::reportwriter {
+namespace {
+
+using forms::button;
+using forms::Icon;
+using forms::Item;
+using forms::MenuEntry;
+
+QStringList font_names() {
+    QStringList names{sans_font, serif_font, mono_font};
+    names += QFontDatabase::families(QFontDatabase::Latin);
+    names.removeDuplicates();
+    return names;
+}
+
+class Designer : public forms::Screen {
+public:
+    Designer(forms::Ui& ui, const forms::Window& window, const LayoutStore& store, const Layout& layout, const Context& context)
+        : Screen(ui, window), store_(store), context_(context), editor_(*new Editor(layout, context)) {
+        const auto follow = [this] { QMetaObject::invokeMethod(this, [this] { this->ui().refresh(); }, Qt::QueuedConnection); };
+        connect(&editor_, &QTextEdit::textChanged, this, follow);
+        connect(&editor_, &QTextEdit::cursorPositionChanged, this, follow);
+        connect(&editor_, &QTextEdit::selectionChanged, this, follow);
+        editor_.on_token_double_click([this](const QTextCursor& token) {
+            this->ui().run([&] { edit_token(this->ui(), editor_, context_, token); });
+        });
+        on_open([this] { focus("sheet"); });
+        on_close_request([this] { return may_close(); });
+        hot_key(Qt::CTRL | Qt::Key_S, [this] { save(); });
+    }
+
+    Item content() {
+        const forms::Line tools{
+            forms::drop_down(font_, font_names()).width(16).on_pick([this] { apply_font(); }).called("Font"),
+            forms::combo(size_, {"8", "9", "10", "11", "12", "14", "16", "18", "24", "36"})
+                .width(4).on_pick([this] { apply_size(); }).on_leave([this] { apply_size(); }).called("Size"),
+            forms::tool_bar(format_tools(editor_)), forms::tool_bar(content_tools(ui(), editor_, context_))};
+        const forms::Line foot{
+            forms::label([this] { return status(); }).elided().on_click([this] { go_to_problem(); }).named("status").stretch(),
+            button("Pre&view", [this] { preview_layout(); }),
+            button("&Save", [this] { save(); }).enabled_when([this] { return editor_.sheet().isModified(); }),
+            button("&Close", [this] { close_if_done(); })};
+        return forms::updating([this] { follow_editor(); },
+                               forms::Column{forms::custom([this](Form&) { return mod_repo(); }), tools,
+                                             forms::custom([this](Form&) { return &editor_; }).named("sheet").called("Layout").stretch(),
+                                             foot});
+    }
+
+    /// Escape is too easily pressed while writing.
+    bool press_escape() override { return true; }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::StatusTip)
+            return Screen::event(event);
+        hint_ = static_cast<QStatusTipEvent*>(event)->tip();
+        refresh();
+        return true;
+    }
+
+private:
+    QMenuBar* mod_repo() {
+        const auto edit = [](const char* caption, const QKeySequence& key, const char* hint, forms::Action action) {
+            return MenuEntry{.caption = caption, .action = std::move(action), .key = key, .hint = hint, .keeps_focus = true};
+        };
+        const std::vector<MenuEntry> editing{
+            edit("&Undo", Qt::CTRL | Qt::Key_Z, "Reverse the most recent edit action", [this] { editor_.undo(); }),
+            edit("&Redo", Qt::CTRL | Qt::Key_R, "Repeat the action previously reversed with Undo", [this] { editor_.redo(); }),
+            {},
+            edit("Cu&t", Qt::CTRL | Qt::Key_X, "Remove selection and put it on the clipboard", [this] { editor_.cut(); }),
+            edit("&Copy", Qt::CTRL | Qt::Key_C, "Copy selection and put it on the clipboard", [this] { editor_.copy(); }),
+            edit("&Paste", Qt::CTRL | Qt::Key_V, "Paste contents of the clipboard at the insertion point", [this] { editor_.paste(); }),
+            edit("Clear", {}, "Erase selection", [this] { editor_.textCursor().removeSelectedText(); }),
+            {},
+            edit("Select &All", Qt::CTRL | Qt::Key_A, "Select all lines of text or objects in current window", [this] { editor_.selectAll(); })};
+        const MenuEntry closing{.caption = "&Close", .action = [this] { close_if_done(); }, .hint = "Close the frontmost file"};
+        auto* bar = new QMenuBar;
+        bar->setObjectName("mod_repo");
+        fill_menu_bar(ui(), *bar, {{.caption = "&File", .entries = {closing}, .hint = "Close the layout"},
+                                   {.caption = "&Edit", .entries = editing, .hint = "Edit text or manipulate OLE objects"}});
+        return bar;
+    }
+
+    void follow_editor() {
+        editor_.check();
+        if (const Letters letters = editor_.letters(); std::exchange(shown_, letters) != letters || font_.isEmpty()) {
+            font_ = letters.font;
+            size_ = QString::number(letters.size);
+        }
+    }
+
+    void apply_font() {
+        QTextCharFormat format;
+        format.setFontFamilies(families_for(font_));
+        editor_.mergeCurrentCharFormat(format);
+        focus("sheet");
+    }
+
+    void apply_size() {
+        const double size = size_.toDouble();
+        if (size >= 1 && size <= 200 && size != shown_.size)
+            editor_.setFontPointSize(size);
+        size_ = QString::number(editor_.letters().size);
+    }
+
+    QString status() const {
+        if (!hint_.isEmpty())
+            return hint_;
+        if (editor_.problems().empty())
+            return "Text in {braces} is filled in when the layout prints.";
+        return "Marked in red: " + editor_.problems().front().message;
+    }
+
+    void go_to_problem() {
+        if (editor_.problems().empty())
+            return;
+        QTextCursor cursor = editor_.textCursor();
+        cursor.setPosition(editor_.problems().front().position);
+        editor_.setTextCursor(cursor);
+        focus("sheet");
+    }
+
+    /// What the user is to be told of the first problem, to which the cursor goes; empty without one.
+    QString show_problem() {
+        editor_.check();
+        go_to_problem();
+        if (editor_.problems().empty())
+            return {};
+        return "The layout cannot print until the place marked in red is mended.\n\n" + editor_.problems().front().message;
+    }
+
+    void preview_layout() {
+        if (const QString problem = show_problem(); !problem.isEmpty())
+            return tell(ui(), problem, Icon::warning);
+        show_preview(ui(), paginate(compose(editor_.sheet().read().layout, context_)), "Preview");
+        focus("sheet");
+    }
+
+    bool save() {
+        if (const QString problem = show_problem(); !problem.isEmpty() && !ask(ui(), problem + "\n\nSave it as it is?"))
+            return false;
+        store_.save(editor_.sheet().read().layout);
+        editor_.sheet().setModified(false);
+        focus("sheet");
+        return true;
+    }
+
+    bool may_close() {
+        if (!editor_.sheet().isModified())
+            return true;
+        const int answer = choose(ui(), {.text = "Do you want to save the changes to this layout?",
+                                         .icon = Icon::question, .buttons = {"&Yes", "&No", "Cancel"}, .on_escape = 2});
+        return answer == 1 || (answer == 0 && save());
+    }
+
+    void close_if_done() {
+        if (may_close())
+            close();
+    }
+
+    const LayoutStore& store_;
+    const Context& context_;
+    Editor& editor_; ///< The form owns it, once it is built.
+    Letters shown_;
+    QString font_;
+    QString size_;
+    QString hint_;
+};
+
+/// A damaged layout is replaced only when the user agrees, and then saves.
+std::optional<Layout> layout_to_edit(forms::Ui& ui, const LayoutStore& store, const QString& name) {
+    try {
+        if (store.contains(name))
+            return store.load(name);
+    } catch (const LayoutError& error) {
+        if (!ask(ui, error.message() + "\n\nStart an empty layout in its place?"))
+            return {};
+    }
+    return Layout{.name = LayoutStore::base_name(name), .page = {.margins = QMarginsF() + inch}, .normal = {.font = serif_font, .size = 12}};
+}
+
+} // namespace
+
+void show_designer(forms::Ui& ui, const LayoutStore& store, const QString& name, const Context& context,
+                   const QString& title, QSize size) {
+    const std::optional<Layout> layout = layout_to_edit(ui, store, name);
+    if (!layout)
+        return;
+    Designer designer(ui, {.name = "layout_designer", .title = title, .size = size}, store, *layout, context);
+    designer.run(designer.content());
+}
+
+} // namespace ksw::reportwriter
