@@ -5,6 +5,7 @@
 // only when the output was made, so a caller says "sent to the printer" only then.
 #pragma once
 
+#include "platform/forms/messages.h"
 #include "platform/reportwriter/compose/rows.h"
 #include "platform/reportwriter/expressions/value.h"
 #include "platform/reportwriter/output/permissions.h"
@@ -24,7 +25,7 @@ using reportwriter::Rows;
 struct Report {
     /// "statute" or "Let_12"; ".frx" may be left off. A file in the data folder wins over the shipped one.
     QString layout;
-    /// By default the layout runs once, over the current rows.
+    /// By default the layout runs once, over the current rows. Only the shared `auto` takes `auto2` along.
     Rows rows{};
     std::map<QString, reportwriter::Value> variables{};
     /// Further aliases: a cursor of the screen's own, or a `Record`.
@@ -49,6 +50,7 @@ struct ExportOptions {
     reportwriter::Permissions permissions{}; ///< Of a PDF: printing and copying.
     /// Shown, with the reason under it, when the file cannot be made.
     QString failure = "There appears to be a problem creating this report! Process Aborted!";
+    forms::Icon failure_icon = forms::Icon::information;
 };
 
 bool layout_exists(App& app, const QString& layout);

@@ -1,0 +1,104 @@
+// What letters can say about dates and passengers.
+#include "shell/printing/letter_functions.h"
+
+#include "data/schema/auto.h"
+#include "data/schema/pass.h"
+#include "platform/fields/display.h"
+
+#include <QLocale>
+
+namespace ksw {
+namespace {
+
+using reportwriter::Call;
+using reportwriter::Function;
+using reportwriter::Kind;
+
+/// With its equals sign, so that a passenger named DOBSON is not taken for a date.
+constexpr auto birth_date_mark = "DOB =";
+
+/// A stored line longer than this counts as several.
+constexpr int memo_line_width = 50;
+
+QStringList memo_lines(QString memo) {
+    QStringList lines;
+    for (const QString& line : memo.replace('\r', '\n').split('\n'))
+        for (qsizetype start = 0; start < line.size(); start += memo_line_width)
+            lines << line.mid(start, memo_line_width);
+    return lines;
+}
+
+Function envelope_function(std::size_t line, RunState& state) {
+    return {QString("enve%1(text)").arg(line + 1), Kind::text,
+            QString("The text, which also becomes line %1 of the envelope's address").arg(line + 1),
+            [line, &state](const Call& call) {
+                if (line == 0)
+                    state.enveline = {};
+                return state.enveline.at(line) = call.text(0);
+            }};
+}
+
+} // namespace
+
+QString longform(QDate date) {
+    return QLocale::c().toString(date, "MMMM d, yyyy");
+}
+
+QString spanish_date(QDate date) {
+    constexpr std::array months{"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
+                                "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+    if (!date.isValid())
+        return {};
+    return QString("%1 de %2 del %3").arg(date.day(), 2).arg(months.at(static_cast<std::size_t>(date.month() - 1)), date.toString("yyyy"));
+}
+
+QString getpasslist(const QString& passengers) {
+    constexpr int given_names_width = 20;
+    QString names;
+    for (const QString& line : memo_lines(passengers)) {
+        if (line.startsWith('*') || line.contains(birth_date_mark) || line.trimmed().isEmpty())
+            continue;
+        const qsizetype comma = line.indexOf(',');
+        names += line.mid(comma + 1, given_names_width) + ' ' + line.left(std::max<qsizetype>(comma, 0)) + "  / ";
+    }
+    return names.isEmpty() ? QString() : "Passenger(s): " + names;
+}
+
+QString pass_list(const QString& passengers) {
+    return QString(passengers).remove("\r\n").replace('*', "\r\n").replace(birth_date_mark, QString("   ") + birth_date_mark);
+}
+
+QString non_client_pass_list(const Row& client, const tables::Cursor& pass) {
+    QString list = "Last Name      First             Phone         DOB      Soc Sec #     Dr. License\n\r";
+    if (client[auto_::client_id].isEmpty())
+        return list;
+    // Through a position of its own: the witness whom the user chose for the letter stays chosen.
+    const std::string key = whole_key(pass::client_id, client[auto_::client_id]);
+    tables::Cursor rows = pass.mirror();
+    rows.set_view({.order = "client_id", .range = {key, key}});
+    for (const Row& row : rows) {
+        const auto full = [&row](const Text& field) { return padded(row[field], field.width); };
+        list += full(pass::passlname) + full(pass::passfname) + full(pass::passphone) + "  " +
+                padded(date_text(row[pass::passdob]), 10) + "  " + full(pass::passsocsec) + "   " + full(pass::passdrlic) + '\n';
+    }
+    return list;
+}
+
+std::vector<Function> letter_functions(const Row& client, const tables::Cursor& pass, RunState& state) {
+    std::vector<Function> functions{
+        {"longform(date)", Kind::text, "January 5, 2010", [](const Call& call) { return longform(call.date(0)); }},
+        {"spanish_date(date)", Kind::text, "5 de enero del 2010", [](const Call& call) { return spanish_date(call.date(0)); }},
+        {"getpasslist()", Kind::text, "The passengers who are clients, on one line",
+         [&client](const Call&) { return getpasslist(client[auto_::pass_list]); }},
+        {"pass_list()", Kind::text, "The passengers who are clients, a line each",
+         [&client](const Call&) { return pass_list(client[auto_::pass_list]); }},
+        {"non_client_pass_list()", Kind::text, "A table of the witnesses and other passengers",
+         [&client, &pass](const Call&) { return non_client_pass_list(client, pass); }},
+        {"whatiswher()", Kind::flag, "No while notes or a letter's body are being edited",
+         [&state](const Call&) { return state.whereami != "COMMENTS" && state.whereami != "LET_BODY"; }}};
+    for (std::size_t line = 0; line < state.enveline.size(); ++line)
+        functions.push_back(envelope_function(line, state));
+    return functions;
+}
+
+} // namespace ksw
