@@ -21,6 +21,8 @@ QAction* make_command(Ui& ui, QWidget& parent, const MenuEntry& entry) {
     return action;
 }
 
+} // namespace
+
 void add_entries(Ui& ui, QWidget& parent, const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& entry : entries) {
         QAction* action = nullptr;
@@ -45,8 +47,6 @@ void add_entries(Ui& ui, QWidget& parent, const std::vector<MenuEntry>& entries)
         });
     }
 }
-
-} // namespace
 
 void fill_menu_bar(Ui& ui, QMenuBar& bar, const std::vector<MenuEntry>& entries) {
     add_entries(ui, bar, entries);

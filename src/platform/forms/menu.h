@@ -22,6 +22,8 @@ struct MenuEntry {
     bool keeps_focus = false;
 };
 
+/// Adds them to any widget that shows actions.
+void add_entries(Ui& ui, QWidget& parent, const std::vector<MenuEntry>& entries);
 void fill_menu_bar(Ui& ui, QMenuBar& bar, const std::vector<MenuEntry>& entries);
 
 } // namespace ksw::forms

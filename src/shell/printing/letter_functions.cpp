@@ -49,7 +49,9 @@ QString spanish_date(QDate date) {
                                 "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
     if (!date.isValid())
         return {};
-    return QString("%1 de %2 del %3").arg(date.day(), 2).arg(months.at(static_cast<std::size_t>(date.month() - 1)), date.toString("yyyy"));
+    return QString("%1 de %2 del %3")
+        .arg(date.day(), 2)
+        .arg(months.at(static_cast<std::size_t>(date.month() - 1)), date.toString("yyyy"));
 }
 
 QString getpasslist(const QString& passengers) {
@@ -59,13 +61,17 @@ QString getpasslist(const QString& passengers) {
         if (line.startsWith('*') || line.contains(birth_date_mark) || line.trimmed().isEmpty())
             continue;
         const qsizetype comma = line.indexOf(',');
-        names += line.mid(comma + 1, given_names_width) + ' ' + line.left(std::max<qsizetype>(comma, 0)) + "  / ";
+        names +=
+            line.mid(comma + 1, given_names_width) + ' ' + line.left(std::max<qsizetype>(comma, 0)) + "  / ";
     }
     return names.isEmpty() ? QString() : "Passenger(s): " + names;
 }
 
 QString pass_list(const QString& passengers) {
-    return QString(passengers).remove("\r\n").replace('*', "\r\n").replace(birth_date_mark, QString("   ") + birth_date_mark);
+    return QString(passengers)
+        .remove("\r\n")
+        .replace('*', "\r\n")
+        .replace(birth_date_mark, QString("   ") + birth_date_mark);
 }
 
 QString non_client_pass_list(const Row& client, const tables::Cursor& pass) {
@@ -79,15 +85,18 @@ QString non_client_pass_list(const Row& client, const tables::Cursor& pass) {
     for (const Row& row : rows) {
         const auto full = [&row](const Text& field) { return padded(row[field], field.width); };
         list += full(pass::passlname) + full(pass::passfname) + full(pass::passphone) + "  " +
-                padded(date_text(row[pass::passdob]), 10) + "  " + full(pass::passsocsec) + "   " + full(pass::passdrlic) + '\n';
+                padded(date_text(row[pass::passdob]), 10) + "  " + full(pass::passsocsec) + "   " +
+                full(pass::passdrlic) + '\n';
     }
     return list;
 }
 
 std::vector<Function> letter_functions(const Row& client, const tables::Cursor& pass, RunState& state) {
     std::vector<Function> functions{
-        {"longform(date)", Kind::text, "January 5, 2010", [](const Call& call) { return longform(call.date(0)); }},
-        {"spanish_date(date)", Kind::text, "5 de enero del 2010", [](const Call& call) { return spanish_date(call.date(0)); }},
+        {"longform(date)", Kind::text, "January 5, 2010",
+         [](const Call& call) { return longform(call.date(0)); }},
+        {"spanish_date(date)", Kind::text, "5 de enero del 2010",
+         [](const Call& call) { return spanish_date(call.date(0)); }},
         {"getpasslist()", Kind::text, "The passengers who are clients, on one line",
          [&client](const Call&) { return getpasslist(client[auto_::pass_list]); }},
         {"pass_list()", Kind::text, "The passengers who are clients, a line each",

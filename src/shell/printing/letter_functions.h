@@ -23,6 +23,7 @@ QString pass_list(const QString& passengers);
 QString non_client_pass_list(const Row& client, const tables::Cursor& pass);
 
 /// All of them, for a layout. The arguments must outlive the result.
-std::vector<reportwriter::Function> letter_functions(const Row& client, const tables::Cursor& pass, RunState& state);
+std::vector<reportwriter::Function> letter_functions(const Row& client, const tables::Cursor& pass,
+                                                     RunState& state);
 
 } // namespace ksw

@@ -30,8 +30,10 @@ void add_shared_lists(Context& context, SharedTables& shared, const Row& client)
     };
     for (const char* alias : {"auto2", "defends", "clidocs", "comments", "expenses", "pass", "notes", "sr1"})
         if (tables::Cursor* cursor = shared.find(alias))
-            context.lists.emplace(alias, Rows::matching(*cursor, "client_id", key_in(client, auto_::client_id)));
-    context.lists.emplace("docs_4_pass", Rows::matching(shared.docs_4_pass, "pass_id", key_in(shared.pass, pass::pass_id)));
+            context.lists.emplace(alias,
+                                  Rows::matching(*cursor, "client_id", key_in(client, auto_::client_id)));
+    context.lists.emplace("docs_4_pass",
+                          Rows::matching(shared.docs_4_pass, "pass_id", key_in(shared.pass, pass::pass_id)));
     context.lists.emplace("offices", Rows::all(shared.offices));
 }
 
@@ -51,9 +53,11 @@ void add_run_state(Context& context, const RunState& state) {
     expose("whereami", state.whereami);
     for (std::size_t line = 0; line < state.enveline.size(); ++line)
         expose(QString("enveline%1").arg(line + 1), state.enveline.at(line));
-    context.variables.emplace("is_work_comp_case", [&state] { return QString(state.is_work_comp_case ? "YES" : "NO"); });
+    context.variables.emplace("is_work_comp_case",
+                              [&state] { return QString(state.is_work_comp_case ? "YES" : "NO"); });
     // Each letter screen sets only some of these, and every letter must print from all of them.
-    for (const char* name : {"document_id", "whatdidiprint", "form_let_lethead", "showdoc", "showdef", "showpass"})
+    for (const char* name :
+         {"document_id", "whatdidiprint", "form_let_lethead", "showdoc", "showdef", "showpass"})
         context.variables.emplace(name, [] { return QString(); });
 }
 
@@ -82,15 +86,18 @@ Context office_context(App& app, const Report& report) {
     add_field_names(context);
     if (app.tables.is_open()) {
         add_shared_tables(context, app.tables);
-        const Row& client = report.rows.alias() == "auto" ? *report.rows.resting_row() : *context.tables.at("auto");
+        const Row& client =
+            report.rows.alias() == "auto" ? *report.rows.resting_row() : *context.tables.at("auto");
         add_shared_lists(context, app.tables, client);
         context.functions = letter_functions(client, app.tables.pass, app.state);
     }
     return context;
 }
 
-reportwriter::Document compose_report(App& app, const Report& report, const reportwriter::Progress& progress) {
-    return compose(reportwriter::LayoutStore(app.folder.path()).load(report.layout), office_context(app, report), progress);
+reportwriter::Document compose_report(App& app, const Report& report,
+                                      const reportwriter::Progress& progress) {
+    return compose(reportwriter::LayoutStore(app.folder.path()).load(report.layout),
+                   office_context(app, report), progress);
 }
 
 } // namespace ksw

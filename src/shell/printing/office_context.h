@@ -8,6 +8,7 @@ namespace ksw {
 
 reportwriter::Context office_context(App& app, const Report& report);
 /// Loads the report's layout and runs it, without any window. Throws what the report writer throws.
-reportwriter::Document compose_report(App& app, const Report& report, const reportwriter::Progress& progress = {});
+reportwriter::Document compose_report(App& app, const Report& report,
+                                      const reportwriter::Progress& progress = {});
 
 } // namespace ksw

@@ -42,7 +42,8 @@ bool run_job(App& app, const QString& doing, const Job& job, const ExportOptions
 
 std::optional<Pages> pages_of(App& app, const std::function<Document(const Progress&)>& document) {
     std::optional<Pages> pages;
-    run_job(app, "Preparing the report...", [&](const Progress& progress) { pages = paginate(document(progress), progress); });
+    run_job(app, "Preparing the report...",
+            [&](const Progress& progress) { pages = paginate(document(progress), progress); });
     return pages;
 }
 
@@ -67,12 +68,16 @@ bool print_pages(App& app, const std::optional<Pages>& pages, const PrintOptions
 /// `write` is given the path of the file, which is opened afterwards.
 bool view_file(App& app, const QString& extension, const ExportOptions& options,
                const std::function<void(const QString&, const Progress&)>& write) {
-    const QString name = options.prefix + app.clock.now().toString("MMddyyyyHHmmss") + app.state.comp_user.trimmed();
+    const QString name =
+        options.prefix + app.clock.now().toString("MMddyyyyHHmmss") + app.state.comp_user.trimmed();
     const QString path = app.folder.filePath(safe_file_name(name + extension));
-    if (!run_job(app, "Preparing the file...", [&](const Progress& progress) { write(path, progress); }, options))
+    if (!run_job(
+            app, "Preparing the file...", [&](const Progress& progress) { write(path, progress); }, options))
         return false;
     if (!app.desktop.open(path))
-        tell(app.ui, "No program on this computer opens this kind of file. It has been saved as\n\n" + QDir::toNativeSeparators(path),
+        tell(app.ui,
+             "No program on this computer opens this kind of file. It has been saved as\n\n" +
+                 QDir::toNativeSeparators(path),
              Icon::information, "Status");
     return true;
 }
@@ -88,7 +93,9 @@ bool print_report(App& app, const Report& report, const PrintOptions& options) {
 }
 
 bool print_lines(App& app, const QStringList& lines, const PrintOptions& options) {
-    const auto document = [&lines](const Progress& progress) { return compose(plain_lines(lines), {}, progress); };
+    const auto document = [&lines](const Progress& progress) {
+        return compose(plain_lines(lines), {}, progress);
+    };
     return print_pages(app, pages_of(app, document), options);
 }
 
@@ -128,7 +135,8 @@ void design_layout(App& app, const Report& report) {
 bool create_quick_report(App& app, const tables::Cursor& table, const QString& layout) {
     const QString alias = QString::fromStdString(table.table_name()).section('/', -1);
     const auto save = [&](const Progress&) {
-        layouts(app).save(quick_report(layout, alias, table.structure(), office_context(app, {}).hidden_fields));
+        layouts(app).save(
+            quick_report(layout, alias, table.structure(), office_context(app, {}).hidden_fields));
     };
     return run_job(app, "Creating the report...", save);
 }
@@ -138,7 +146,8 @@ bool view_pictures_in_word(App& app, const std::vector<NamedPicture>& pictures) 
     for (const NamedPicture& picture : pictures)
         captioned.push_back({picture.file, picture.name});
     return view_file(app, ".DOC", {}, [&](const QString& path, const Progress& progress) {
-        write_rtf(compose(picture_column(captioned), {.picture_folder = app.folder.path()}, progress), path, progress);
+        write_rtf(compose(picture_column(captioned), {.picture_folder = app.folder.path()}, progress), path,
+                  progress);
     });
 }
 

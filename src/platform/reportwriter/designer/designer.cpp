@@ -29,9 +29,13 @@ QStringList font_names() {
 
 class Designer : public forms::Screen {
 public:
-    Designer(forms::Ui& ui, const forms::Window& window, const LayoutStore& store, const Layout& layout, const Context& context)
+    Designer(forms::Ui& ui, const forms::Window& window, const LayoutStore& store, const Layout& layout,
+             const Context& context)
         : Screen(ui, window), store_(store), context_(context), editor_(*new Editor(layout, context)) {
-        const auto follow = [this] { QMetaObject::invokeMethod(this, [this] { this->ui().refresh(); }, Qt::QueuedConnection); };
+        const auto follow = [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { this->ui().refresh(); }, Qt::QueuedConnection);
+        };
         connect(&editor_, &QTextEdit::textChanged, this, follow);
         connect(&editor_, &QTextEdit::cursorPositionChanged, this, follow);
         connect(&editor_, &QTextEdit::selectionChanged, this, follow);
@@ -47,17 +51,26 @@ public:
         const forms::Line tools{
             forms::drop_down(font_, font_names()).width(16).on_pick([this] { apply_font(); }).called("Font"),
             forms::combo(size_, {"8", "9", "10", "11", "12", "14", "16", "18", "24", "36"})
-                .width(4).on_pick([this] { apply_size(); }).on_leave([this] { apply_size(); }).called("Size"),
+                .width(4)
+                .on_pick([this] { apply_size(); })
+                .on_leave([this] { apply_size(); })
+                .called("Size"),
             forms::tool_bar(format_tools(editor_)), forms::tool_bar(content_tools(ui(), editor_, context_))};
         const forms::Line foot{
-            forms::label([this] { return status(); }).elided().on_click([this] { go_to_problem(); }).named("status").stretch(),
+            forms::label([this] { return status(); })
+                .elided()
+                .on_click([this] { go_to_problem(); })
+                .named("status")
+                .stretch(),
             button("Pre&view", [this] { preview_layout(); }),
             button("&Save", [this] { save(); }).enabled_when([this] { return editor_.sheet().isModified(); }),
             button("&Close", [this] { close_if_done(); })};
-        return forms::updating([this] { follow_editor(); },
-                               forms::Column{forms::custom([this](Form&) { return mod_repo(); }), tools,
-                                             forms::custom([this](Form&) { return &editor_; }).named("sheet").called("Layout").stretch(),
-                                             foot});
+        return forms::updating(
+            [this] { follow_editor(); },
+            forms::Column{
+                forms::custom([this](Form&) { return mod_repo(); }), tools,
+                forms::custom([this](Form&) { return &editor_; }).named("sheet").called("Layout").stretch(),
+                foot});
     }
 
     /// Escape is too easily pressed while writing.
@@ -74,30 +87,45 @@ protected:
 
 private:
     QMenuBar* mod_repo() {
-        const auto edit = [](const char* caption, const QKeySequence& key, const char* hint, forms::Action action) {
-            return MenuEntry{.caption = caption, .action = std::move(action), .key = key, .hint = hint, .keeps_focus = true};
+        const auto edit = [](const char* caption, const QKeySequence& key, const char* hint,
+                             forms::Action action) {
+            return MenuEntry{.caption = caption,
+                             .action = std::move(action),
+                             .key = key,
+                             .hint = hint,
+                             .keeps_focus = true};
         };
         const std::vector<MenuEntry> editing{
-            edit("&Undo", Qt::CTRL | Qt::Key_Z, "Reverse the most recent edit action", [this] { editor_.undo(); }),
-            edit("&Redo", Qt::CTRL | Qt::Key_R, "Repeat the action previously reversed with Undo", [this] { editor_.redo(); }),
+            edit("&Undo", Qt::CTRL | Qt::Key_Z, "Reverse the most recent edit action",
+                 [this] { editor_.undo(); }),
+            edit("&Redo", Qt::CTRL | Qt::Key_R, "Repeat the action previously reversed with Undo",
+                 [this] { editor_.redo(); }),
             {},
-            edit("Cu&t", Qt::CTRL | Qt::Key_X, "Remove selection and put it on the clipboard", [this] { editor_.cut(); }),
-            edit("&Copy", Qt::CTRL | Qt::Key_C, "Copy selection and put it on the clipboard", [this] { editor_.copy(); }),
-            edit("&Paste", Qt::CTRL | Qt::Key_V, "Paste contents of the clipboard at the insertion point", [this] { editor_.paste(); }),
+            edit("Cu&t", Qt::CTRL | Qt::Key_X, "Remove selection and put it on the clipboard",
+                 [this] { editor_.cut(); }),
+            edit("&Copy", Qt::CTRL | Qt::Key_C, "Copy selection and put it on the clipboard",
+                 [this] { editor_.copy(); }),
+            edit("&Paste", Qt::CTRL | Qt::Key_V, "Paste contents of the clipboard at the insertion point",
+                 [this] { editor_.paste(); }),
             edit("Clear", {}, "Erase selection", [this] { editor_.textCursor().removeSelectedText(); }),
             {},
-            edit("Select &All", Qt::CTRL | Qt::Key_A, "Select all lines of text or objects in current window", [this] { editor_.selectAll(); })};
-        const MenuEntry closing{.caption = "&Close", .action = [this] { close_if_done(); }, .hint = "Close the frontmost file"};
+            edit("Select &All", Qt::CTRL | Qt::Key_A, "Select all lines of text or objects in current window",
+                 [this] { editor_.selectAll(); })};
+        const MenuEntry closing{
+            .caption = "&Close", .action = [this] { close_if_done(); }, .hint = "Close the frontmost file"};
         auto* bar = new QMenuBar;
         bar->setObjectName("mod_repo");
-        fill_menu_bar(ui(), *bar, {{.caption = "&File", .entries = {closing}, .hint = "Close the layout"},
-                                   {.caption = "&Edit", .entries = editing, .hint = "Edit text or manipulate OLE objects"}});
+        fill_menu_bar(
+            ui(), *bar,
+            {{.caption = "&File", .entries = {closing}, .hint = "Close the layout"},
+             {.caption = "&Edit", .entries = editing, .hint = "Edit text or manipulate OLE objects"}});
         return bar;
     }
 
     void follow_editor() {
         editor_.check();
-        if (const Letters letters = editor_.letters(); std::exchange(shown_, letters) != letters || font_.isEmpty()) {
+        if (const Letters letters = editor_.letters();
+            std::exchange(shown_, letters) != letters || font_.isEmpty()) {
             font_ = letters.font;
             size_ = QString::number(letters.size);
         }
@@ -140,7 +168,8 @@ private:
         go_to_problem();
         if (editor_.problems().empty())
             return {};
-        return "The layout cannot print until the place marked in red is mended.\n\n" + editor_.problems().front().message;
+        return "The layout cannot print until the place marked in red is mended.\n\n" +
+               editor_.problems().front().message;
     }
 
     void preview_layout() {
@@ -151,7 +180,8 @@ private:
     }
 
     bool save() {
-        if (const QString problem = show_problem(); !problem.isEmpty() && !ask(ui(), problem + "\n\nSave it as it is?"))
+        if (const QString problem = show_problem();
+            !problem.isEmpty() && !ask(ui(), problem + "\n\nSave it as it is?"))
             return false;
         store_.save(editor_.sheet().read().layout);
         editor_.sheet().setModified(false);
@@ -163,7 +193,9 @@ private:
         if (!editor_.sheet().isModified())
             return true;
         const int answer = choose(ui(), {.text = "Do you want to save the changes to this layout?",
-                                         .icon = Icon::question, .buttons = {"&Yes", "&No", "Cancel"}, .on_escape = 2});
+                                         .icon = Icon::question,
+                                         .buttons = {"&Yes", "&No", "Cancel"},
+                                         .on_escape = 2});
         return answer == 1 || (answer == 0 && save());
     }
 
@@ -190,7 +222,9 @@ std::optional<Layout> layout_to_edit(forms::Ui& ui, const LayoutStore& store, co
         if (!ask(ui, error.message() + "\n\nStart an empty layout in its place?"))
             return {};
     }
-    return Layout{.name = LayoutStore::base_name(name), .page = {.margins = QMarginsF() + inch}, .normal = {.font = serif_font, .size = 12}};
+    return Layout{.name = LayoutStore::base_name(name),
+                  .page = {.margins = QMarginsF() + inch},
+                  .normal = {.font = serif_font, .size = 12}};
 }
 
 } // namespace

@@ -18,7 +18,8 @@ using forms::Ui;
 /// OK and Cancel under some fields, of which the measures are edited as decimals and held to their bounds.
 class Question {
 public:
-    Question(Ui& ui, const QString& name, const QString& title) : screen_(ui, {.name = name, .title = title}) {}
+    Question(Ui& ui, const QString& name, const QString& title)
+        : screen_(ui, {.name = name, .title = title}) {}
 
     /// `value` counts in points, and is shown in `unit`s. It changes only when the user changes the box.
     Item measure(double& value, double unit, double least, double most) {
@@ -36,8 +37,9 @@ public:
             if (accepted)
                 screen_.close();
         };
-        screen_.run(forms::Column{fields, forms::Buttons{button("OK", accept).on_enter(),
-                                                         button("Cancel", screen_.closer()).cancels().on_escape()}});
+        screen_.run(
+            forms::Column{fields, forms::Buttons{button("OK", accept).on_enter(),
+                                                 button("Cancel", screen_.closer()).cancels().on_escape()}});
         return accepted;
     }
 
@@ -52,10 +54,12 @@ std::optional<T> given_if(bool accepted, const T& value) {
 }
 
 Item field_button(Ui& ui, const Context& context, std::function<void(const QString&)> take) {
-    return button("&Field...", [&ui, &context, take = std::move(take)] {
-               if (const auto picked = pick_expression(ui, context))
-                   take(*picked);
-           }).compact();
+    return button("&Field...",
+                  [&ui, &context, take = std::move(take)] {
+                      if (const auto picked = pick_expression(ui, context))
+                          take(*picked);
+                  })
+        .compact();
 }
 
 } // namespace
@@ -76,11 +80,12 @@ std::optional<PageSetup> ask_page_setup(Ui& ui, PageSetup page) {
     double bottom = page.margins.bottom();
 
     Question question(ui, "designer_page", "Page Set-Up");
-    const Fields fields{{"Paper", forms::drop_down(paper, names).width(12), check_box("&Landscape", page.landscape)},
-                        {"Top margin", question.inches(top), "inches"},
-                        {"Bottom margin", question.inches(bottom), "inches"},
-                        {"Left margin", question.inches(left), "inches"},
-                        {"Right margin", question.inches(right), "inches"}};
+    const Fields fields{
+        {"Paper", forms::drop_down(paper, names).width(12), check_box("&Landscape", page.landscape)},
+        {"Top margin", question.inches(top), "inches"},
+        {"Bottom margin", question.inches(bottom), "inches"},
+        {"Left margin", question.inches(left), "inches"},
+        {"Right margin", question.inches(right), "inches"}};
     const QSizeF other = page.paper;
     const bool accepted = question.ask(fields, [&] {
         const auto chosen = static_cast<std::size_t>(names.indexOf(paper));
@@ -112,17 +117,21 @@ std::optional<Format> ask_paragraph(Ui& ui, Format format) {
 std::optional<QSize> ask_table_size(Ui& ui) {
     int columns = 2;
     int rows = 2;
-    const bool accepted = Question(ui, "designer_table", "New Table")
-                              .ask(Fields{{"Columns", forms::amount(columns, "99")}, {"Rows", forms::amount(rows, "99")}});
+    const bool accepted =
+        Question(ui, "designer_table", "New Table")
+            .ask(Fields{{"Columns", forms::amount(columns, "99")}, {"Rows", forms::amount(rows, "99")}});
     return given_if(accepted, QSize(std::clamp(columns, 1, 20), std::max(rows, 1)));
 }
 
 std::optional<Column> ask_column_width(Ui& ui, Column column) {
     double width = column.is_share ? 0 : column.width;
     Question question(ui, "designer_column", "Column Width");
-    const bool accepted = question.ask(Fields{{"Width", question.inches(width), "inches"},
-                                              {forms::note("Columns of width 0 share what the others leave.")}});
-    return given_if(accepted, width > 0 ? Column{std::max(width, inch / 10), false} : column.is_share ? column : Column{});
+    const bool accepted =
+        question.ask(Fields{{"Width", question.inches(width), "inches"},
+                            {forms::note("Columns of width 0 share what the others leave.")}});
+    return given_if(accepted, width > 0         ? Column{std::max(width, inch / 10), false}
+                              : column.is_share ? column
+                                                : Column{});
 }
 
 std::optional<PlacedPicture> ask_picture(Ui& ui, const Context& context, PlacedPicture picture) {
@@ -143,11 +152,13 @@ std::optional<Marker> ask_marker(Ui& ui, const Context& context, Marker marker) 
     for (const auto& list : context.lists)
         lists << list.first;
     const QString caption = describe(Marker{marker.type});
-    const Item field = field_button(ui, context, [&marker](const QString& picked) { marker.argument += picked; });
-    const bool accepted = Question(ui, "designer_section", "Section")
-                              .ask(marker.type == Marker::Type::each
-                                       ? Fields{{caption, forms::combo(marker.argument, lists).width(44)}}
-                                       : Fields{{caption, forms::text(marker.argument, 254).width(44), field}});
+    const Item field =
+        field_button(ui, context, [&marker](const QString& picked) { marker.argument += picked; });
+    const bool accepted =
+        Question(ui, "designer_section", "Section")
+            .ask(marker.type == Marker::Type::each
+                     ? Fields{{caption, forms::combo(marker.argument, lists).width(44)}}
+                     : Fields{{caption, forms::text(marker.argument, 254).width(44), field}});
     marker.argument = marker.argument.trimmed();
     return given_if(accepted && !marker.argument.isEmpty(), marker);
 }

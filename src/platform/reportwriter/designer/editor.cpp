@@ -68,7 +68,8 @@ void Editor::check() {
     QList<ExtraSelection> shades;
     for (const Place& place : places_) {
         const auto fault = std::find_if(faults.begin(), faults.end(), [&](const Fault& candidate) {
-            const bool is_marker = std::holds_alternative<Marker>(reading.layout.lines[static_cast<std::size_t>(place.line - 1)].content);
+            const bool is_marker = std::holds_alternative<Marker>(
+                reading.layout.lines[static_cast<std::size_t>(place.line - 1)].content);
             return candidate.line == place.line && (is_marker || candidate.expression == place.expression);
         });
         if (fault != faults.end())
@@ -100,7 +101,8 @@ void Editor::insert_expression(const QString& expression) {
     cursor.insertText(in_braces ? expression : '{' + expression + '}');
     // A function that waits for its first value takes the next field that is inserted.
     if (const qsizetype gap = expression.indexOf("( "); gap >= 0)
-        cursor.setPosition(cursor.position() - static_cast<int>(expression.size() - gap) + (in_braces ? 2 : 1));
+        cursor.setPosition(cursor.position() - static_cast<int>(expression.size() - gap) +
+                           (in_braces ? 2 : 1));
     setTextCursor(cursor);
 }
 
@@ -154,11 +156,13 @@ void Editor::insertFromMimeData(const QMimeData* source) {
 }
 
 void Editor::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPointF point = event->position() + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPointF point =
+        event->position() + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
     QTextCursor cursor(sheet_);
     cursor.setPosition(std::max(0, sheet_->documentLayout()->hitTest(point, Qt::ExactHit)));
     cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    if (on_token_ && token_of(sheet_->documentLayout()->formatAt(point).toCharFormat()) && token_of(cursor.charFormat()))
+    if (on_token_ && token_of(sheet_->documentLayout()->formatAt(point).toCharFormat()) &&
+        token_of(cursor.charFormat()))
         on_token_(cursor);
     else
         QTextEdit::mouseDoubleClickEvent(event);
@@ -179,8 +183,10 @@ void Editor::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     const PageSetup page = sheet_->page();
-    const QRectF seen = viewport()->rect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    painter.fillRect(QRectF(pixels(page.size().width()), seen.top(), seen.width(), seen.height()), forms::colors::rule);
+    const QRectF seen =
+        viewport()->rect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.fillRect(QRectF(pixels(page.size().width()), seen.top(), seen.width(), seen.height()),
+                     forms::colors::rule);
     const double left = pixels(page.text_area().left()) - 1;
     const double right = pixels(page.text_area().right());
     painter.setPen(QPen(forms::colors::rule, 1, Qt::DotLine));
@@ -191,7 +197,10 @@ void Editor::paintEvent(QPaintEvent* event) {
         if (!own.frame.is_drawn())
             continue;
         const QRectF area = sheet_->documentLayout()->blockBoundingRect(block);
-        draw_lines(painter, {QPointF(left + pixels(own.indent), area.top()), QPointF(right - pixels(own.right_indent), area.bottom())}, own.frame);
+        draw_lines(painter,
+                   {QPointF(left + pixels(own.indent), area.top()),
+                    QPointF(right - pixels(own.right_indent), area.bottom())},
+                   own.frame);
     }
 }
 

@@ -26,7 +26,8 @@ std::vector<Entry> entries_of(const Context& context) {
     for (const auto& [alias, row] : tables)
         for (const tables::FieldSpec& field : row->structure().fields())
             if (!context.hidden_fields.contains(field.name))
-                entries.push_back({alias + '.' + QString::fromStdString(field.name), sample(read_field(*row, field))});
+                entries.push_back(
+                    {alias + '.' + QString::fromStdString(field.name), sample(read_field(*row, field))});
     for (const auto& [name, read] : context.variables)
         entries.push_back({name, sample(read())});
     entries.push_back({"page", "The number of this page"});
@@ -54,7 +55,8 @@ std::optional<QString> pick_expression(forms::Ui& ui, const Context& context) {
         const QStringList words = search.split(' ', Qt::SkipEmptyParts);
         for (const Entry& entry : entries) {
             const QString text = entry.name + ' ' + entry.about;
-            if (std::all_of(words.begin(), words.end(), [&](auto& word) { return text.contains(word, Qt::CaseInsensitive); })) {
+            if (std::all_of(words.begin(), words.end(),
+                            [&](auto& word) { return text.contains(word, Qt::CaseInsensitive); })) {
                 found.push_back(&entry);
                 lines.push_back({entry.name, entry.about});
             }
@@ -72,8 +74,12 @@ std::optional<QString> pick_expression(forms::Ui& ui, const Context& context) {
     screen.run(forms::Column{
         Fields{{"Search for", text(search, 60).on_change(find).named("search")}},
         note("Type part of a name, or of what the field shows on the screens, such as this client's street."),
-        List(current, {{"Field, variable or function", 30}, {"Holds now, or gives", 48}}, [&lines] { return lines; })
-            .lines(14).on_choose(insert).called("Fields").stretch(),
+        List(current, {{"Field, variable or function", 30}, {"Holds now, or gives", 48}},
+             [&lines] { return lines; })
+            .lines(14)
+            .on_choose(insert)
+            .called("Fields")
+            .stretch(),
         Buttons{button("&Insert", insert).on_enter().enabled_when([&current] { return current > 0; }),
                 button("Cancel", screen.closer()).cancels().on_escape()}});
     return picked;

@@ -9,7 +9,14 @@
 namespace ksw::reportwriter {
 namespace {
 
-enum Property { paragraph_property = QTextFormat::UserProperty, filler_property, cell_property, columns_property, page_property, token_property };
+enum Property {
+    paragraph_property = QTextFormat::UserProperty,
+    filler_property,
+    cell_property,
+    columns_property,
+    page_property,
+    token_property
+};
 
 /// Qt compares formats in order to share them, which needs `==`; it would find one for any variant or vector.
 template <class T>
@@ -90,7 +97,9 @@ bool is_filler(const QTextBlockFormat& format) {
 QTextTableCellFormat cell_format(const CellStyle& style, QTextTableCellFormat format) {
     const Frame& frame = style.frame;
     // Where no line will print, a faint one shows that there is a cell.
-    const auto color = [&frame](bool drawn) { return frame.box || drawn ? QColor(frame.line) : QColor(0xE4, 0xEA, 0xF4); };
+    const auto color = [&frame](bool drawn) {
+        return frame.box || drawn ? QColor(frame.line) : QColor(0xE4, 0xEA, 0xF4);
+    };
     format.setBorder(1);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderBrush(color(false));
@@ -109,12 +118,15 @@ CellStyle cell_style_of(const QTextCharFormat& format) {
     return held<CellStyle>(format, cell_property);
 }
 
-QTextTableFormat table_format(const std::vector<Column>& columns, const PageSetup& page, QTextTableFormat format) {
+QTextTableFormat table_format(const std::vector<Column>& columns, const PageSetup& page,
+                              QTextTableFormat format) {
     const double width = page.text_area().width();
-    const std::vector<double> edges = TableRow{.columns = columns, .cells = std::vector<Cell>(columns.size())}.edges(width);
+    const std::vector<double> edges =
+        TableRow{.columns = columns, .cells = std::vector<Cell>(columns.size())}.edges(width);
     QList<QTextLength> widths;
     for (std::size_t i = 0; i < columns.size(); ++i)
-        widths << QTextLength(QTextLength::PercentageLength, 100 * (edges[i + 1] - edges[i]) / (width + 2 * side_padding));
+        widths << QTextLength(QTextLength::PercentageLength,
+                              100 * (edges[i + 1] - edges[i]) / (width + 2 * side_padding));
     format.setColumnWidthConstraints(widths);
     format.setBorder(0);
     format.setBorderCollapse(true);

@@ -28,7 +28,8 @@ struct CellStyle {
 QTextTableCellFormat cell_format(const CellStyle& style, QTextTableCellFormat format = {});
 CellStyle cell_style_of(const QTextCharFormat& format);
 
-QTextTableFormat table_format(const std::vector<Column>& columns, const PageSetup& page, QTextTableFormat format = {});
+QTextTableFormat table_format(const std::vector<Column>& columns, const PageSetup& page,
+                              QTextTableFormat format = {});
 std::vector<Column> columns_of(const QTextTableFormat& format);
 
 QTextFrameFormat root_format(const PageSetup& page);

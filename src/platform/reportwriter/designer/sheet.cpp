@@ -26,24 +26,39 @@ QImage plate(const QString& text, QSizeF size, QColor paper, QColor ink, Qt::Ali
 
 QString describe(const Marker& marker) {
     // In the order of `Marker::Type`.
-    constexpr std::array names{"At the start", "Page header", "Column heads", "Start of each group of", "Main text",
-                               "End of group", "When there are no rows", "At the end", "Page footer", "Only if",
-                               "For each of", "Otherwise", "End of condition or list", "New page"};
+    constexpr std::array names{"At the start",
+                               "Page header",
+                               "Column heads",
+                               "Start of each group of",
+                               "Main text",
+                               "End of group",
+                               "When there are no rows",
+                               "At the end",
+                               "Page footer",
+                               "Only if",
+                               "For each of",
+                               "Otherwise",
+                               "End of condition or list",
+                               "New page"};
     const QString name = names.at(static_cast<std::size_t>(marker.type));
     if (marker.type == Marker::Type::header || marker.type == Marker::Type::footer)
-        return name + (marker.argument == "first" ? ", first page only" : marker.argument == "later" ? ", after the first page" : "");
+        return name + (marker.argument == "first"   ? ", first page only"
+                       : marker.argument == "later" ? ", after the first page"
+                                                    : "");
     return marker.argument.isEmpty() ? name : name + ":  " + marker.argument;
 }
 
 QString shown_text(const std::vector<Span>& spans) {
     QString shown;
     for (const Span& span : spans)
-        shown += span.type == Span::Type::text ? QString(span.text).replace('{', "{\"{\"}").replace('\n', QChar::LineSeparator)
-                                               : '{' + span.text + '}';
+        shown += span.type == Span::Type::text
+                     ? QString(span.text).replace('{', "{\"{\"}").replace('\n', QChar::LineSeparator)
+                     : '{' + span.text + '}';
     return shown;
 }
 
-Sheet::Sheet(const Layout& layout, QString picture_folder) : original_(layout), picture_folder_(std::move(picture_folder)) {
+Sheet::Sheet(const Layout& layout, QString picture_folder)
+    : original_(layout), picture_folder_(std::move(picture_folder)) {
     setUndoRedoEnabled(false);
     setUseDesignMetrics(true);
     rootFrame()->setFrameFormat(root_format(layout.page));
@@ -141,7 +156,8 @@ QImage Sheet::image_of(const PlacedPicture& picture) const {
     if (!image.isNull())
         return image;
     const QSizeF size = picture.size.boundedTo(page().text_area().size());
-    return plate("Picture: " + name, size * pixels(1), forms::colors::read_only, forms::colors::muted, Qt::AlignCenter);
+    return plate("Picture: " + name, size * pixels(1), forms::colors::read_only, forms::colors::muted,
+                 Qt::AlignCenter);
 }
 
 void Sheet::insert_token(QTextCursor& cursor, const Token& token) {
@@ -149,7 +165,9 @@ void Sheet::insert_token(QTextCursor& cursor, const Token& token) {
     QSizeF size(pixels(page().text_area().width()) - 2, pixels(13));
     if (const auto* picture = std::get_if<PlacedPicture>(&token)) {
         image = image_of(*picture);
-        size = QSizeF(image.size()).scaled(picture->size.boundedTo(page().text_area().size()) * pixels(1), Qt::KeepAspectRatio);
+        size =
+            QSizeF(image.size())
+                .scaled(picture->size.boundedTo(page().text_area().size()) * pixels(1), Qt::KeepAspectRatio);
     } else if (const auto& marker = std::get<Marker>(token); marker.starts_band()) {
         image = plate(describe(marker), size, forms::colors::accent, Qt::white, Qt::AlignVCenter);
     } else {
@@ -166,7 +184,8 @@ void Sheet::insert_token(QTextCursor& cursor, const Token& token) {
 }
 
 QString Sheet::adopt_picture(const QByteArray& bytes) {
-    const QString name = "picture-" + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16);
+    const QString name =
+        "picture-" + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16);
     original_.pictures[name] = bytes;
     return name;
 }

@@ -14,7 +14,9 @@ void scan(const QString& text, const LettersAt& letters_at, const Found& found) 
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype from = i;
         if (text[i] != '{') {
-            found(Span{.text = text[i] == QChar::LineSeparator ? QChar('\n') : text[i], .letters = letters_at(i)}, from, i + 1);
+            found(Span{.text = text[i] == QChar::LineSeparator ? QChar('\n') : text[i],
+                       .letters = letters_at(i)},
+                  from, i + 1);
             continue;
         }
         const qsizetype close = closing_brace(text, i);
@@ -33,8 +35,9 @@ public:
             if (const auto* table = qobject_cast<const QTextTable*>(part.currentFrame()))
                 read_table(*table);
             else if (part.currentBlock().isValid() && !only_fills(part))
-                read_block(part.currentBlock(), [this](Paragraph paragraph) { add(std::move(paragraph)); },
-                           [this](const Marker& marker, int position) { add_marker(marker, position); });
+                read_block(
+                    part.currentBlock(), [this](Paragraph paragraph) { add(std::move(paragraph)); },
+                    [this](const Marker& marker, int position) { add_marker(marker, position); });
         }
     }
 
@@ -48,7 +51,9 @@ private:
     }
 
     int next_line() const { return static_cast<int>(reading_.layout.lines.size()) + 1; }
-    void add(decltype(Line::content) content) { reading_.layout.lines.push_back({std::move(content), next_line()}); }
+    void add(decltype(Line::content) content) {
+        reading_.layout.lines.push_back({std::move(content), next_line()});
+    }
 
     void add_marker(const Marker& marker, int position) {
         reading_.places.push_back({next_line(), {}, position, position + 1});
@@ -60,7 +65,8 @@ private:
                     const std::function<void(const Marker&, int)>& on_marker) {
         std::vector<QTextCharFormat> formats;
         for (auto part = block.begin(); !part.atEnd(); ++part)
-            formats.insert(formats.end(), static_cast<std::size_t>(part.fragment().length()), part.fragment().charFormat());
+            formats.insert(formats.end(), static_cast<std::size_t>(part.fragment().length()),
+                           part.fragment().charFormat());
         Format format = format_of(block.blockFormat());
         format.letters = letters_of(block.charFormat());
 
@@ -68,25 +74,31 @@ private:
         int offset = 0;
         for (const QString& stretch : stretches) {
             if (!stretch.isEmpty() || stretches.size() == 1)
-                on_paragraph({format, read_spans(stretch, block.position() + offset, formats.data() + offset)});
+                on_paragraph(
+                    {format, read_spans(stretch, block.position() + offset, formats.data() + offset)});
             offset += static_cast<int>(stretch.size());
-            const auto token = offset < std::ssize(formats) ? token_of(formats[static_cast<std::size_t>(offset)]) : std::nullopt;
+            const auto token = offset < std::ssize(formats)
+                                   ? token_of(formats[static_cast<std::size_t>(offset)])
+                                   : std::nullopt;
             if (const auto* marker = token ? std::get_if<Marker>(&*token) : nullptr)
                 on_marker(*marker, block.position() + offset);
             else if (token)
-                on_paragraph(read_picture(std::get<PlacedPicture>(*token), format, block.position() + offset));
+                on_paragraph(
+                    read_picture(std::get<PlacedPicture>(*token), format, block.position() + offset));
             ++offset;
         }
     }
 
     std::vector<Span> read_spans(const QString& text, int position, const QTextCharFormat* formats) {
         std::vector<Span> spans;
-        scan(text, [formats](qsizetype index) { return letters_of(formats[index]); },
-             [&](Span span, qsizetype from, qsizetype to) {
-                 if (span.type != Span::Type::text)
-                     reading_.places.push_back({next_line(), span.text, position + static_cast<int>(from), position + static_cast<int>(to)});
-                 append_span(spans, std::move(span));
-             });
+        scan(
+            text, [formats](qsizetype index) { return letters_of(formats[index]); },
+            [&](Span span, qsizetype from, qsizetype to) {
+                if (span.type != Span::Type::text)
+                    reading_.places.push_back({next_line(), span.text, position + static_cast<int>(from),
+                                               position + static_cast<int>(to)});
+                append_span(spans, std::move(span));
+            });
         return spans;
     }
 
@@ -101,7 +113,8 @@ private:
     /// A marker that was pasted into a cell comes after that row.
     void read_table(const QTextTable& table) {
         for (int row = 0; row < table.rows(); ++row) {
-            TableRow result{.columns = columns_of(table.format()), .is_head = cell_style_of(table.cellAt(row, 0).format()).is_head};
+            TableRow result{.columns = columns_of(table.format()),
+                            .is_head = cell_style_of(table.cellAt(row, 0).format()).is_head};
             std::vector<std::pair<Marker, int>> markers;
             for (int column = 0; column < table.columns(); column += result.cells.back().frame.span)
                 result.cells.push_back(read_cell(table.cellAt(row, column), markers));
@@ -120,8 +133,10 @@ private:
         };
         // By position, so that the text of a table that was pasted into the cell is not lost.
         const QTextBlock last = source.lastCursorPosition().block();
-        for (QTextBlock block = source.firstCursorPosition().block(); block != last.next(); block = block.next())
-            read_block(block, add_paragraph, [&markers](const Marker& marker, int at) { markers.emplace_back(marker, at); });
+        for (QTextBlock block = source.firstCursorPosition().block(); block != last.next();
+             block = block.next())
+            read_block(block, add_paragraph,
+                       [&markers](const Marker& marker, int at) { markers.emplace_back(marker, at); });
         if (cell.paragraphs.empty())
             cell.paragraphs.emplace_back();
         return cell;
@@ -134,8 +149,9 @@ private:
 
 std::vector<Span> spans_shown_as(const QString& text, const Letters& letters) {
     std::vector<Span> spans;
-    scan(text, [&letters](qsizetype) { return letters; },
-         [&spans](Span span, qsizetype, qsizetype) { append_span(spans, std::move(span)); });
+    scan(
+        text, [&letters](qsizetype) { return letters; },
+        [&spans](Span span, qsizetype, qsizetype) { append_span(spans, std::move(span)); });
     return spans;
 }
 

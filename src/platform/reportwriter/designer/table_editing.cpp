@@ -60,7 +60,8 @@ void TableEditing::split_cell() {
 }
 
 void TableEditing::set_column(Column column) {
-    change_columns([&](std::vector<Column>& columns) { columns.at(static_cast<std::size_t>(cell_.column())) = column; });
+    change_columns(
+        [&](std::vector<Column>& columns) { columns.at(static_cast<std::size_t>(cell_.column())) = column; });
 }
 
 void TableEditing::change_style(const std::function<void(CellStyle&)>& change) {

@@ -12,6 +12,7 @@ namespace ksw::reportwriter {
 namespace {
 
 using forms::MenuEntry;
+using forms::Tool;
 using forms::Ui;
 using Type = Marker::Type;
 
@@ -28,7 +29,8 @@ void insert_picture(Ui& ui, Editor& editor, const Context& context, const Placed
 }
 
 void insert_picture_file(Ui& ui, Editor& editor, const Context& context) {
-    const auto path = pick_file(ui, {.title = "Insert Picture", .folder = context.picture_folder,
+    const auto path = pick_file(ui, {.title = "Insert Picture",
+                                     .folder = context.picture_folder,
                                      .filter = "Pictures (*.jpg *.jpeg *.png *.bmp *.gif)"});
     if (!path)
         return;
@@ -83,11 +85,15 @@ std::vector<MenuEntry> table_entries(Ui& ui, Editor& editor) {
     const forms::Condition in_table = [&editor] { return editor.textCursor().currentTable() != nullptr; };
     const auto table = [&editor] { return TableEditing(editor.sheet(), editor.textCursor()); };
     const auto command = [&](const char* caption, void (TableEditing::*change)()) {
-        return MenuEntry{.caption = caption, .action = [table, change] { (table().*change)(); }, .enabled = in_table};
+        return MenuEntry{
+            .caption = caption, .action = [table, change] { (table().*change)(); }, .enabled = in_table};
     };
-    const auto toggle = [&](const char* caption, bool (*is_on)(const CellStyle&), void (*set)(CellStyle&, bool)) {
+    const auto toggle = [&](const char* caption, bool (*is_on)(const CellStyle&),
+                            void (*set)(CellStyle&, bool)) {
         const auto on = [=] { return in_table() && is_on(table().style()); };
-        const auto flip = [=] { table().change_style([set, wanted = !on()](CellStyle& style) { set(style, wanted); }); };
+        const auto flip = [=] {
+            table().change_style([set, wanted = !on()](CellStyle& style) { set(style, wanted); });
+        };
         return MenuEntry{.caption = caption, .action = flip, .enabled = in_table, .checked = on};
     };
     const auto change_width = [&ui, table] {
@@ -95,7 +101,9 @@ std::vector<MenuEntry> table_entries(Ui& ui, Editor& editor) {
             table().set_column(*column);
     };
     using S = const CellStyle&;
-    return {{.caption = "&New Table...", .action = [&] { insert_table(ui, editor); }, .enabled = std::not_fn(in_table)},
+    return {{.caption = "&New Table...",
+             .action = [&] { insert_table(ui, editor); },
+             .enabled = std::not_fn(in_table)},
             {},
             command("Add &Row Below", &TableEditing::add_row),
             command("Add &Column to the Right", &TableEditing::add_column),
@@ -105,11 +113,15 @@ std::vector<MenuEntry> table_entries(Ui& ui, Editor& editor) {
             command("S&plit Joined Cell", &TableEditing::split_cell),
             {.caption = "Column &Width...", .action = change_width, .enabled = in_table},
             {},
-            toggle("&Lines", [](S s) { return s.frame.box || s.frame.over || s.frame.under; },
-                   [](CellStyle& s, bool on) { s.frame.box = on, s.frame.over = s.frame.under = false; }),
-            toggle("&Shading", [](S s) { return s.frame.fill.has_value(); },
-                   [](CellStyle& s, bool on) { s.frame.fill = on ? std::optional(cell_shade) : std::nullopt; }),
-            toggle("Repeat Row on Each Pa&ge", [](S s) { return s.is_head; }, [](CellStyle& s, bool on) { s.is_head = on; })};
+            toggle(
+                "&Lines", [](S s) { return s.frame.box || s.frame.over || s.frame.under; },
+                [](CellStyle& s, bool on) { s.frame.box = on, s.frame.over = s.frame.under = false; }),
+            toggle(
+                "&Shading", [](S s) { return s.frame.fill.has_value(); },
+                [](CellStyle& s, bool on) { s.frame.fill = on ? std::optional(cell_shade) : std::nullopt; }),
+            toggle(
+                "Repeat Row on Each Pa&ge", [](S s) { return s.is_head; },
+                [](CellStyle& s, bool on) { s.is_head = on; })};
 }
 
 std::vector<MenuEntry> section_entries(Ui& ui, Editor& editor, const Context& context) {
@@ -122,9 +134,10 @@ std::vector<MenuEntry> section_entries(Ui& ui, Editor& editor, const Context& co
         if (!entries.empty())
             entries.emplace_back();
         for (const Marker& marker : part)
-            entries.push_back({.caption = describe(marker) + (takes_expression(marker) ? "..." : ""),
-                               .action = [&ui, &editor, &context, marker] { insert_section(ui, editor, context, marker); },
-                               .enabled = [&editor] { return !editor.textCursor().currentTable(); }});
+            entries.push_back(
+                {.caption = describe(marker) + (takes_expression(marker) ? "..." : ""),
+                 .action = [&ui, &editor, &context, marker] { insert_section(ui, editor, context, marker); },
+                 .enabled = [&editor] { return !editor.textCursor().currentTable(); }});
     }
     return entries;
 }
@@ -140,28 +153,35 @@ void change_paragraphs(Ui& ui, Editor& editor) {
 
 } // namespace
 
-std::vector<MenuEntry> format_tools(Editor& editor) {
+std::vector<Tool> format_tools(Editor& editor) {
     const auto style = [&editor](const char* caption, Qt::Key key, bool Letters::*flag, forms::Action flip) {
-        return MenuEntry{.caption = caption, .action = std::move(flip), .key = Qt::CTRL | key,
-                         .checked = [&editor, flag] { return editor.letters().*flag; }, .icon = "text_" + QString(caption).toLower()};
+        return Tool{{.caption = caption,
+                     .action = std::move(flip),
+                     .key = Qt::CTRL | key,
+                     .checked = [&editor, flag] { return editor.letters().*flag; }},
+                    "text_" + QString(caption).toLower()};
     };
     const auto align = [&editor](const char* caption, Align side) {
-        return MenuEntry{.caption = caption,
-                         .action = [&editor, side] { editor.change_format([side](Format& format) { format.align = side; }); },
-                         .checked = [&editor, side] { return editor.format().align == side; },
-                         .icon = "align_" + QString(caption).toLower()};
+        return Tool{
+            {.caption = caption,
+             .action = [&editor,
+                        side] { editor.change_format([side](Format& format) { format.align = side; }); },
+             .checked = [&editor, side] { return editor.format().align == side; }},
+            "align_" + QString(caption).toLower()};
     };
-    return {style("Bold", Qt::Key_B, &Letters::bold, [&editor] { editor.setFontWeight(editor.letters().bold ? QFont::Normal : QFont::Bold); }),
-            style("Italic", Qt::Key_I, &Letters::italic, [&editor] { editor.setFontItalic(!editor.letters().italic); }),
-            style("Underline", Qt::Key_U, &Letters::underline, [&editor] { editor.setFontUnderline(!editor.letters().underline); }),
-            {},
+    return {style("Bold", Qt::Key_B, &Letters::bold,
+                  [&editor] { editor.setFontWeight(editor.letters().bold ? QFont::Normal : QFont::Bold); }),
+            style("Italic", Qt::Key_I, &Letters::italic,
+                  [&editor] { editor.setFontItalic(!editor.letters().italic); }),
+            style("Underline", Qt::Key_U, &Letters::underline,
+                  [&editor] { editor.setFontUnderline(!editor.letters().underline); }),
             align("Left", Align::left),
             align("Center", Align::center),
             align("Right", Align::right),
             align("Justify", Align::justify)};
 }
 
-std::vector<MenuEntry> content_tools(Ui& ui, Editor& editor, const Context& context) {
+std::vector<Tool> content_tools(Ui& ui, Editor& editor, const Context& context) {
     const auto insert_field = [&] {
         if (const auto expression = pick_expression(ui, context))
             editor.insert_expression(*expression);
@@ -170,14 +190,20 @@ std::vector<MenuEntry> content_tools(Ui& ui, Editor& editor, const Context& cont
         if (const auto page = ask_page_setup(ui, editor.sheet().page()))
             editor.sheet().set_page(*page);
     };
-    return {{.caption = "Field...", .action = insert_field, .hint = "Insert a field, a variable or a function"},
-            {.caption = "Picture",
-             .entries = {{"From a &File...", [&] { insert_picture_file(ui, editor, context); }},
-                         {"&Named by a Field...", [&] { insert_picture(ui, editor, context, {{}, QSizeF(3, 2) * inch}); }}}},
-            {.caption = "Table", .entries = table_entries(ui, editor)},
-            {.caption = "Section", .entries = section_entries(ui, editor, context)},
-            {.caption = "Paragraph...", .action = [&] { change_paragraphs(ui, editor); }, .hint = "Indents, spacing and lines"},
-            {.caption = "Page...", .action = change_page, .hint = "Paper and margins"}};
+    const std::vector<MenuEntry> pictures{
+        {"From a &File...", [&] { insert_picture_file(ui, editor, context); }},
+        {"&Named by a Field...", [&] {
+             insert_picture(ui, editor, context, {{}, QSizeF(3, 2) * inch});
+         }}};
+    return {
+        {{.caption = "Field...", .action = insert_field, .hint = "Insert a field, a variable or a function"}},
+        {{.caption = "Picture", .entries = pictures}},
+        {{.caption = "Table", .entries = table_entries(ui, editor)}},
+        {{.caption = "Section", .entries = section_entries(ui, editor, context)}},
+        {{.caption = "Paragraph...",
+          .action = [&] { change_paragraphs(ui, editor); },
+          .hint = "Indents, spacing and lines"}},
+        {{.caption = "Page...", .action = change_page, .hint = "Paper and margins"}}};
 }
 
 void edit_token(Ui& ui, Editor& editor, const Context& context, QTextCursor selection) {
@@ -187,7 +213,8 @@ void edit_token(Ui& ui, Editor& editor, const Context& context, QTextCursor sele
     if (const auto* picture = std::get_if<PlacedPicture>(&*token))
         token = ask_picture(ui, context, *picture);
     else
-        token = takes_expression(std::get<Marker>(*token)) ? ask_marker(ui, context, std::get<Marker>(*token)) : std::nullopt;
+        token = takes_expression(std::get<Marker>(*token)) ? ask_marker(ui, context, std::get<Marker>(*token))
+                                                           : std::nullopt;
     if (token)
         editor.sheet().insert_token(selection, *token);
 }

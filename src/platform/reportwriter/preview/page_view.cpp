@@ -46,7 +46,9 @@ void PageView::fit(Fit fit) {
     const QSizeF room = viewport()->size() - QSize(2 * gap + 1, 2 * gap + 1);
     const QSizeF sheet = pages_.setup.size() * logicalDpiY() / inch;
     const double by_width = room.width() / sheet.width();
-    set_zoom(fit == Fit::none ? zoom_ : fit == Fit::width ? by_width : std::min(by_width, room.height() / sheet.height()));
+    set_zoom(fit == Fit::none    ? zoom_
+             : fit == Fit::width ? by_width
+                                 : std::min(by_width, room.height() / sheet.height()));
 }
 
 void PageView::set_zoom(double zoom) {
@@ -95,7 +97,8 @@ void PageView::wheelEvent(QWheelEvent* event) {
 void PageView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), desk);
-    const int left = std::max(gap, (viewport()->width() - sheet_size().width()) / 2) - horizontalScrollBar()->value();
+    const int left =
+        std::max(gap, (viewport()->width() - sheet_size().width()) / 2) - horizontalScrollBar()->value();
     const int scrolled = verticalScrollBar()->value();
     for (int index = scrolled / pitch(); index < pages_.count(); ++index) {
         const QRect sheet({left, gap + index * pitch() - scrolled}, sheet_size());
