@@ -6,6 +6,7 @@
 #include "data/schema/pass.h"
 #include "data/schema/sr1.h"
 #include "data/schema/usesys.h"
+#include "platform/tables/format/names.h"
 #include "platform/tables/maintenance.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace ksw {
 namespace {
 
 using tables::Cursor;
+using tables::same_name;
 
 struct Slot {
     std::string_view alias;
@@ -38,10 +40,6 @@ constexpr std::array<Slot, 14> shared_slots{{
     {"offices", &SharedTables::offices},
     {"lookup_driver", &SharedTables::lookup_driver, "comboname", "auto"},
 }};
-
-bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && qstrnicmp(a.data(), std::ssize(a), b.data(), std::ssize(b)) == 0;
-}
 
 std::string located(std::string_view table, bool using_closed_dir) {
     const auto is_it = [table](std::string_view name) { return same_name(name, table); };

@@ -4,12 +4,15 @@
 #include "data/passwords.h"
 #include "declared_fields.h"
 #include "platform/fields/code_page.h"
+#include "platform/tables/format/names.h"
 #include "platform/tables/outcome.h"
 
 #include <algorithm>
 
 namespace ksw::schema {
 namespace {
+
+using tables::same_name;
 
 std::vector<tables::TagSpec> tags_of(std::string_view table) {
     const tables::TagSpec client_id{"client_id", "client_id"};
@@ -79,10 +82,6 @@ public:
 private:
     std::vector<Table> tables_;
 };
-
-bool same_name(std::string_view a, std::string_view b) {
-    return qstrnicmp(a.data(), std::ssize(a), b.data(), std::ssize(b)) == 0;
-}
 
 } // namespace
 
