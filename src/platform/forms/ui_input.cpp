@@ -1,4 +1,5 @@
 // What listens to every key and click of the run: the transient notice and the hot keys.
+#include "platform/forms/own_keys.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/theme.h"
 #include "platform/forms/ui.h"
@@ -64,7 +65,7 @@ bool Ui::eventFilter(QObject* watched, QEvent* event) {
         return false;
 
     const auto found = keys_.find(static_cast<QKeyEvent*>(event)->keyCombination().toCombined());
-    if (found == keys_.end())
+    if (found == keys_.end() || widget->property(property::own_keys).toBool())
         return false;
     // A copy, since the action may open a screen that binds the key anew.
     if (const auto action = found->second; type == QEvent::KeyPress)

@@ -1,6 +1,7 @@
 // Typing, pasting and painting in the designer.
 #include "platform/reportwriter/designer/editor.h"
 
+#include "platform/forms/own_keys.h"
 #include "platform/forms/theme.h"
 #include "platform/reportwriter/compose/faults.h"
 
@@ -48,6 +49,7 @@ Editor::Editor(const Layout& layout, const Context& context)
     : context_(context), sheet_(new Sheet(layout, context.picture_folder)) {
     sheet_->setParent(this);
     setDocument(sheet_);
+    setProperty(forms::property::own_keys, true);
     setLineWrapMode(FixedPixelWidth);
     setTabStopDistance(pixels(inch / 2));
     connect(sheet_, &QTextDocument::contentsChanged, this, [this] { changed_ = true; });
