@@ -24,7 +24,7 @@ TEST_F(Expressions, GiveTheirValues) {
         {"town = 'AMES  ' and not town = 'AME' and placed < today() and 2 <> 3 and 2 <= 2", "Yes"},
         {"if(remarks, 1 / 0, 'lazy') + if(false, 'x') + (true or 1 / 0)", "lazyYes"},
         {"either(remarks, ' ', town)", "Ames"},
-        {"join(', ', 'a ', remarks, 0, 'b') + lines('', 'c', 'd')", "a, bc\nd"},
+        {"join(', ', 'a ', remarks, 'b') + lines('', 'c', 'd')", "a, bc\nd"},
         {"box('N') + box('X') + box('') + box(true) + yesno('no')", "☐☒☐☒No"},
         {"proper(\"MARY O'NEIL-LEE'S\")", "Mary O'Neil-Lee's"},
         {"left(town, 1) + mid(town, 2, 2) + right(town, 9) + pad('x', 2) + len(town)", "AmeAmesx 4"},

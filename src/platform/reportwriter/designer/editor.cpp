@@ -49,6 +49,7 @@ Editor::Editor(const Layout& layout, const Context& context)
     : context_(context), sheet_(new Sheet(layout, context.picture_folder)) {
     sheet_->setParent(this);
     setDocument(sheet_);
+    setCurrentCharFormat(char_format(letters_of(QTextCursor(sheet_).charFormat())));
     setProperty(forms::property::own_keys, true);
     setLineWrapMode(FixedPixelWidth);
     setTabStopDistance(pixels(inch / 2));

@@ -85,8 +85,17 @@ std::vector<MenuEntry> table_entries(Ui& ui, Editor& editor) {
     const forms::Condition in_table = [&editor] { return editor.textCursor().currentTable() != nullptr; };
     const auto table = [&editor] { return TableEditing(editor.sheet(), editor.textCursor()); };
     const auto command = [&](const char* caption, void (TableEditing::*change)()) {
-        return MenuEntry{
-            .caption = caption, .action = [table, change] { (table().*change)(); }, .enabled = in_table};
+        const auto action = [&editor, table, change] {
+            // A cursor at the end of its cell would be pushed on into the new one.
+            QTextCursor place = editor.textCursor();
+            place.clearSelection();
+            place.setKeepPositionOnInsert(true);
+            (table().*change)();
+            place.setPosition(place.position());
+            place.setKeepPositionOnInsert(false);
+            editor.setTextCursor(place);
+        };
+        return MenuEntry{.caption = caption, .action = action, .enabled = in_table};
     };
     const auto toggle = [&](const char* caption, bool (*is_on)(const CellStyle&),
                             void (*set)(CellStyle&, bool)) {
