@@ -17,7 +17,8 @@ TEST_F(Composing, EachScopeTakesItsRowsAndGivesTheCursorsBack) {
         {Rows::next(order, 2), "Abolt\nB"},
         {Rows::next(order, 2, dear), "Abolt"},
         {Rows::all(order, [](const Row&) { return false; }), "There is nothing to report."},
-        {Rows::of("orders", order.structure(), {Record::copy_of(order), Record(order.structure())}), "Anut\nnut"},
+        {Rows::of("orders", order.structure(), {Record::copy_of(order), Record(order.structure())}),
+         "Anut\nnut"},
     };
     for (const auto& [rows, expected] : cases) {
         context.rows = rows;
@@ -74,7 +75,8 @@ TEST_F(Composing, OthersCommitWhileItRunsAndItCanBeCancelled) {
 }
 
 TEST_F(Composing, ARunawayLayoutIsStopped) {
-    const Layout layout = parse_layout("test", QByteArray("@each items\n").repeated(8) + "{name}\n" + QByteArray("@end\n").repeated(8));
+    const Layout layout = parse_layout("test", QByteArray("@each items\n").repeated(8) + "{name}\n" +
+                                                   QByteArray("@end\n").repeated(8));
     for (const Limits& limits : {Limits{.steps = 100}, Limits{.paragraphs = 100}, Limits{.characters = 100}})
         EXPECT_THROW(compose(layout, context, {}, limits), LayoutError);
 }
@@ -87,13 +89,14 @@ TEST_F(Composing, PicturesComeOnlyFromUnderTheFolder) {
     ASSERT_TRUE(image.save(folder.filePath("Photos/Car.PNG")) && image.save(outside.filePath("secret.png")));
     QFile::link(outside.filePath("secret.png"), folder.filePath("link.png"));
 
-    const std::pair<QString, bool> cases[] = {{"photos\\car.png", true},
-                                              {folder.filePath("Photos/Car.PNG"), true},
-                                              {":/pictures/calendar.svg", true},
-                                              {outside.filePath("secret.png"), false},
-                                              {QDir(folder.path()).relativeFilePath(outside.filePath("secret.png")), false},
-                                              {"link.png", false},
-                                              {"orders.dbf", false}};
+    const std::pair<QString, bool> cases[] = {
+        {"photos\\car.png", true},
+        {folder.filePath("Photos/Car.PNG"), true},
+        {":/pictures/calendar.svg", true},
+        {outside.filePath("secret.png"), false},
+        {QDir(folder.path()).relativeFilePath(outside.filePath("secret.png")), false},
+        {"link.png", false},
+        {"orders.dbf", false}};
     for (const auto& [name, found] : cases) {
         order.set(orders::remarks, name);
         const auto paragraph = std::get<Paragraph>(run("[picture=1x1] {orders.remarks}").body.at(0));

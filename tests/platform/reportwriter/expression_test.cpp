@@ -66,8 +66,10 @@ TEST_F(Expressions, ABadOneNamesTheLayoutTheLineAndTheFault) {
 
 TEST_F(Expressions, RunOnceEachInReadingOrder) {
     QString calls;
-    context.functions.emplace_back("note(text)", Kind::text, "", [&calls](const Call& call) { return calls += call.text(0); });
-    run("@footer\n{note('f')}\n@detail\n| {note('a')} | {note('b')}\n@break\n{note('c')} {pages}\n@header\n{note('h')}");
+    context.functions.emplace_back("note(text)", Kind::text, "",
+                                   [&calls](const Call& call) { return calls += call.text(0); });
+    run("@footer\n{note('f')}\n@detail\n| {note('a')} | {note('b')}\n@break\n{note('c')} "
+        "{pages}\n@header\n{note('h')}");
     EXPECT_EQ(calls, "habcf");
 }
 

@@ -6,8 +6,8 @@
 #include "platform/reportwriter/error.h"
 #include "platform/reportwriter/layout/layout_text.h"
 #include "platform/tables/maintenance.h"
-#include "support/windows/printed.h"
 #include "support/windows/print_qt.h"
+#include "support/windows/printed.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -37,9 +37,11 @@ protected:
     ShopTest() {
         using tables::Structure;
         create_table(database, "orders",
-                     Structure({orders::id.spec(), orders::town.spec(), orders::placed.spec(), orders::total.spec(),
-                                orders::remarks.spec(), orders::pin.spec()}), {{"id", "id"}});
-        create_table(database, "items", Structure({items::id.spec(), items::name.spec(), items::price.spec()}), {{"id", "id"}});
+                     Structure({orders::id.spec(), orders::town.spec(), orders::placed.spec(),
+                                orders::total.spec(), orders::remarks.spec(), orders::pin.spec()}),
+                     {{"id", "id"}});
+        create_table(database, "items",
+                     Structure({items::id.spec(), items::name.spec(), items::price.spec()}), {{"id", "id"}});
         order = database.open("orders", "id");
         item = database.open("items", "id");
         add_order("A", "Ames", 1010, {"bolt", "nut"});
@@ -50,7 +52,8 @@ protected:
         order.first();
 
         context.tables = {{"orders", &order}, {"items", &item}};
-        context.lists.emplace("items", Rows::matching(item, "id", [this] { return whole_key(orders::id, order[orders::id]); }));
+        context.lists.emplace(
+            "items", Rows::matching(item, "id", [this] { return whole_key(orders::id, order[orders::id]); }));
     }
 
     void add_order(const QString& id, const QString& town, int cents, const QStringList& names) {

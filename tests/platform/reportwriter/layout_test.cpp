@@ -17,7 +17,8 @@ TEST_F(Layouts, ReadBackAsTheyWereWritten) {
     for (const QByteArray& text : texts) {
         const Layout layout = parse_layout("test", text);
         const Layout again = parse_layout("test", layout_text(layout));
-        EXPECT_TRUE(again.lines == layout.lines && again.page == layout.page) << layout_text(layout).toStdString();
+        EXPECT_TRUE(again.lines == layout.lines && again.page == layout.page)
+            << layout_text(layout).toStdString();
     }
     EXPECT_THAT(printed(rich_layout).toStdString(),
                 HasSubstr("\n\nPlain bold italic red\tafter\nbreak\n  @ [a] <b> ** \\ | a :: b \n\n"
@@ -43,7 +44,8 @@ TEST_F(Layouts, DamageIsNamedWithItsLine) {
         {QByteArray(2'000'000, 'x'), "too large"},
     };
     for (const auto& [text, fault] : cases)
-        EXPECT_THAT(printed(text).toStdString(), ::testing::AllOf(HasSubstr("Layout test, "), HasSubstr(fault)));
+        EXPECT_THAT(printed(text).toStdString(),
+                    ::testing::AllOf(HasSubstr("Layout test, "), HasSubstr(fault)));
 }
 
 TEST_F(Layouts, TheStoreKeepsAPairAndNeverLeavesItsFolder) {

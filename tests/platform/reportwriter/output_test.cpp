@@ -22,8 +22,9 @@ protected:
 
 TEST_F(Output, AListRepeatsItsHeadsAndLosesNoRow) {
     add_many_orders(150);
-    const QStringList pages = pages_of("@header later\nContinued\n@title\n{pages} pages\n@heads\n! Order | Town\n"
-                                       "@detail\n| {id} | {town}\n@footer\nPage {page} of {pages}");
+    const QStringList pages =
+        pages_of("@header later\nContinued\n@title\n{pages} pages\n@heads\n! Order | Town\n"
+                 "@detail\n| {id} | {town}\n@footer\nPage {page} of {pages}");
     ASSERT_EQ(pages.size(), 4);
     QStringList rows;
     for (int i = 0; i < 4; ++i) {
@@ -69,18 +70,22 @@ TEST_F(Output, PagesBreakWhereTheyShould) {
 }
 
 TEST_F(Output, ThePdfHasItsPaperItsFontsAndItsProtection) {
-    EXPECT_EQ(pages_of("@page envelope landscape\nSeñor {box(true)} “Lee”", Protection{"owner77"}), QStringList{"Señor ☒ “Lee”"});
+    EXPECT_EQ(pages_of("@page envelope landscape\nSeñor {box(true)} “Lee”", Protection{"owner77"}),
+              QStringList{"Señor ☒ “Lee”"});
     EXPECT_THAT(output_of("pdfinfo", {file}).toStdString(), HasSubstr("684 x 297 pts"));
-    EXPECT_THAT(output_of("pdffonts", {file}).simplified().toStdString(), ::testing::ContainsRegex("LiberationSans CID TrueType Identity-H yes"));
+    EXPECT_THAT(output_of("pdffonts", {file}).simplified().toStdString(),
+                ::testing::ContainsRegex("LiberationSans CID TrueType Identity-H yes"));
     EXPECT_THAT(output_of("qpdf", {"--show-encryption", file}).toStdString(),
                 AllOf(HasSubstr("R = 6"), HasSubstr("AESv3"), HasSubstr("print high resolution: allowed"),
                       HasSubstr("extract for any purpose: allowed"), HasSubstr("modify other: not allowed"),
                       HasSubstr("modify annotations: not allowed"), Not(HasSubstr("is owner password"))));
-    EXPECT_THAT(output_of("qpdf", {"--show-encryption", "--password=owner77", file}).toStdString(), HasSubstr("is owner password"));
+    EXPECT_THAT(output_of("qpdf", {"--show-encryption", "--password=owner77", file}).toStdString(),
+                HasSubstr("is owner password"));
 
     write_pdf(paginate(run("x")), file, Protection{"", Permissions::none()});
     EXPECT_THAT(output_of("qpdf", {"--show-encryption", file}).toStdString(),
-                AllOf(HasSubstr("print low resolution: not allowed"), HasSubstr("extract for any purpose: not allowed"),
+                AllOf(HasSubstr("print low resolution: not allowed"),
+                      HasSubstr("extract for any purpose: not allowed"),
                       Not(HasSubstr("is owner password"))));
 }
 
@@ -103,8 +108,9 @@ TEST_F(Output, TheWordProcessorFileHasTablesPicturesAndEscapedText) {
 
     const QByteArray rtf = read_file(file, 1'000'000);
     EXPECT_THAT(rtf.toStdString(),
-                AllOf(::testing::StartsWith("{\\rtf1"), HasSubstr("\\paperw20160\\paperh12240"), HasSubstr("Times New Roman;"),
-                      HasSubstr("\\picwgoal2880\\pichgoal1440"), HasSubstr("\\trhdr"), HasSubstr("\\fldinst PAGE"),
+                AllOf(::testing::StartsWith("{\\rtf1"), HasSubstr("\\paperw20160\\paperh12240"),
+                      HasSubstr("Times New Roman;"), HasSubstr("\\picwgoal2880\\pichgoal1440"),
+                      HasSubstr("\\trhdr"), HasSubstr("\\fldinst PAGE"),
                       HasSubstr("\\b1\\i0\\ulnone\\cf1 bold}"), HasSubstr("\\}\\{\\\\field \\u233\\'3f")));
     const QByteArray bare = QByteArray(rtf).replace("\\\\", "").replace("\\{", "").replace("\\}", "");
     EXPECT_EQ(bare.count('{'), bare.count('}'));

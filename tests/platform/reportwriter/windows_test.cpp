@@ -63,7 +63,8 @@ TEST_F(Windows, TheSheetKeepsEverythingOfALayout) {
         texts << read_file(shipped.next(), 1'000'000);
     for (const QByteArray& text : texts) {
         const Layout layout = parse_layout("test", text);
-        EXPECT_EQ(layout_text(Sheet(layout, folder.path()).read().layout).toStdString(), layout_text(layout).toStdString());
+        EXPECT_EQ(layout_text(Sheet(layout, folder.path()).read().layout).toStdString(),
+                  layout_text(layout).toStdString());
     }
 }
 
@@ -89,7 +90,8 @@ TEST_F(Windows, ALetterIsWrittenFromNothing) {
     user.pick("Font", "Arial");
     user.menu({"Edit", "Cut"});
     user.menu({"Edit", "Paste"});
-    EXPECT_THAT(saved(), ::testing::AllOf(HasSubstr("bold>{orders.town}"), HasSubstr("sans"), HasSubstr("center")));
+    EXPECT_THAT(saved(),
+                ::testing::AllOf(HasSubstr("bold>{orders.town}"), HasSubstr("sans"), HasSubstr("center")));
     user.menu({"File", "Close"});
     EXPECT_EQ(user.window(), nullptr);
     EXPECT_TRUE(QFile::exists(folder.filePath("Let_3.frt")));
@@ -111,7 +113,9 @@ TEST_F(Windows, TablesSectionsAndMarginsCanBeUndoneAndRedone) {
     user.enter("Left margin", "2");
     user.click("OK");
     const std::string edited = saved();
-    EXPECT_THAT(edited, ::testing::AllOf(HasSubstr("Start\n@if orders.town\n"), HasSubstr("@columns 1* 1* 1*\n[unstyled]![box span=2] x |"), ::testing::HasSubstr("\n@end\n")));
+    EXPECT_THAT(edited, ::testing::AllOf(HasSubstr("Start\n@if orders.town\n"),
+                                         HasSubstr("@columns 1* 1* 1*\n[unstyled]![box span=2] x |"),
+                                         ::testing::HasSubstr("\n@end\n")));
     EXPECT_EQ(store.load("Let_3").page.margins.left(), 2 * inch);
 
     for (int i = 0; i < 7; ++i)
@@ -133,14 +137,16 @@ TEST_F(Windows, APictureFromAnywhereTravelsInTheCompanion) {
     user.pick_path(elsewhere.filePath("seal.png"));
     user.click("OK");
     user.click("Save");
-    EXPECT_EQ(std::get<Paragraph>(compose(store.load("Let_3"), context).body.at(0)).image.pixelColor(1, 1), Qt::red);
+    EXPECT_EQ(std::get<Paragraph>(compose(store.load("Let_3"), context).body.at(0)).image.pixelColor(1, 1),
+              Qt::red);
 }
 
 TEST_F(Windows, ABadExpressionIsMarkedAndClosingAsks) {
     design("Dear");
     user.keys("{orders.twon} ");
     EXPECT_TRUE(user.sees("has no field \"twon\""));
-    EXPECT_EQ(dynamic_cast<Editor&>(user.widget("sheet")).extraSelections().at(0).format.underlineStyle(), QTextCharFormat::WaveUnderline);
+    EXPECT_EQ(dynamic_cast<Editor&>(user.widget("sheet")).extraSelections().at(0).format.underlineStyle(),
+              QTextCharFormat::WaveUnderline);
     user.click("Preview");
     user.answer("marked in red");
 
