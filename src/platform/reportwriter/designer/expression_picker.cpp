@@ -73,7 +73,7 @@ std::optional<QString> pick_expression(forms::Ui& ui, const Context& context) {
     };
     screen.run(forms::Column{
         Fields{{"Search for", text(search, 60).on_change(find).named("search")}},
-        note("Type part of a name, or of what the field shows on the screens, such as this client's street."),
+        note("Type part of the field's name, or of what it holds now."),
         List(current, {{"Field, variable or function", 30}, {"Holds now, or gives", 48}},
              [&lines] { return lines; })
             .lines(14)

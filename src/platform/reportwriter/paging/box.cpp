@@ -35,6 +35,16 @@ std::size_t lines_fitting(const BoxColumn& column, double room) {
 
 } // namespace
 
+void SetLine::lower(double space) {
+    height += space;
+    for (Page::Text& text : texts)
+        text.origin.ry() += space;
+    for (Page::Rule& underline : underlines)
+        underline.line.translate(0, space);
+    if (picture)
+        picture->area.translate(0, space);
+}
+
 double Box::height_of(std::size_t lines) const {
     double tallest = 0;
     for (const BoxColumn& column : columns) {
@@ -70,6 +80,8 @@ double Box::place(Page& page, QPointF corner, double room) {
             const QPointF offset = corner + QPointF(0, y);
             for (const Page::Text& text : line.texts)
                 page.texts.push_back({text.origin + offset, text.glyphs, text.color});
+            for (const Page::Rule& underline : line.underlines)
+                page.rules.push_back({underline.line.translated(offset), underline.color});
             if (line.picture)
                 page.pictures.push_back({line.picture->area.translated(offset), line.picture->image});
             y += line.height;

@@ -8,8 +8,13 @@ namespace ksw::reportwriter {
 /// One line of text, or one picture. Its marks count from the left margin and from its own top.
 struct SetLine {
     double height = 0;
+    double baseline = 0; ///< 0 for a picture.
     std::vector<Page::Text> texts{};
+    std::vector<Page::Rule> underlines{};
     std::optional<Page::Picture> picture{};
+
+    /// Adds so much space at its top.
+    void lower(double space);
 };
 
 /// A cell, or the whole of a paragraph.

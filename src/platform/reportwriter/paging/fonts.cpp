@@ -14,7 +14,6 @@ QFont font_for(const Letters& letters, double pixels_per_point) {
     font.setPixelSize(qRound(letters.size * pixels_per_point));
     font.setBold(letters.bold);
     font.setItalic(letters.italic);
-    font.setUnderline(letters.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     // Without ligatures, "office" can be searched for and copied out of the PDF.
     font.setStyleStrategy(QFont::PreferNoShaping);

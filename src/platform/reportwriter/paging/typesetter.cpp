@@ -20,15 +20,26 @@ QTextOption option_for(Align align) {
     return option;
 }
 
-/// Moves the space before and after a paragraph in a cell into its first and last lines.
-void add_spacing(std::vector<SetLine>& lines, std::size_t first, const Format& format) {
-    SetLine& top = lines[first];
-    top.height += format.before;
-    for (Page::Text& text : top.texts)
-        text.origin.ry() += format.before;
-    if (top.picture)
-        top.picture->area.translate(0, format.before);
-    lines.back().height += format.after;
+/// A small label and its larger value then read as one line.
+void align_first_lines(std::vector<BoxColumn>& columns) {
+    double lowest = 0;
+    for (const BoxColumn& column : columns)
+        lowest = std::max(lowest, column.lines.front().baseline);
+    for (BoxColumn& column : columns)
+        if (SetLine& first = column.lines.front(); !first.picture)
+            first.lower(lowest - first.baseline);
+}
+
+/// Underlines are drawn here, since Qt misplaces those of glyphs that are scaled.
+void add_stretch(SetLine& set, const QTextLine& line, int from, int to, const Letters& letters) {
+    for (const QGlyphRun& glyphs : line.glyphRuns(from, to - from))
+        set.texts.push_back({{}, glyphs, letters.color});
+    if (letters.underline) {
+        const double y = set.baseline + letters.size / 8;
+        const double end = std::min(line.cursorToX(to), line.x() + line.width());
+        set.underlines.push_back(
+            {{line.cursorToX(from) / glyph_scale, y, end / glyph_scale, y}, letters.color});
+    }
 }
 
 } // namespace
@@ -55,10 +66,12 @@ Box Typesetter::set(const Block& block, PageNumbers numbers) {
             for (const Paragraph& inner : row->cells[i].paragraphs) {
                 const std::size_t first = column.lines.size();
                 set_paragraph(inner, column.left + side_padding, column.right - side_padding, column.lines);
-                add_spacing(column.lines, first, inner.format);
+                column.lines[first].lower(inner.format.before);
+                column.lines.back().height += inner.format.after;
                 box.keep |= inner.format.keep;
             }
         }
+        align_first_lines(box.columns);
     }
     return box;
 }
@@ -105,14 +118,14 @@ void Typesetter::set_line_of_text(const std::vector<Span>& spans, const Format& 
 
     for (int number = 0; number < layout.lineCount(); ++number) {
         const QTextLine line = layout.lineAt(number);
-        SetLine& set = lines.emplace_back(SetLine{line.height() / glyph_scale * format.spacing});
+        SetLine& set = lines.emplace_back(
+            SetLine{line.height() / glyph_scale * format.spacing, line.ascent() / glyph_scale});
         for (std::size_t i = 0; i < spans.size(); ++i) {
             const QTextLayout::FormatRange& range = ranges[static_cast<qsizetype>(i)];
             const int from = std::max(range.start, line.textStart());
             const int to = std::min(range.start + range.length, line.textStart() + line.textLength());
             if (from < to)
-                for (const QGlyphRun& glyphs : line.glyphRuns(from, to - from))
-                    set.texts.push_back({{}, glyphs, spans[i].letters.color});
+                add_stretch(set, line, from, to, spans[i].letters);
         }
     }
 }
