@@ -158,6 +158,7 @@ Installation create_installation(const QString& folder, const InstallationOption
     rows.add({{offices::office_loc, staff.office}});
     add_ticklers(rows, options.now.date());
     add_sample_contacts(rows, staff, options.now.date());
+    add_sample_letters(rows);
     add_sample_case(rows, staff, options.now.date());
 
     // A folder counts as a data folder once it holds `auto`, so that comes last.

@@ -13,6 +13,8 @@ struct Staff {
 
 /// A contact in each category of the rolodex, and a few telephone messages.
 void add_sample_contacts(NewRows& rows, const Staff& staff, QDate today);
+/// A small library of approved form letters.
+void add_sample_letters(NewRows& rows);
 /// The protected sample client, with rows in every client table. The case has just been settled, so it shows
 /// the money screens filled and never raises a statute warning.
 void add_sample_case(NewRows& rows, const Staff& staff, QDate today);

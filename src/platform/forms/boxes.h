@@ -7,6 +7,7 @@
 #include "platform/fields/field.h"
 #include "platform/forms/item.h"
 
+#include <QColor>
 #include <QStringList>
 
 #include <optional>
@@ -58,6 +59,8 @@ struct BoxOptions {
     Action on_change, on_pick, on_right_click;
     std::function<void(const QString&)> on_select;
     std::optional<Field> next;
+    bool types_tab = false;
+    std::function<QColor()> text_color;
 };
 
 class Box : public Configured<Box, BoxOptions> {
@@ -76,6 +79,9 @@ public:
     Box& lines(int count) { return with(&BoxOptions::lines, count); }
     /// For a memo whose lines are laid out in columns; they are not wrapped.
     Box& fixed_pitch() { return with(&BoxOptions::fixed_pitch, true); }
+    /// In a memo, Tab types a tab character; Shift+Tab still leaves it.
+    Box& types_tab() { return with(&BoxOptions::types_tab, true); }
+    Box& text_color(std::function<QColor()> of) { return with(&BoxOptions::text_color, std::move(of)); }
     /// Shows asterisks and cannot be copied from.
     Box& secret() { return with(&BoxOptions::secret, true); }
     /// Takes the focus but no change.

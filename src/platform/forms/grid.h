@@ -8,6 +8,8 @@
 
 #include <QColor>
 
+#include <optional>
+
 namespace ksw::forms {
 
 class Ui;
@@ -19,12 +21,18 @@ struct GridColumn {
     std::function<QString(const Row&)> text;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool check_box = false; ///< Ticked where the text is "Y".
-    bool chooses = false;   ///< A single click in it chooses the line.
+    std::optional<Field> edited{};
+    QString mask{};
+    bool chooses = false; ///< A single click in it chooses the line.
 };
 
 GridColumn column(QString caption, const Field& field, int characters = 0);
 GridColumn column(QString caption, int characters, std::function<QString(const Row&)> text);
 GridColumn check_column(QString caption, const Flag& field);
+/// Its cells are typed into in place, and each is stored as soon as it is left.
+GridColumn edited_column(QString caption, const Text& field, QString mask = {});
+/// A check box that a click or the space bar changes and stores.
+GridColumn edited_column(QString caption, const Flag& field);
 
 struct GridOptions {
     tables::Cursor* cursor;

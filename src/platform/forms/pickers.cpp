@@ -15,16 +15,28 @@ std::optional<QString> picked_path(Ui& ui, QFileDialog& dialog) {
     return dialog.selectedFiles().constFirst();
 }
 
-} // namespace
-
-std::optional<QString> pick_file(Ui& ui, const FileRequest& request) {
-    QFileDialog dialog(nullptr, request.title, request.folder, request.filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+std::optional<QString> picked_file(Ui& ui, QFileDialog& dialog, const FileRequest& request) {
     if (!request.prompt.isEmpty())
         dialog.setLabelText(QFileDialog::FileName, request.prompt);
     if (!request.button.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, request.button);
     return picked_path(ui, dialog);
+}
+
+} // namespace
+
+std::optional<QString> pick_file(Ui& ui, const FileRequest& request) {
+    QFileDialog dialog(nullptr, request.title, request.folder, request.filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return picked_file(ui, dialog, request);
+}
+
+std::optional<QString> pick_file_to_save(Ui& ui, const FileRequest& request, const QString& name) {
+    QFileDialog dialog(nullptr, request.title, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QFileInfo(name).suffix());
+    dialog.selectFile(name);
+    return picked_file(ui, dialog, request);
 }
 
 std::optional<QString> pick_folder(Ui& ui, const QString& title, const QString& start) {

@@ -53,6 +53,11 @@ void BoundControl::load() {
         shown_read_only_ = read_only;
         show_read_only(read_only);
     }
+    if (options_.text_color) {
+        QPalette palette = widget().palette();
+        palette.setColor(QPalette::Text, options_.text_color());
+        widget().setPalette(palette);
+    }
     if (const tables::Value value = read(); !loaded_ || value != known_)
         display(value);
 }

@@ -59,6 +59,13 @@ protected:
         shade(edit_, read_only);
     }
 
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (options().types_tab && key && key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier)
+            return !form().enter(*this, Qt::OtherFocusReason);
+        return BoundControl::eventFilter(watched, event);
+    }
+
 private:
     QString editor_text() const { return with_line_feeds(edit_.document()->toRawText()); }
 

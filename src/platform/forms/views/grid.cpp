@@ -4,6 +4,7 @@
 #include "platform/fields/display.h"
 #include "platform/forms/control.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/views/cell_editors.h"
 #include "platform/forms/views/line_table.h"
 #include "platform/forms/views/row_window.h"
 
@@ -19,7 +20,8 @@ constexpr int scroll_range = 1000;
 class GridControl : public Control {
 public:
     GridControl(Form& form, QWidget& outer, LineTable& table, QScrollBar& bar, GridOptions options)
-        : Control(form, outer), table_(table), bar_(bar), options_(std::move(options)), window_(options_) {
+        : Control(form, outer), table_(table), bar_(bar), options_(std::move(options)), window_(options_),
+          editors_(form, table, options_) {
         watch(table);
         watch(*table.viewport());
         // Resizing can come in the middle of anything, so the rows are read afterwards.
@@ -32,9 +34,11 @@ public:
     }
 
     void update() {
-        if (window_.follow_cursor(table_.lines_in_view()))
+        // A line must not jump to its new place in the order at each key.
+        if (!editors_.is_typing() && window_.follow_cursor(table_.lines_in_view()))
             draw();
         highlight();
+        editors_.place();
     }
 
 protected:
@@ -59,6 +63,10 @@ protected:
             else
                 form().press_enter();
             return true;
+        case Qt::Key_Space:
+        case Qt::Key_F2:
+            editors_.edit_first();
+            return true;
         default:
             // The table's own keyboard search would move the highlight away from the cursor.
             return !event.text().isEmpty() && event.key() != Qt::Key_Escape;
@@ -69,29 +77,45 @@ protected:
         if (event->type() == QEvent::Wheel) {
             wheel_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
             form().ui().run([this] {
+                if (!editors_.finish())
+                    return;
                 window_.scroll_by(-wheel_ / 40);
                 draw();
             });
             wheel_ %= 40;
             return true;
         }
-        if (Control::eventFilter(watched, event))
-            return true;
-        if (watched != table_.viewport())
-            return false;
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-            const QModelIndex cell = table_.indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-            const int line = cell.row();
-            if (line >= 0 && event->type() == QEvent::MouseButtonPress)
-                click(line, options_.columns[cell.column()]);
-            else if (line >= 0 && line == table_.currentRow())
-                choose();
+        if (event->type() == QEvent::KeyPress && editors_.current_column() >= 0)
+            return move_from_cell(*static_cast<QKeyEvent*>(event));
+        const bool pressed = event->type() == QEvent::MouseButtonPress;
+        if (watched == table_.viewport() && (pressed || event->type() == QEvent::MouseButtonDblClick)) {
+            const QPoint place = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const int line = table_.rowAt(place.y());
+            // Read first: leaving a cell can put the lines into another order.
+            const RecordNumber record = line < 0 ? 0 : window_.lines().at(line).record;
+            if (Control::eventFilter(watched, event) || record == 0)
+                return true;
+            if (pressed)
+                move_to([record] { return record; });
+            if (record == options_.cursor->record_number())
+                pressed ? editors_.edit(table_.columnAt(place.x())) : choose();
             return true;
         }
-        return event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease;
+        if (Control::eventFilter(watched, event))
+            return true;
+        return watched == table_.viewport() &&
+               (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease);
     }
 
 private:
+    /// A key that the edited cell had no use for. Up and Down go on editing in the next line.
+    bool move_from_cell(QKeyEvent& key) {
+        const int column = editors_.current_column();
+        if ((key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) && editors_.finish() && handle_key(key))
+            editors_.edit(column);
+        return true;
+    }
+
     bool move_to(const std::function<RecordNumber()>& target) {
         form().ui().run([&] {
             const RecordNumber record = target();
@@ -117,6 +141,8 @@ private:
 
     void scroll(int action) {
         form().ui().run([&] {
+            if (!editors_.finish())
+                return;
             const int page = table_.lines_in_view();
             if (action == QAbstractSlider::SliderSingleStepAdd ||
                 action == QAbstractSlider::SliderSingleStepSub)
@@ -167,6 +193,7 @@ private:
     QScrollBar& bar_;
     GridOptions options_;
     RowWindow window_;
+    CellEditors editors_;
     int wheel_ = 0;
 };
 
@@ -210,6 +237,19 @@ GridColumn column(QString caption, int characters, std::function<QString(const R
 GridColumn check_column(QString caption, const Flag& field) {
     GridColumn result = column(std::move(caption), field, 3);
     result.check_box = true;
+    return result;
+}
+
+GridColumn edited_column(QString caption, const Text& field, QString mask) {
+    GridColumn result = column(std::move(caption), field);
+    result.edited = field;
+    result.mask = std::move(mask);
+    return result;
+}
+
+GridColumn edited_column(QString caption, const Flag& field) {
+    GridColumn result = check_column(std::move(caption), field);
+    result.edited = field;
     return result;
 }
 

@@ -1,0 +1,1 @@
+# The pictures of the layout of the same name.

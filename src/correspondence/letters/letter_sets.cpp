@@ -1,0 +1,73 @@
+// Writing and reading the four files of a letter.
+#include "correspondence/letters/letter_sets.h"
+
+#include "data/file_names.h"
+#include "data/named_values.h"
+#include "data/schema/form_let.h"
+#include "platform/fields/code_page.h"
+#include "platform/fields/display.h"
+#include "platform/reportwriter/layout/layout_text.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+namespace ksw {
+namespace {
+
+constexpr auto description_name = "export_descript";
+
+/// Whatever its case; where it would be, when it is not there.
+QString member_of_set(const QString& layout_path, const QString& extension) {
+    const QFileInfo layout(layout_path);
+    const QString name = with_extension(layout.fileName(), extension);
+    return find_in_folder(layout.dir(), name).value_or(layout.dir().filePath(name));
+}
+
+} // namespace
+
+QString letter_set_name(const QString& description, QTime time) {
+    static const QRegularExpression dropped(R"([()."])");
+    static const QRegularExpression replaced(R"([ ;:/\\?*=+&$#%!,><@|])");
+    QString name = padded(description, form_let::letdescrip.width) + time.toString("HH:mm:ss");
+    return safe_file_name(name.replace('\'', '-').remove(dropped).replace(replaced, "_"));
+}
+
+void write_letter_set(const QDir& folder, const QString& name, const LetterSet& set) {
+    QStringList written;
+    auto take_back = qScopeGuard([&] {
+        for (const QString& path : written)
+            QFile::remove(path);
+    });
+    const auto path_of = [&](const QString& file) {
+        written << path_in_folder(folder, file);
+        return written.last();
+    };
+    NamedValues().set_text(description_name, set.description).write(path_of(name.toLower() + ".mem"));
+    write_file(path_of(name + ".frx"), set.files.layout);
+    write_file(path_of(name.toLower() + ".txt"), QByteArray::fromStdString(to_code_page(set.body)));
+    write_file(path_of(name + ".frt"), set.files.companion);
+    take_back.dismiss();
+}
+
+std::optional<QString> missing_from_set(const QString& layout_path) {
+    if (layout_path.isEmpty())
+        return layout_path;
+    for (const char* extension : {".frx", ".txt", ".mem", ".frt"}) {
+        if (QString path = member_of_set(layout_path, extension); !QFileInfo(path).isFile())
+            return path;
+    }
+    return std::nullopt;
+}
+
+LetterSet read_letter_set(const QString& layout_path) {
+    const auto bytes_of = [&](const char* extension) {
+        return read_file(member_of_set(layout_path, extension));
+    };
+    LetterSet set{.description = NamedValues::read(member_of_set(layout_path, ".mem")).text(description_name),
+                  .body = from_code_page(bytes_of(".txt").toStdString()),
+                  .files = {bytes_of(".frx"), bytes_of(".frt")}};
+    reportwriter::parse_layout(QFileInfo(layout_path).fileName(), set.files.layout);
+    return set;
+}
+
+} // namespace ksw

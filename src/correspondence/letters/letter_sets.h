@@ -1,0 +1,28 @@
+// A letter on its way to another office: four files that share one base name.
+#pragma once
+
+#include "correspondence/letters/catalogue.h"
+
+#include <QTime>
+
+namespace ksw {
+
+/// Inside the data folder.
+inline constexpr auto export_folder_name = "export_letters";
+
+struct LetterSet {
+    QString description;
+    QString body;
+    LayoutFiles files;
+};
+
+QString letter_set_name(const QString& description, QTime time);
+/// Writes all four files, or throws `tables::Error` and leaves none of them.
+void write_letter_set(const QDir& folder, const QString& name, const LetterSet& set);
+
+/// The path of the first file that is missing from the set of this layout file.
+std::optional<QString> missing_from_set(const QString& layout_path);
+/// Throws when a file cannot be read, the layout is damaged or the description is not there.
+LetterSet read_letter_set(const QString& layout_path);
+
+} // namespace ksw

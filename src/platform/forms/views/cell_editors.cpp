@@ -1,0 +1,70 @@
+// Editing a grid in place.
+#include "platform/forms/views/cell_editors.h"
+
+#include "platform/forms/boxes.h"
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
+#include "platform/forms/messages.h"
+
+#include <QTableWidget>
+
+namespace ksw::forms {
+
+CellEditors::CellEditors(Form& form, QTableWidget& table, const GridOptions& options)
+    : form_(form), table_(table), options_(options) {
+    for (int index = 0; index < std::ssize(options.columns); ++index) {
+        const GridColumn& column = options.columns[index];
+        if (!column.edited || column.check_box)
+            continue;
+        QWidget* box = form.build_in({rows_of(*options.cursor), at_once(form.ui())},
+                                     box_for(*column.edited).mask(column.mask).called(column.caption));
+        box->setParent(table.viewport());
+        for (QObject* child : box->children()) {
+            if (auto* control = dynamic_cast<Control*>(child))
+                boxes_[index] = control;
+        }
+    }
+}
+
+void CellEditors::place() {
+    const int line = table_.currentRow();
+    for (const auto& [column, box] : boxes_) {
+        box->widget().setGeometry(table_.visualRect(table_.model()->index(line, column)));
+        box->widget().setVisible(line >= 0);
+    }
+}
+
+void CellEditors::edit(int column) {
+    if (column < 0 || !options_.columns[column].edited || !options_.cursor->has_row())
+        return;
+    if (const auto box = boxes_.find(column); box != boxes_.end()) {
+        form_.enter(*box->second, Qt::TabFocusReason);
+        return;
+    }
+    form_.ui().run([&] {
+        const std::string_view flag = options_.columns[column].edited->stored_name();
+        const bool ticked = Flag::decode(options_.cursor->value(flag));
+        (void)done(form_.ui(), options_.cursor->write_value(flag, !ticked));
+    });
+}
+
+void CellEditors::edit_first() {
+    for (int column = 0; column < std::ssize(options_.columns); ++column) {
+        if (options_.columns[column].edited)
+            return edit(column);
+    }
+}
+
+bool CellEditors::finish() {
+    return current_column() < 0 || form_.leave_current();
+}
+
+int CellEditors::current_column() const {
+    for (const auto& [column, box] : boxes_) {
+        if (form_.is_current(*box))
+            return column;
+    }
+    return -1;
+}
+
+} // namespace ksw::forms
