@@ -2,6 +2,7 @@
 #include "shell/edit_mode.h"
 
 #include "platform/forms/messages.h"
+#include "shell/watched_dates.h"
 
 namespace ksw {
 namespace {
@@ -20,12 +21,26 @@ void reread_client_rows(SharedTables& shared) {
 
 } // namespace
 
+tables::Outcome lock_current_client(App& app, int retries) {
+    const DateSnapshot shown = take_snapshot(app.tables);
+    tables::Outcome locked = app.tables.auto_.lock_row(retries);
+    if (!locked)
+        return locked;
+    reread_client_rows(app.tables);
+    // A date that another user has saved meanwhile got its tasks then, and must not get them twice.
+    for (const WatchedDate& watched : watched_dates) {
+        if (const QDate stored = app.tables[watched.field]; stored != shown.*watched.snapshot)
+            app.state.snapshot.*watched.snapshot = stored;
+    }
+    return locked;
+}
+
 bool turn_off_controls_mainscr(App& app) {
     if (app.state.edit_mode)
         return true;
     if (!app.tables.auto_.has_row())
         return false;
-    const tables::Outcome locked = app.tables.auto_.lock_row(edit_mode_retries);
+    const tables::Outcome locked = lock_current_client(app, edit_mode_retries);
     if (locked.refusal == tables::Refusal::locked) {
         forms::tell(app.ui,
                     "Selected Record is  Currently Being Modified By Another User!\n"
@@ -36,7 +51,6 @@ bool turn_off_controls_mainscr(App& app) {
     }
     if (!forms::done(app.ui, locked))
         return false;
-    reread_client_rows(app.tables);
     app.state.edit_mode = true;
     return true;
 }

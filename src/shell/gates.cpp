@@ -4,6 +4,7 @@
 #include "data/marker_files.h"
 #include "data/passwords.h"
 #include "shell/dialogs.h"
+#include "shell/edit_mode.h"
 
 namespace ksw {
 namespace {
@@ -97,7 +98,7 @@ bool privilege_field_gate(App& app) {
 }
 
 bool lock_test(App& app, forms::Icon icon) {
-    if (!app.tables.auto_.has_row() || app.tables.auto_.lock_row(lock_test_retries))
+    if (!app.tables.auto_.has_row() || lock_current_client(app, lock_test_retries))
         return true;
     tell_status(app,
                 "You appear to have landed on a record that is being modified by another user.\n\n"

@@ -1,0 +1,27 @@
+// Coming to a client. Every change of client ends in `arrive`, whatever caused it.
+#pragma once
+
+#include "mainscreen/main_frame.h"
+
+namespace ksw {
+
+/// Brings the screen to the row on which `auto` stands, or to the first client when it stands on none: page
+/// set, banner, indicators, date snapshot and `auto2` row. It releases this user's locks. In edit mode the
+/// client cannot have changed, and only the display is brought up to date.
+void arrive(MainFrame& frame);
+/// Arrives at that row, and also gives the client an empty defendant and an older case's claim number.
+void visit(MainFrame& frame, RecordNumber client);
+
+enum class Step { previous, next };
+/// Visits the neighbour in name order and, alone among the ways to a client, takes the client's lock.
+void step(MainFrame& frame, Step direction);
+void go_to_sample_client(MainFrame& frame);
+void find_client(MainFrame& frame);
+void offer_driver(MainFrame& frame);
+
+/// Arrives if another screen has moved `auto`, or a task screen has named a client to return to.
+void follow_other_screens(MainFrame& frame);
+/// The banner line and its colour.
+void show_banner(MainFrame& frame);
+
+} // namespace ksw

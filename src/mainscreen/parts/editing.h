@@ -1,0 +1,16 @@
+// The buttons that begin and end edit mode.
+#pragma once
+
+#include "mainscreen/main_frame.h"
+
+namespace ksw {
+
+void add_new_client(MainFrame& frame);
+/// After a refusal of any kind but the sample record's, edit mode stays on with the typing intact.
+void save(MainFrame& frame);
+void cancel(MainFrame& frame);
+
+/// What Save and Cancel both do once nothing is pending.
+void leave_edit_mode(MainFrame& frame);
+
+} // namespace ksw

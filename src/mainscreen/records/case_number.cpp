@@ -1,0 +1,45 @@
+// Counting the year's clients and seeking a free number.
+#include "mainscreen/records/case_number.h"
+
+#include "data/schema/auto.h"
+#include "platform/fields/code_page.h"
+
+namespace ksw {
+namespace {
+
+constexpr int highest_running_number = 9999;
+
+std::int64_t interviews_in(const SharedTables& tables, int year) {
+    tables::Cursor clients = tables.open(auto_::table);
+    clients.set_filter([year](const Row& client) { return client[auto_::dateofinte].year() == year; });
+    return clients.count();
+}
+
+} // namespace
+
+bool is_case_number_taken(const SharedTables& tables, const QString& number) {
+    return tables.open(auto_::table, "casenum").seek(to_code_page(upper(number)));
+}
+
+QString next_case_number(const SharedTables& tables, QDate today) {
+    const auto lock = tables.database().lock_for_reading();
+    const std::int64_t count = interviews_in(tables, today.year());
+    // Past 9999 the search goes on among the low numbers, rather than give a number twice.
+    for (int step = 0; step < highest_running_number; ++step) {
+        const int running_number = static_cast<int>((count + step) % highest_running_number) + 1;
+        QString candidate = QString::asprintf("%02d-%04d", today.year() % 100, running_number);
+        if (!is_case_number_taken(tables, candidate))
+            return candidate;
+    }
+    throw tables::Error("Every case number of this year is in use.");
+}
+
+std::optional<QString> passenger_case_number(const SharedTables& tables, const QString& drivers_number) {
+    for (const char letter : {'A', 'B', 'C', 'D', 'E'}) {
+        if (QString candidate = drivers_number + letter; !is_case_number_taken(tables, candidate))
+            return candidate;
+    }
+    return {};
+}
+
+} // namespace ksw

@@ -1,0 +1,28 @@
+// The current client's rows in the shared tables: reaching, completing, adding and reverting them.
+#pragma once
+
+#include "data/shared_tables.h"
+
+#include <QDateTime>
+
+namespace ksw {
+
+/// The cursors in which the main screen's changes wait for Save.
+std::vector<tables::Cursor*> case_cursors(SharedTables& tables);
+
+/// To that client, if the cursor's view shows it. Otherwise past the last row.
+bool go_to_client(tables::Cursor& clients, const QString& client_id);
+
+/// Stores a row with only the current client's key in `child`, unless the client has one there. Two users who
+/// do this at once leave one row.
+tables::Outcome add_missing_row(SharedTables& tables, tables::Cursor& child);
+/// Older work-comp cases hold their W.C.A.B. number in `auto2.attorney`. This stores it as the claim number
+/// too, unless there is one, or another user holds the client.
+void copy_older_claim_number(SharedTables& tables);
+
+/// Appends a pending pair of rows with the next case number, and makes that client current.
+void append_new_client(SharedTables& tables, const QDateTime& now);
+/// Drops everything that is pending. After a client who was never stored there is no current row.
+void revert_client(SharedTables& tables);
+
+} // namespace ksw
