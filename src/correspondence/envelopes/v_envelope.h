@@ -1,0 +1,15 @@
+// The screen that prints an envelope for the addressee of the last letter.
+#pragma once
+
+#include "shell/app.h"
+
+namespace ksw {
+
+struct EnvelopeScreen {
+    QString name = "v_envelope";
+    QString closing_button = "E&xit";
+};
+
+void v_envelope(App& app, const EnvelopeScreen& variant = {});
+
+} // namespace ksw

@@ -1,0 +1,68 @@
+// Editing and deleting a letter.
+#include "correspondence/letters/letter_actions.h"
+
+#include "correspondence/letters/catalogue.h"
+#include "correspondence/letters/letter_data.h"
+#include "data/schema/form_let.h"
+#include "platform/forms/kit.h"
+#include "shell/dialogs.h"
+#include "shell/session.h"
+
+namespace ksw {
+
+using namespace forms;
+using tables::Cursor;
+
+namespace {
+
+bool make_sure_of_description(App& app, Cursor& letter) {
+    if (!letter[form_let::letdescrip].isEmpty())
+        return true;
+    const QString typed =
+        fox_alertQ(app, "Enter Description For This Letter", {}, form_let::letdescrip.width);
+    return done(app.ui, letter.write(form_let::letdescrip, typed));
+}
+
+} // namespace
+
+void v_bodyedit(App& app, Cursor& catalogue) {
+    const InModule here(app, "LET_BODY", InModule::Menu::as_it_is);
+    QString body = catalogue[form_let::let_body];
+    Screen screen(app.ui, {.name = "v_bodyedit",
+                           .title = "Letter Body Editor",
+                           .size = {720, 430},
+                           .frame = Frame::no_close_box});
+    const auto save = [&] {
+        if (done(app.ui, catalogue.write(form_let::let_body, body)))
+            screen.close();
+    };
+    // Typing is not idling: the screen below must not close over an unsaved text.
+    screen.run(Column{
+        memo(body).types_tab().on_change([&app] { reset_idle_counter(app); }).named("let_body").stretch(),
+        Buttons{button("&Save and Exit", save), button("&Cancel", screen.closer()).cancels()}});
+}
+
+void modify_letter_body(App& app, Cursor& catalogue) {
+    if (make_sure_of_description(app, catalogue))
+        v_bodyedit(app, catalogue);
+}
+
+void modify_letter_layout(App& app, Cursor& catalogue) {
+    if (!make_sure_of_description(app, catalogue))
+        return;
+    LetterData data(app, catalogue);
+    data.report.layout = stored_layout_name(catalogue);
+    design_layout(app, data.report);
+}
+
+void ask_and_delete_letter(App& app, Cursor& catalogue) {
+    if (!fox_noyes2(app, "Are You Sure You Want To Delete Selected Letter?") &&
+        !fox_noyes2(app, "Last Chance!   Are You Sure You Want To", "Delete Selected Letter?"))
+        (void)done(app.ui, delete_letter(catalogue));
+}
+
+void tell_body_is_protected(App& app) {
+    fox_alert1(app, "The Creator of this letter has elected to Protect It", "from Print Time Modifications!");
+}
+
+} // namespace ksw

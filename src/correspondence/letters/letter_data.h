@@ -1,0 +1,39 @@
+// What a letter's layout reads while it runs, and the preparation that comes before every output.
+#pragma once
+
+#include "platform/tables/cursor.h"
+#include "shell/printing/printing.h"
+
+namespace ksw {
+
+/// The sender with the title on a line of its own.
+QString sender_on_two_lines(QString sender);
+/// Copies the first six of the client's rows of `pass` into the slots of `auto2_row`, and blanks the rest.
+void fill_passenger_slots(Row& auto2_row, const tables::Cursor& passengers, const QString& client_id);
+
+/// The catalogue's current letter over the current client, with the client's latest stored money figures.
+///
+/// The passenger slots are filled in a copy of the `auto2` row, so that printing a letter never leaves a
+/// change pending on the main screen.
+class LetterData {
+public:
+    LetterData(App& app, tables::Cursor& catalogue);
+    LetterData(const LetterData&) = delete;
+    LetterData& operator=(const LetterData&) = delete;
+
+    /// Valid for as long as this lives. A caller may add variables.
+    Report report;
+
+private:
+    tables::Cursor expenses_;
+    tables::Cursor final_;
+    Record auto2_;
+};
+
+/// The sender prompt. It has no cancel: however it is closed, it gives what its box holds.
+QString v_fox_alert_question(App& app, const QString& title, const QString& question, QString answer);
+/// Asks for the sender. False, and the user has been told, when the letter has no layout.
+[[nodiscard]] bool prepare_letter_data(App& app, const tables::Cursor& catalogue);
+void tell_layout_is_missing(App& app);
+
+} // namespace ksw
