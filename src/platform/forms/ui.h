@@ -63,6 +63,8 @@ public:
     void show_modeless(QWidget& window, std::shared_ptr<void> owner);
     /// Hides a window, and the modal windows above it.
     void close(QWidget& window);
+    /// Lets go of the owners of closed modeless windows. It happens by itself while the run lasts.
+    void release_closed_windows();
 
     /// A line of text over the top window that takes no focus and goes with the next key or click, or when
     /// the time is up.
@@ -94,7 +96,6 @@ private:
     bool in_reach(const QWidget& widget) const;
     std::vector<QPointer<Form>> forms_in_reach() const;
     void adopt(QWidget& window) const;
-    void release_closed_windows();
     void hide_notice();
 
     Clock& clock_;
