@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/tables/maintenance.h"
+#include "support/disk/temporary_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -66,18 +67,6 @@ inline const Structure people_fields({{"name", FieldType::text, 30},
 inline const std::vector<TagSpec> people_tags{
     {"name", "UPPER(name)+DTOS(born)"}, {"id", "id"}, {"born", "born"}, {"owed", "owed"}};
 
-struct TemporaryFolder {
-    TemporaryFolder() {
-        do
-            path =
-                std::filesystem::temp_directory_path() / ("tables-" + std::to_string(std::random_device()()));
-        while (!std::filesystem::create_directory(path));
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path); }
-
-    std::filesystem::path path;
-};
-
 class TablesTest : public ::testing::Test {
 protected:
     TablesTest() {
@@ -97,7 +86,7 @@ protected:
         });
     }
 
-    TemporaryFolder temporary;
+    testing::TemporaryFolder temporary;
     const std::filesystem::path folder = temporary.path;
     Database me{folder};
     Database other{folder};
