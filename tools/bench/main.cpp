@@ -4,7 +4,7 @@
 int main(int argc, char** argv) {
     using namespace ksw::tools;
     const std::vector<Command> commands{
-    // The engine's own follow here; those that need Qt stand in the #ifndef.
+        {"tables", "[--rows N]", bench_tables},
 #ifndef KESTROWE_ENGINE_ONLY
         {"generate", "DIR N", generate},
 #endif

@@ -4,7 +4,7 @@
 int main(int argc, char** argv) {
     using namespace ksw::tools;
     const std::vector<Command> commands{
-    // The engine's own follow here; those that need Qt stand in the #ifndef.
+        {"crash", "[--rounds N] [--seed N] [--ignore-sync]", torture_crash},
 #ifndef KESTROWE_ENGINE_ONLY
 #endif
     };

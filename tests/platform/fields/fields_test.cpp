@@ -35,7 +35,7 @@ TEST(CodePage, UpperAgreesWithTheTagsForEveryCharacter) {
     letters.append();
     for (const QChar character : from_code_page(every_byte())) {
         letters.set(letter, character);
-        EXPECT_EQ(letters.key(), to_code_page(upper(QString(character)))) << character.unicode();
+        EXPECT_EQ(letters.key(), to_code_page(upper(QString(character)))) << int{character.unicode()};
     }
 }
 

@@ -14,8 +14,10 @@ CursorState::CursorState(std::shared_ptr<Session> user, std::shared_ptr<Table> o
       pending(*shared_pending), walker(*table, pending) {
     if (access != Access::read_only)
         table->require_writable();
-    if (access == Access::exclusive)
+    if (access == Access::exclusive) {
+        const auto held = hold(Intent::write);
         table->locks().open_exclusively(this);
+    }
     session->cursors.push_back(this);
 }
 

@@ -115,11 +115,19 @@ void Replacement::swap() {
 /// A new table needs no journal: it does not exist until its rows file, which was created first, does.
 void Replacement::put_in_place_unseen() {
     FileSystem& files = folder_.files();
+    const auto rows = folder_.path_of(batch_.renames.front().second);
     for (std::size_t left = batch_.renames.size(); left-- > 0;) {
-        const auto target = folder_.path_of(batch_.renames[left].second);
-        files.rename(folder_.path_of(batch_.renames[left].first), target);
-        if (left <= 1)
-            files.sync_folder(target.parent_path());
+        const auto& [from, to] = batch_.renames[left];
+        files.rename(folder_.path_of(from), folder_.path_of(to));
+        if (left == 1)
+            files.sync_folder(rows.parent_path());
+    }
+    try {
+        files.sync_folder(rows.parent_path());
+    } catch (const Error&) {
+        files.remove(rows);
+        files.sync_folder(rows.parent_path());
+        throw;
     }
 }
 

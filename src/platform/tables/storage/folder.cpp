@@ -22,10 +22,7 @@ std::filesystem::path Folder::path_of(std::string_view name) const {
 void Folder::prepare_to_write() {
     if (writable_)
         return;
-    const FoundName found = find(std::string(journal_name));
-    auto journal = files_.open(path_of(found.name), OpenMode::create);
-    if (!found.exists)
-        files_.sync_folder(path_);
+    auto journal = files_.open(path_of(find(std::string(journal_name)).name), OpenMode::create);
     release();
     journal_ = std::move(journal);
     writable_ = true;
@@ -123,6 +120,8 @@ std::uint64_t Folder::stamp(std::size_t counter) {
 
 void Folder::commit(const Batch& batch, const std::set<std::size_t>& counters) {
     secure(Intent::write);
+    if (header_.checksum == 0)
+        files_.sync_folder(path_); // The journal is new, and of no use unless its name survives too.
     reserve_space(batch);
     for (const std::size_t counter : counters)
         ++header_.counters[counter];

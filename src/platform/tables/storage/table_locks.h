@@ -8,7 +8,9 @@
 
 namespace ksw::tables {
 
-/// An owner is any address that tells one of the user's cursors from the others.
+/// An owner is any address that tells one of the user's cursors from the others. The whole table is taken,
+/// by a lock or an open, only under the folder's write lock: on Windows a lock is lost for a moment while
+/// it is made exclusive.
 class TableLocks {
 public:
     /// In place of a record number.
