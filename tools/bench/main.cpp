@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
         {"tables", "[--rows N]", bench_tables},
 #ifndef KESTROWE_ENGINE_ONLY
         {"generate", "DIR N", generate},
+        {"screens", "[--clients N] [GROUP...]", bench_screens},
 #endif
     };
     return run_command(argc, argv, commands);

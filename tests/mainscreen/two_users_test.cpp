@@ -1,0 +1,85 @@
+// Two desks at work on one client.
+#include "data/schema/comments.h"
+#include "mainscreen/main_road.h"
+
+namespace ksw::testing {
+namespace {
+
+struct TwoUsers : MainRoad {
+    RecordNumber second_user = office.add_user("Dana Reyes/Paralegal", "DR");
+    Driver ann{office};
+    Driver dana{office, {.user = "Dana Reyes/Paralegal"}};
+};
+
+TEST_F(TwoUsers, AChangeIsRefusedAndUndoneWhileTheOtherIsEditing) {
+    change(ann, auto_::cliadd, "1 Elm St");
+    dana.click("Client Personal Info.");
+    dana.type(auto_::clicity, "X");
+    dana.answer("Selected Record is  Currently Being Modified By Another User!");
+    EXPECT_EQ(dana.text(auto_::clicity), "");
+    EXPECT_FALSE(editing(dana));
+    dana.click("OK to Edit?");
+    dana.answer("being modified by another user");
+
+    ann.click("Save");
+    change(dana, auto_::clicity, "Akron");
+    EXPECT_EQ(dana.text(auto_::cliadd), "1 Elm St");
+    dana.click("Save");
+    EXPECT_EQ(office.stored(adams, auto_::cliadd) + office.stored(adams, auto_::clicity), "1 Elm StAkron");
+}
+
+TEST_F(TwoUsers, ADateThatTheOtherSavedGetsItsTasksOnlyOnce) {
+    change(ann, auto_::dateofinte, "03/09/2010");
+    change(ann, auto_::accdate, "06/02/2009");
+    ann.click("Save");
+    EXPECT_EQ(tasks(adams).size(), 6);
+    change(dana, auto_::clicity, "Akron");
+    dana.click("Save");
+    EXPECT_EQ(tasks(adams).size(), 6);
+}
+
+TEST_F(TwoUsers, AConflictStoresNothingAndKeepsEditMode) {
+    change(ann, auto_::accdate, "06/02/2009");
+    change(ann, auto2::handledby, "ANN");
+    office.change(adams, {{auto2::handledby, "OTHER"}});
+    ann.click("Save");
+    ann.answer("nother user");
+    EXPECT_TRUE(editing(ann));
+    EXPECT_EQ(ann.text(auto2::handledby), "ANN");
+    EXPECT_EQ(office.stored(adams, auto_::accdate), QDate(2009, 6, 1));
+    EXPECT_THAT(tasks(adams), IsEmpty());
+    ann.click("Cancel");
+    EXPECT_EQ(ann.text(auto2::handledby), "OTHER");
+}
+
+TEST_F(TwoUsers, ClientsAddedAtOnceGetTheirOwnKeysAndNumbers) {
+    const QString first = add_client(ann, "Carter");
+    const QString second = add_client(dana, "Dunn");
+    EXPECT_EQ(ann.text(auto_::casenum), dana.text(auto_::casenum));
+    ann.click("Save");
+    ann.answer("a passenger", "No");
+    dana.click("Save");
+    dana.answer("This client's case number is 10-0004.");
+    dana.answer("a passenger", "No");
+    EXPECT_EQ(office.stored(first, auto_::casenum), "10-0003");
+    EXPECT_EQ(office.stored(second, auto_::casenum), "10-0004");
+    EXPECT_EQ(office.rows(auto2::table, second).size(), 1U);
+}
+
+TEST_F(TwoUsers, ANewNoteFollowsWhatWasAddedToTheNotebookMeanwhile) {
+    ann.click("Notes");
+    ann.click("Add New Comments");
+    ann.keys("Dropped");
+    ann.click("Cancel");
+    ann.click("Add New Comments");
+    ann.keys("Called the client");
+    office.change(adams, {{comments::comments, "Letter sent"}});
+    ann.click("Save");
+    const QString notebook = office.stored(adams, comments::comments);
+    EXPECT_TRUE(notebook.startsWith("Letter sent---"));
+    EXPECT_TRUE(notebook.endsWith("Called the client\r\n-"));
+    EXPECT_FALSE(notebook.contains("Dropped"));
+}
+
+} // namespace
+} // namespace ksw::testing

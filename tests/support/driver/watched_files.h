@@ -1,0 +1,27 @@
+// The real files, for `Start::files`: every call is counted, and writes can be made to fail.
+#pragma once
+
+#include "platform/tables/file_system.h"
+
+namespace ksw::testing {
+
+class WatchedFiles final : public tables::FileSystem {
+public:
+    using Path = std::filesystem::path;
+
+    std::unique_ptr<tables::File> open(const Path& file, tables::OpenMode mode) override;
+    bool exists(const Path& path) override { return counted().exists(path); }
+    std::vector<Path> list(const Path& folder) override { return counted().list(folder); }
+    void rename(const Path& from, const Path& to) override { counted().rename(from, to); }
+    void remove(const Path& file) override { counted().remove(file); }
+    void create_folder(const Path& folder) override { counted().create_folder(folder); }
+    void sync_folder(const Path& folder) override { counted().sync_folder(folder); }
+
+    std::int64_t calls = 0;
+    bool disk_is_full = false;
+
+private:
+    tables::FileSystem& counted() { return ++calls, tables::system_files(); }
+};
+
+} // namespace ksw::testing
