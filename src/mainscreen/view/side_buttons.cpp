@@ -109,10 +109,10 @@ Item task_chooser(MainFrame& frame) {
                                 heading("You Have Two Ways To Access The Calendar")},
                            separator(),
                            way("When Adding/Modifying/Viewing Tasks Related To A Specific Client",
-                               "(see above client info)", "client_tasks", v_notes_main_form),
+                               "(see above client info)", "client_tasks", reset_idle_counter),
                            separator(),
                            way("For General Purpose Task Scheduling - Not Related To A Client",
-                               "(emphasis is on who's responsible)", "general_tasks", v_all_notes_main_form),
+                               "(emphasis is on who's responsible)", "general_tasks", reset_idle_counter),
                            separator(),
                            Buttons{button("Cancel", close).no_tab().named("close_task_chooser")}})
         .named("task_chooser")
