@@ -149,6 +149,7 @@ Installation create_installation(const QString& folder, const InstallationOption
     office.set(OfficeSetting::pdf_owner_password, random_code(7));
     office.set(OfficeSetting::technician_secret, random_code(32));
     set_marker(data_folder, marker::chklet, true);
+    set_marker(data_folder, marker::extra1_index, true);
     copy_shipped_files(data_folder);
 
     NewRows rows;

@@ -42,7 +42,7 @@ struct GridOptions {
     tables::Filter filter;
     std::function<QColor(const Row&)> color;
     Check before_move;
-    Action on_move, on_choose;
+    Action on_move, on_choose, on_edit;
     std::function<QString(const Row&)> sort_key;
 };
 
@@ -68,6 +68,8 @@ public:
     Grid& before_move(Check handler) { return with(&GridOptions::before_move, std::move(handler)); }
     /// After the user has moved the cursor to a line.
     Grid& on_move(Action handler) { return with(&GridOptions::on_move, std::move(handler)); }
+    /// After each change that the user types into a cell.
+    Grid& on_edit(Action handler) { return with(&GridOptions::on_edit, std::move(handler)); }
     /// A double click or Enter on the current line.
     Grid& on_choose(Action handler) { return with(&GridOptions::on_choose, std::move(handler)); }
 };

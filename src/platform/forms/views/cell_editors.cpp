@@ -16,8 +16,9 @@ CellEditors::CellEditors(Form& form, QTableWidget& table, const GridOptions& opt
         const GridColumn& column = options.columns[index];
         if (!column.edited || column.check_box)
             continue;
-        QWidget* box = form.build_in({rows_of(*options.cursor), at_once(form.ui())},
-                                     box_for(*column.edited).mask(column.mask).called(column.caption));
+        QWidget* box = form.build_in(
+            {rows_of(*options.cursor), at_once(form.ui())},
+            box_for(*column.edited).mask(column.mask).on_change(options.on_edit).called(column.caption));
         box->setParent(table.viewport());
         for (QObject* child : box->children()) {
             if (auto* control = dynamic_cast<Control*>(child))

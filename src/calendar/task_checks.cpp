@@ -1,0 +1,180 @@
+// The two screens that look after the task table: duplicate statute tasks, and tasks of clients who are gone.
+#include "calendar/calendar.h"
+#include "calendar/tasks/upkeep.h"
+#include "data/client.h"
+#include "data/schema/notes.h"
+#include "data/standard_values.h"
+#include "platform/forms/kit.h"
+#include "platform/forms/progress.h"
+#include "platform/reportwriter/printer.h"
+#include "shell/dialogs.h"
+#include "shell/printing/printing.h"
+
+namespace ksw {
+namespace {
+
+using namespace forms;
+
+QString blanks(int count) {
+    return {count, ' '};
+}
+
+QString due_text(const Row& task) {
+    return padded(date_text(task[notes::notedate]), 10);
+}
+
+QString listing_line(const Row& task, const QString& ending) {
+    return padded(task[notes::client_id], notes::client_id.width) + blanks(4) + due_text(task) + blanks(20) +
+           padded(task[notes::line], notes::line.width) + ending + '\r';
+}
+
+QString name_or_stars(const Row* client, int stars) {
+    return client ? full_name(*client) : QString(stars, '*') + "  Client Not Found ";
+}
+
+/// Visits, in the order of the clients' keys, the tasks that `wanted` picks, each with its client if it has
+/// one.
+void scan_tasks(App& app, const tables::Filter& wanted,
+                const std::function<void(const Row&, const Row*)>& visit) {
+    Progress progress(app.ui, "Scanning the tasks...");
+    const auto reading = app.database.lock_for_reading();
+    ClientLookup clients(app.tables);
+    tables::Cursor tasks = app.database.open(notes::table, "client_id");
+    const qint64 total = tasks.stored_rows();
+    qint64 seen = 0;
+    for (const Row& task : tasks) {
+        progress.step(++seen, total);
+        if (wanted(task))
+            visit(task, clients.client_of(task));
+    }
+}
+
+QString named_line(const Row& task, const Row* client) {
+    return listing_line(task, blanks(5) + name_or_stars(client, 14));
+}
+
+struct Duplicates {
+    QString listing;
+    QStringList printed;
+};
+
+Duplicates find_duplicate_statutes(App& app) {
+    std::map<QString, int> statute_tasks;
+    const auto is_second = [&](const Row& task) {
+        return task[notes::line].startsWith(statute_task) && ++statute_tasks[task[notes::client_id]] == 2;
+    };
+    Duplicates found;
+    scan_tasks(app, is_second, [&](const Row& task, const Row* client) {
+        found.listing += named_line(task, client);
+        found.printed << blanks(9) + due_text(task) + "       Statute Of Limitation       " +
+                             name_or_stars(client, 19);
+    });
+    return found;
+}
+
+void print_duplicates(App& app, QString& listing) {
+    const Duplicates found = find_duplicate_statutes(app);
+    listing = found.listing;
+    tell_status(app, "Updating window complete. Click OK to proceed to Printing");
+    const auto empty = [](int lines) { return QStringList(lines, QString()); };
+    QStringList lines;
+    lines << empty(7) << "    Check for Duplicate Statutes" << empty(3)
+          << "    When duplicates are found, you will need to review the specific case(s) and " << empty(1)
+          << "    remove the duplicate entries manually from your 'Things To Do List'." << empty(3)
+          << "    This task is important and a supervisor should be involved in the decision(s). " << empty(5)
+          << "        Statute Date         Description Text           Client" << empty(1) << found.printed;
+    if (!print_lines(app, lines, {.dialog = true}))
+        return;
+    app.printer.flush();
+    tell_sent_to_printer(app);
+}
+
+QString list_every_task(App& app) {
+    QString listing;
+    scan_tasks(
+        app, [](const Row&) { return true; },
+        [&](const Row& task, const Row* client) { listing += named_line(task, client); });
+    return listing;
+}
+
+void delete_orphans(App& app, QString& listing) {
+    if (app.tables.using_closed_dir())
+        return tell_status(
+            app, "Orphaned tasks cannot be removed while the archived cases are shown. Process Aborted!",
+            Icon::stop);
+    if (!ask(app.ui, "Are You Sure You Want To Delete Your Orphaned Records?", "Delete Orphaned Records"))
+        return;
+    listing.clear();
+    QStringList removed;
+    const auto list = [&](const Row& task) {
+        removed << listing_line(task, blanks(3) + "Record Removed from List");
+    };
+    if (!done(app.ui, remove_orphaned_tasks(app.tables, list)))
+        return;
+    listing = removed.join(QString());
+    tell(app.ui, QString("Number of Orphaned Records Deleted = %1").arg(removed.size(), 10));
+}
+
+struct CheckScreen {
+    QString name, title;
+    QStringList explanations;
+    Items commands;
+};
+
+void run_check_screen(App& app, const CheckScreen& check, QString& listing) {
+    Screen screen(app.ui, {check.name, " ", {1000, 520}, Frame::no_close_box});
+    Items parts{heading(check.title)};
+    for (const QString& explanation : check.explanations)
+        parts.push_back(label(explanation).wrapped());
+    Items commands = check.commands;
+    commands.push_back(button("Exit", screen.closer()));
+    parts.insert(parts.end(),
+                 {label("Client Id                      Date                                     Description"
+                        "                                               Client Name")
+                      .bold(),
+                  memo(listing).fixed_pitch().read_only().named("listing").called("Listing").stretch(),
+                  Buttons(commands)});
+    screen.run(Column(parts));
+}
+
+} // namespace
+
+void v_chk4dupestats(App& app) {
+    QString listing;
+    run_check_screen(
+        app,
+        {"v_chk4dupestats",
+         "Check for Duplicate Statutes",
+         {"Your \"Things To Do List\" can be populated with Duplicates of your Statutes of Limitations for a "
+          "singular client.  This is obviously a condition you want to be aware of and correct.",
+          "Under normal use this condition should not occur. However these duplicates can be forced into the "
+          "system when one or more people alter one of the elements that affect Statutes.",
+          "Data elements that can create this condition are items like ; changing accident date,  changing "
+          "government status and changing date of letter of rejection. ",
+          "When duplicates are found, you will need to review the specific case(s) and remove the duplicate "
+          "entries manually from your \"Things To Do List\".  This task is important and a supervisor should "
+          "be involved in the decision(s). "},
+         {button("Proceed with Report", [&] { listing = find_duplicate_statutes(app).listing; }),
+          button("Print", [&] { print_duplicates(app, listing); }).icon("printer")}},
+        listing);
+}
+
+void v_del_orphan_notes(App& app) {
+    QString listing;
+    run_check_screen(
+        app,
+        {"v_del_orphan_notes",
+         "Check & Remove Orphaned Tasks",
+         {"Your \"Things To Do List\" can get populated with tasks that are no longer valid.  This is "
+          "obviously a condition you want to be aware of and correct.",
+          "These 'extra' tasks may occur even under normal use.  These 'ORPHANED' calendar entries can "
+          "remain in the system when one or more clients are deleted from your files.",
+          "This procedure will scan all of your tasks from your \"Things To Do List\".  It will then list "
+          "the orphaned notes.  You'll have an opportunity to remove them. This task is important and a "
+          "supervisor should be involved in the decision(s). "},
+         {button("Proceed with Scan", [&] { listing = list_every_task(app); }),
+          button("Delete Orphaned Records", [&] { delete_orphans(app, listing); })}},
+        listing);
+}
+
+} // namespace ksw

@@ -1,0 +1,20 @@
+// Changes to many tasks at once. Each is one commit: after a refusal no task has changed.
+#pragma once
+
+#include "calendar/tasks/client_lookup.h"
+#include "calendar/tasks/new_tasks.h"
+
+namespace ksw {
+
+/// Brings the overdue tasks that are marked for it, and not done, forward to today.
+tables::Outcome carry_over_all_tasks(tables::Database& database, QDate today);
+/// The same for one client, whose name also goes into the tasks that lack it.
+tables::Outcome bring_tasks_up_to_date(tables::Database& database, const TaskOwner& client, QDate today);
+/// Gives every task the four-digit begin time by which it sorts within its day.
+tables::Outcome fill_sort_times(tables::Database& database);
+
+/// Removes the tasks whose client no longer exists, and tells `removing` of each before the commit.
+tables::Outcome remove_orphaned_tasks(const SharedTables& tables,
+                                      const std::function<void(const Row&)>& removing);
+
+} // namespace ksw

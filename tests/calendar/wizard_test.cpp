@@ -1,0 +1,99 @@
+// The Ticklers Setup.
+#include "calendar/calendar_fixture.h"
+#include "data/file_names.h"
+#include "data/schema/tickler.h"
+#include "data/tort_days.h"
+
+namespace ksw::testing {
+namespace {
+
+class Wizard : public CalendarTest {
+protected:
+    Wizard() {
+        user.menu({"Utilities", "Ticklers Setup"});
+        user.give_password(Office::master_password);
+    }
+
+    void turn_to_page_4() {
+        for (const char* button : {"Yes", "Save & Proceed To Automatic Tickler Setup", "Yes"})
+            user.click(button);
+    }
+
+    void add_rule() {
+        turn_to_page_4();
+        user.click("Proceed To Setup");
+        user.click("Add");
+        user.answer("Enter (up to 3 chars for code)");
+    }
+
+    Record last_rule() { return office.rows(tickler::table).back(); }
+
+    Driver user{office};
+};
+
+TEST_F(Wizard, WritesTheDayCountsOnlyOnSave) {
+    user.click("Yes");
+    EXPECT_TRUE(has_tort_days(office.folder));
+    EXPECT_TRUE(user.sees("1.92 year(s)"));
+    user.enter("1. Enter number of days from Accident Date", "365");
+    EXPECT_TRUE(user.sees("1.00 year(s)"));
+    user.click("Cancel - Make No Changes");
+    EXPECT_EQ(read_tort_days(office.folder), TortDays());
+
+    user.open(v_tickler_wizard_form);
+    user.click("Yes");
+    user.enter("2. Enter number of days if Govt. Entity", "0");
+    EXPECT_TRUE(user.sees("0.19 year(s)"));
+    user.click("Save & Exit");
+    EXPECT_EQ(read_tort_days(office.folder), (TortDays{700, 0, 150}));
+}
+
+TEST_F(Wizard, StoresTheFirstSlotAndTheTriggerOnlyOnSave) {
+    add_rule();
+    user.click("Save Tickler Now");
+    user.answer("No value entered for Tickler Code.");
+    user.enter(tickler::tremcode1, "bd");
+    user.click("Save Tickler Now");
+    user.answer("No value entered for at least Reminder Date 1.");
+    user.enter("Reminder Date 1", "-7");
+    user.enter("Reminder Date 3", "-120");
+    user.click_line("auto.dob");
+    EXPECT_EQ(last_rule()[tickler::tremcode1] + last_rule()[tickler::triggerdte], "BD");
+    EXPECT_EQ(last_rule()[tickler::tremdate[1]], 0);
+    EXPECT_EQ(last_rule()[tickler::tremdate[3]], -120);
+
+    EXPECT_TRUE(user.has("unsaved"));
+    user.click("Save Tickler Now");
+    user.answer("Your changes have been saved.");
+    EXPECT_FALSE(user.has("unsaved"));
+    EXPECT_EQ(last_rule()[tickler::triggerdte], "auto.dob");
+    EXPECT_EQ(last_rule()[tickler::tremdate[1]], -7);
+
+    user.click_line("Warnings ahead of the statute date");
+    EXPECT_EQ(user.text("Reminder Date 1"), "-90");
+    EXPECT_TRUE(user.current_line(2).contains("auto.statute"));
+}
+
+TEST_F(Wizard, DeletesARuleOnlyAfterTwoYeses) {
+    const std::size_t shipped = office.rows(tickler::table).size();
+    add_rule();
+    for (const char* last_answer : {"No", "Yes"}) {
+        EXPECT_EQ(office.rows(tickler::table).size(), shipped + 1);
+        user.click("Del");
+        user.answer("Are You Sure", "Yes");
+        user.answer("LAST CHANCE!", last_answer);
+    }
+    EXPECT_EQ(office.rows(tickler::table).size(), shipped);
+    EXPECT_EQ(user.current_line(), user.lines().first());
+}
+
+TEST_F(Wizard, ExportsTheRules) {
+    turn_to_page_4();
+    user.click("Yes");
+    const QString file = user.desktop.opened.value(0);
+    EXPECT_TRUE(file.contains("temp_tickler_"));
+    EXPECT_THAT(pdf_text(file), HasSubstr("-90 days Statute runs in 90 days"));
+}
+
+} // namespace
+} // namespace ksw::testing
