@@ -93,6 +93,7 @@ void show_main_screen(Gallery& gallery) {
     user.click("Find");
     user.click("Switch To ARCHIVE DATA FILES");
     user.close_window();
+    user.answer("a valid record was not found");
     gallery.shoot_as(user, "v_mainscr-archive");
 }
 
