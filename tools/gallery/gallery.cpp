@@ -27,6 +27,7 @@ void Gallery::keep_printed(const reportwriter::FolderPrinter& printer) {
 
 void Gallery::keep(const QString& file, const QString& name) {
     folder_.remove(name);
+    kept_ << name;
     if (QFile::copy(file, folder_.filePath(name)))
         ++files_;
     else

@@ -19,6 +19,7 @@ public:
     /// Keeps everything that has been printed so far, each as `<layout>.pdf`.
     void keep_printed(const reportwriter::FolderPrinter& printer);
     void keep(const QString& file, const QString& name);
+    bool has_kept(const QString& name) const { return kept_.contains(name, Qt::CaseInsensitive); }
     void report(const QString& fault) { faults_ << fault; }
 
     int files() const { return files_; }
@@ -27,6 +28,7 @@ public:
 private:
     QDir folder_;
     QStringList faults_;
+    QStringList kept_;
     int files_ = 0;
 };
 

@@ -1,5 +1,6 @@
 // kestrowe-gallery DIR [FOLDER...]: a picture of every screen and a PDF of every layout, with the sample
 // case.
+#include "gallery/remaining_layouts.h"
 #include "gallery/scenes.h"
 #include "support/windows/offscreen.h"
 
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
             gallery.report(scene->folder + ": " + error.what());
         }
     }
+    if (wanted.isEmpty())
+        print_remaining_layouts(gallery);
     if (testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed())
         gallery.report("a scene left a message unanswered");
 

@@ -84,7 +84,7 @@ void show_report_writer(Gallery& gallery) {
     gallery.shoot(user);
     user.click("Close");
 
-    user.act([&] { show_designer(user.ui(), store, "specimen", context, "Modify", {862, 460}); });
+    user.act([&] { show_designer(user.ui(), store, "specimen", context, {"Modify", {862, 460}}); });
     gallery.shoot(user);
     for (const char* tool : {"Field...", "Paragraph...", "Page..."}) {
         user.click(tool);

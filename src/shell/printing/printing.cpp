@@ -13,6 +13,7 @@
 #include "platform/reportwriter/printer.h"
 #include "shell/app.h"
 #include "shell/printing/office_context.h"
+#include "shell/session.h"
 
 namespace ksw {
 namespace {
@@ -129,7 +130,9 @@ bool view_portfolio(App& app, const Report& report) {
 }
 
 void design_layout(App& app, const Report& report) {
-    show_designer(app.ui, layouts(app), report.layout, office_context(app, report), "Modify", {862, 460});
+    // Writing is not idling: the screen below must not time out and take an unsaved letter with it.
+    show_designer(app.ui, layouts(app), report.layout, office_context(app, report),
+                  {"Modify", {862, 460}, [&app] { reset_idle_counter(app); }});
 }
 
 bool create_quick_report(App& app, const tables::Cursor& table, const QString& layout) {

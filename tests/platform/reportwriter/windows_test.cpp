@@ -16,7 +16,7 @@ namespace {
 class Windows : public ShopTest {
 protected:
     void design() {
-        user.act([this] { show_designer(user.ui(), store, "Let_3.frx", context, "Modify", {862, 460}); });
+        user.act([this] { show_designer(user.ui(), store, "Let_3.frx", context, {"Modify", {862, 460}}); });
     }
     void design(const QByteArray& layout) {
         write_file(folder.filePath("Let_3.frx"), layout);

@@ -134,6 +134,13 @@ TEST_F(Printing, FilesAreNamedProtectedAndOpened) {
     EXPECT_TRUE(office.folder.entryList({"temp_tickler_*"}).isEmpty());
 }
 
+TEST_F(Printing, WritingInTheDesignerIsNotIdling) {
+    user.open([](App& app) { design_layout(app, {"Let_99"}); });
+    user.app().state.get_out_counter = 6'000'000;
+    user.keys("x");
+    EXPECT_EQ(user.app().state.get_out_counter, 0);
+}
+
 TEST_F(Printing, PicturesGoIntoAWordProcessorFileWithTheirNames) {
     QImage page(85, 110, QImage::Format_RGB32);
     page.fill(Qt::gray);

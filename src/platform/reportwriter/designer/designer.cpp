@@ -29,10 +29,14 @@ QStringList font_names() {
 
 class Designer : public forms::Screen {
 public:
-    Designer(forms::Ui& ui, const forms::Window& window, const LayoutStore& store, const Layout& layout,
+    Designer(forms::Ui& ui, const DesignerOptions& options, const LayoutStore& store, const Layout& layout,
              const Context& context)
-        : Screen(ui, window), store_(store), context_(context), editor_(*new Editor(layout, context)) {
-        const auto follow = [this] {
+        : Screen(ui, {.name = "layout_designer", .title = options.title, .size = options.size}),
+          store_(store), context_(context), editor_(*new Editor(layout, context)) {
+        const auto follow = [this, on_activity = options.on_activity] {
+            if (on_activity)
+                on_activity();
+
             QMetaObject::invokeMethod(
                 this, [this] { this->ui().refresh(); }, Qt::QueuedConnection);
         };
@@ -230,11 +234,11 @@ std::optional<Layout> layout_to_edit(forms::Ui& ui, const LayoutStore& store, co
 } // namespace
 
 void show_designer(forms::Ui& ui, const LayoutStore& store, const QString& name, const Context& context,
-                   const QString& title, QSize size) {
+                   const DesignerOptions& options) {
     const std::optional<Layout> layout = layout_to_edit(ui, store, name);
     if (!layout)
         return;
-    Designer designer(ui, {.name = "layout_designer", .title = title, .size = size}, store, *layout, context);
+    Designer designer(ui, options, store, *layout, context);
     designer.run(designer.content());
 }
 

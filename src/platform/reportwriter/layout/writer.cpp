@@ -59,6 +59,8 @@ QByteArray layout_text(const Layout& layout) {
         } else {
             const auto& marker = std::get<Marker>(line.content);
             lines << ('@' + marker.keyword() + ' ' + marker.argument).trimmed();
+            if (marker.argument.endsWith('\\'))
+                lines.back() += ' '; // Or it would join the next line.
         }
     }
     return (lines.join('\n') + '\n').toUtf8();
