@@ -66,10 +66,9 @@ private:
         pages = overlay(pages, data_drive_notice(frame_), Qt::AlignBottom | Qt::AlignHCenter);
         pages = overlay(pages, more_tabs_panel(frame_), Qt::AlignBottom | Qt::AlignLeft);
         pages = overlay(pages, bookmarks_.panel(), Qt::AlignTop | Qt::AlignLeft);
-        return Line{rail(Column{bookmarks_.pins(), side_buttons(frame_), spacer(),
+        return Line{rail(Column{bookmarks_.pins(), side_buttons(frame_), bookmarks_.sample_link(), spacer(),
                                 frame_.indicators.passenger_badge([this] { offer_driver(frame_); })}),
-                    stacked({banner_bar(frame_, [this] { bookmarks_.visit_sample(); }), gap(1),
-                             overlay(pages, task_chooser(frame_)).stretch(),
+                    stacked({banner_bar(frame_), gap(1), overlay(pages, task_chooser(frame_)).stretch(),
                              button_bar(frame_, [this] { return path_lit_; })})
                         .stretch()};
     }

@@ -26,7 +26,8 @@ struct Finding : MainRoad {
     }
 
     static void search(Driver& user, int method, const std::map<QString, QString>& entries) {
-        user.click("Find");
+        // The File menu has the same access key.
+        user.press(Qt::ALT | Qt::Key_F);
         if (method > 3)
             user.tab(method < 9 ? "Client Info 2" : method == 9 ? "By Witness" : "By Defendant");
         for (const auto& [caption, text] : entries)

@@ -12,6 +12,8 @@ namespace {
 
 using namespace forms;
 
+constexpr int caption_width = 160;
+
 Label number(int method) {
     return label(QString::number(method) + '.').bold().color(colors::accent);
 }
@@ -61,7 +63,8 @@ private:
     }
 
     Items method(int method, const QString& caption, const Item& entry, Action search) {
-        return {number(method), sized(caption, 160), entry, spacer(), find_now(method, std::move(search))};
+        return {number(method), sized(caption, caption_width), entry, spacer(),
+                find_now(method, std::move(search))};
     }
 
     Box entry(const Text& field, int characters) {
@@ -81,9 +84,10 @@ private:
     }
 
     Page first_client_page() {
-        const Fields names{{sized("Last Name", 159), text(last_, 15).upper().named("last_name")},
-                           {"First Name", text(first_, 13).upper()},
-                           {"Middle Name", text(middle_, 12).upper()}};
+        const Matrix names{
+            {sized("Last Name", caption_width - 1), text(last_, 15).upper().named("last_name")},
+            {"First Name", text(first_, 13).upper()},
+            {"Middle Name", text(middle_, 12).upper()}};
         GridColumn accident = column("Accident Date", auto_::accdate, 12);
         accident.chooses = true;
         return Column{

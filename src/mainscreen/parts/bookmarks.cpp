@@ -118,6 +118,13 @@ Item Bookmarks::pins() {
          label("  Bookmark Client  ").centered().on_click(explain)});
 }
 
+Item Bookmarks::sample_link() {
+    return link("sample_data", "Sample Data", [this] { visit_sample(); })
+        .named("Label2")
+        .tip("Jump to our Sample Record to view examples of data input possibilities.")
+        .visible_when(frame_.browsing());
+}
+
 Item Bookmarks::panel() {
     const auto names = [this] {
         std::vector<QStringList> lines;

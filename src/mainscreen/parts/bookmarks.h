@@ -23,17 +23,18 @@ public:
     explicit Bookmarks(MainFrame& frame) : frame_(frame) {}
 
     void load();
-    /// Bookmarks the current client, for this run only until the next pin is set, and goes to the sample.
-    void visit_sample();
 
     /// The two pins and their explanation.
     forms::Item pins();
     forms::Item panel();
+    /// Leads to the sample client and leaves a bookmark behind, which reaches the file with the next pin.
+    forms::Item sample_link();
 
 private:
     /// Returns the name as the confirmations show it.
     QString mark_current_client();
     void set_pin();
+    void visit_sample();
     void jump();
 
     MainFrame& frame_;

@@ -6,6 +6,8 @@
 #include "mainscreen/view/look.h"
 #include "platform/forms/kit.h"
 
+#include <QScopedValueRollback>
+
 namespace ksw {
 
 using namespace forms;
@@ -45,7 +47,13 @@ void Indicators::check_all() {
     check_passenger();
 }
 
+void Indicators::check_after_save() {
+    const QScopedValueRollback as_it_was(clicked_away_);
+    check_all();
+}
+
 void Indicators::check_statute() {
+    clicked_away_ = false;
     hourglass_ = statute_is_near(app_.tables.auto_, app_.clock.today());
 }
 
@@ -74,11 +82,11 @@ void Indicators::hide_all() {
 
 Item Indicators::hourglass() {
     return picture(":/pictures/hourglass.svg", {22, 22})
-        .on_click([this] { hourglass_ = false; })
+        .on_click([this] { clicked_away_ = true; })
         .named("Image12")
         .tip("Warning! This client's Statute runs out in less than 30 days or has already expired.  Check "
              "Current Status!  Click Picture.")
-        .visible_when([this] { return hourglass_; });
+        .visible_when([this] { return hourglass_ && !clicked_away_; });
 }
 
 Item Indicators::banners() {
@@ -92,9 +100,13 @@ Item Indicators::banners() {
 }
 
 Item Indicators::passenger_badge(Action find_driver) {
-    return badge(label("Passenger ------------ Find Driver").wrapped().on_click(std::move(find_driver)),
-                 QColor(0xB4, 0x62, 0x0A))
-        .named("passenger_badge")
+    // The gaps make the caption break into its three lines.
+    return Line{gap(8),
+                badge(label("Passenger ------------ Find Driver").wrapped().on_click(std::move(find_driver)),
+                      QColor(0xB4, 0x62, 0x0A))
+                    .named("passenger_badge")
+                    .stretch(),
+                gap(8)}
         .visible_when([this] { return badge_; });
 }
 

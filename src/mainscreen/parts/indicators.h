@@ -18,6 +18,8 @@ public:
 
     /// Each of these looks at the current client.
     void check_all();
+    /// As `check_all`, but an hourglass that the user has clicked away stays away.
+    void check_after_save();
     void check_statute();
     void check_banners();
     void check_passenger();
@@ -29,7 +31,7 @@ public:
 
 private:
     App& app_;
-    bool hourglass_ = false, lit_ = false, badge_ = false;
+    bool hourglass_ = false, clicked_away_ = false, lit_ = false, badge_ = false;
     QString status_, case_type_;
     Timer blink_, badge_delay_;
 };

@@ -128,7 +128,7 @@ void save(MainFrame& frame) {
 
     leave_edit_mode(frame);
     show_banner(frame);
-    frame.indicators.check_all();
+    frame.indicators.check_after_save();
     if (std::exchange(app.state.shall_i_archive, false) && !app.tables.using_closed_dir()) {
         frame.form.refresh();
         offer_archive(frame);

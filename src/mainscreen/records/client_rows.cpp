@@ -72,10 +72,16 @@ void append_new_client(SharedTables& tables, const QDateTime& now) {
 }
 
 void revert_client(SharedTables& tables) {
+    bool reverted = false;
     for (Cursor* cursor : case_cursors(tables)) {
-        if (cursor->has_changes())
+        if (cursor->has_changes()) {
             cursor->revert();
+            reverted = true;
+        }
     }
+    // A child may have stood on a row that was only appended.
+    if (reverted)
+        tables.auto_.sync_children();
 }
 
 } // namespace ksw

@@ -66,23 +66,16 @@ void apply_main_color(MainFrame& frame) {
                                      : designed_color);
 }
 
-Item banner_bar(MainFrame& frame, const Action& visit_sample) {
+Item banner_bar(MainFrame& frame) {
     App& app = frame.app;
     return bar(Line{
         label("Client:").bold().color(colors::accent), banner(frame), frame.indicators.hourglass(), gap(2),
-        label("Sample Data")
-            .color(colors::accent)
-            .on_click(visit_sample)
-            .named("Label2")
-            .tip("Jump to our Sample Record to view examples of data input possibilities.")
-            .visible_when(frame.browsing()),
-        gap(2),
         link("padlock_test", "   OK to Edit?", [&app] { tell_whether_free(app); }).enabled_when([&app] {
             return !app.state.iaminaddmode;
         }),
         icon_button("palette", "Select a new background color.",
                     frame.activity([&frame] { choose_main_color(frame); })),
-        icon_button("data_drive", "Display Data Drive & Directory", [&frame] { tell_data_drive(frame); })});
+        icon_button("hard_disk", "Display Data Drive & Directory", [&frame] { tell_data_drive(frame); })});
 }
 
 Item button_bar(MainFrame& frame, const Condition& data_path_lit) {
@@ -131,7 +124,7 @@ Item data_drive_notice(MainFrame& frame) {
                           .on_double_click(hide),
                       note("This message will disappear in about 15 seconds.").on_double_click(hide)};
     return floating(
-               Line{picture(":/pictures/data_drive.svg", {44, 44}).on_click(hide).named("data_drive_picture"),
+               Line{picture(":/pictures/hard_disk.svg", {44, 44}).on_click(hide).named("data_drive_picture"),
                     gap(2), sized(stacked(lines), 610)})
         .named("data_drive_notice")
         .visible_when([&frame] { return frame.panels.data_drive; });

@@ -6,7 +6,7 @@
 namespace ksw {
 
 /// The client's banner, and the small tools beside it.
-forms::Item banner_bar(MainFrame& frame, const forms::Action& visit_sample);
+forms::Item banner_bar(MainFrame& frame);
 /// `data_path_lit` is the beat to which the archive's path blinks.
 forms::Item button_bar(MainFrame& frame, const forms::Condition& data_path_lit);
 forms::Item data_drive_notice(MainFrame& frame);

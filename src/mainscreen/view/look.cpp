@@ -60,6 +60,15 @@ Element rail(Item content) {
     return framed(std::move(content), rail_style, 3);
 }
 
+Element rail_rule() {
+    return Element([](Form&) {
+        auto* rule = new QWidget;
+        rule->setFixedHeight(3);
+        rule->setStyleSheet("background: #3b5d86; margin: 1px 4px;");
+        return rule;
+    });
+}
+
 Element bar(Item content) {
     return framed(std::move(content), ".QFrame { background: white; border-radius: 5px; }", 3);
 }

@@ -7,6 +7,8 @@ namespace ksw {
 
 /// The dark column at the left. Its buttons are flat, with a rounded highlight under the pointer.
 forms::Element rail(forms::Item content);
+/// Parts the rail's groups.
+forms::Element rail_rule();
 /// The light strip of the banner, which stays legible on any background that the user chooses.
 forms::Element bar(forms::Item content);
 /// A box as a headline: bold, and without its frame.

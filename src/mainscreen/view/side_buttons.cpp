@@ -51,21 +51,22 @@ Item side_buttons(MainFrame& frame) {
     const auto in_either_set = [&frame](int tab) {
         return [&frame, tab] { frame.show_tab_in_either_set(tab); };
     };
-    return stacked({side("Quick Summary", "Command15", in_either_set(client_tab::summary)),
+    return stacked({rail_rule(), side("Quick Summary", "Command15", in_either_set(client_tab::summary)),
                     side("Client Personal Info.", "Command1", to_tab(client_tab::personal)),
                     side("Accident Facts", "Command2", to_tab(client_tab::accident)),
                     side("Client's Insurance", "Command3", to_tab(client_tab::insurance)),
                     side("Client Doctor Info.", "Command4", to_tab(client_tab::doctors)),
-                    side("Notes", "Command7", in_either_set(client_tab::notes)), gap(6),
+                    side("Notes", "Command7", in_either_set(client_tab::notes)), rail_rule(),
                     side("Def. Personal Info.", "Command16", [&frame] { show_defendant(frame); }),
                     side("Def. Insurance Info.", "Command5",
                          [&frame] { show_defendant_tab(frame, defendant_insurance_tab); }),
-                    gap(6),
+                    rail_rule(),
                     button("Things To Do", [&frame] { frame.panels.task_chooser = true; })
                         .no_tab()
                         .compact()
                         .named("Command6"),
-                    side("Items Received", "Command8", [&frame] { show_items_received(frame.app); }), gap(8),
+                    side("Items Received", "Command8", [&frame] { show_items_received(frame.app); }),
+                    rail_rule(), gap(3),
                     link("more_tabs", "More Tab Choices", [&frame] { frame.panels.more_tabs = true; })
                         .named("Label5")})
         .enabled_when(frame.browsing());
@@ -109,10 +110,10 @@ Item task_chooser(MainFrame& frame) {
                                 heading("You Have Two Ways To Access The Calendar")},
                            separator(),
                            way("When Adding/Modifying/Viewing Tasks Related To A Specific Client",
-                               "(see above client info)", "client_tasks", reset_idle_counter),
+                               "(see above client info)", "client_tasks", v_notes_main_form),
                            separator(),
                            way("For General Purpose Task Scheduling - Not Related To A Client",
-                               "(emphasis is on who's responsible)", "general_tasks", reset_idle_counter),
+                               "(emphasis is on who's responsible)", "general_tasks", v_all_notes_main_form),
                            separator(),
                            Buttons{button("Cancel", close).no_tab().named("close_task_chooser")}})
         .named("task_chooser")
