@@ -69,6 +69,10 @@ TEST_F(Output, PagesBreakWhereTheyShould) {
     EXPECT_THROW(pages_of("@header\n[after=700] tall\n@detail\nx"), Error);
 }
 
+TEST_F(Output, AnAmountShrinksRatherThanBreaks) {
+    EXPECT_EQ(pages_of("@columns 0.8 *\n| $1,234,567.89 | x"), QStringList{"$1,234,567.89 x"});
+}
+
 TEST_F(Output, ThePdfHasItsPaperItsFontsAndItsProtection) {
     EXPECT_EQ(pages_of("@page envelope landscape\nSeñor {box(true)} “Lee”", Protection{"owner77"}),
               QStringList{"Señor ☒ “Lee”"});

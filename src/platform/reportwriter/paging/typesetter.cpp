@@ -5,6 +5,8 @@
 
 #include <QTextLayout>
 
+#include <cmath>
+
 namespace ksw::reportwriter {
 namespace {
 
@@ -28,6 +30,24 @@ void align_first_lines(std::vector<BoxColumn>& columns) {
     for (BoxColumn& column : columns)
         if (SetLine& first = column.lines.front(); !first.picture)
             first.lower(lowest - first.baseline);
+}
+
+/// A date or an amount that is a little too wide for its cell is set smaller rather than broken in two.
+std::optional<std::vector<Span>> shrunk_to_fit(const QTextLayout& layout, const std::vector<Span>& spans) {
+    constexpr double smallest_size = 6.5;
+    constexpr double step = 0.5;
+    if (layout.lineCount() != 2 || layout.text().contains(' '))
+        return {};
+    const double fitting = layout.lineAt(0).width() /
+                           (layout.lineAt(0).naturalTextWidth() + layout.lineAt(1).naturalTextWidth());
+    std::vector<Span> smaller = spans;
+    for (Span& span : smaller) {
+        double& size = span.letters.size;
+        size = std::min(size - step, std::floor(size * fitting / step) * step);
+        if (size < smallest_size)
+            return {};
+    }
+    return smaller;
 }
 
 /// Underlines are drawn here, since Qt misplaces those of glyphs that are scaled.
@@ -115,6 +135,8 @@ void Typesetter::set_line_of_text(const std::vector<Span>& spans, const Format& 
         line.setPosition({(left + indent) * glyph_scale, 0});
     }
     layout.endLayout();
+    if (const auto smaller = shrunk_to_fit(layout, spans))
+        return set_line_of_text(*smaller, format, left, right, lines);
 
     for (int number = 0; number < layout.lineCount(); ++number) {
         const QTextLine line = layout.lineAt(number);
