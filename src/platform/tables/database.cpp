@@ -27,7 +27,7 @@ const std::filesystem::path& Database::folder() const {
 }
 
 bool Database::exists(std::string_view table) const {
-    const Folder::Hold hold(session_->folder, Intent::glance);
+    const Folder::Hold hold(session_->folder, Intent::read);
     return session_->folder.find(TableName(table).rows).exists;
 }
 

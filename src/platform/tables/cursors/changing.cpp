@@ -25,7 +25,7 @@ Outcome lock(CursorState& cursor, RecordNumber record, std::optional<int> retrie
     cursor.require_writable();
     return cursor.session->with_retries(retries, [&] {
         // Under the folder's lock, so as not to meet the brief locks of a commit.
-        const auto held = cursor.hold(record == TableLocks::whole_table ? Intent::write : Intent::glance);
+        const auto held = cursor.hold(record == TableLocks::whole_table ? Intent::write : Intent::read);
         const bool had_it = cursor.table->locks().holds(&cursor, record);
         if (!cursor.table->locks().try_lock(&cursor, record))
             return cursor.refused(Refusal::locked);

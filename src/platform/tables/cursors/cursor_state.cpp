@@ -41,10 +41,12 @@ std::unique_ptr<CursorState> CursorState::twin(bool mirror) const {
     return other;
 }
 
-Place CursorState::current_place() const {
+Entry CursorState::current_place() {
     if (const PendingRow* row = pending.find(record))
-        return pending.place_of(route.tag, record, *row);
-    return {route.tag ? route.tag->key.key_of(bytes) : std::string(), rank_of(record)};
+        place_ = pending.place_of(route.tag, record, *row);
+    else if (route.tag)
+        route.tag->key.key_of(bytes, place_.key);
+    return {route.tag ? place_.key : std::string_view(), rank_of(record)};
 }
 
 void CursorState::set_view(View wanted) {
@@ -65,7 +67,7 @@ Tag& CursorState::ordering_tag() const {
     return *route.tag;
 }
 
-bool CursorState::move(const Route& along, Direction direction, const Walker::Accept& accept,
+bool CursorState::move(const Stretch& along, Direction direction, const Walker::Accept& accept,
                        Standing otherwise) {
     const auto held = hold();
     if (const auto found = walker.find(along, direction, accept))
@@ -75,16 +77,16 @@ bool CursorState::move(const Route& along, Direction direction, const Walker::Ac
     return on_row();
 }
 
-bool CursorState::move_in_view(const Place& start, const Place& end, Direction direction,
+bool CursorState::move_in_view(const Entry& start, const Entry& end, Direction direction,
                                Standing otherwise) {
     return move(
-        {route.tag, std::max(start, route.start), std::min(end, route.end)}, direction,
+        {route.tag, std::max(start, route.start.entry()), std::min(end, route.end.entry())}, direction,
         [this](const RowView& row) { return passes_filter(row); }, otherwise);
 }
 
 bool CursorState::seek(std::string_view key) {
     const Route matching = Route::over(ordering_tag(), key, key);
-    return move_in_view(matching.start, matching.end, Direction::forward);
+    return move_in_view(matching.start.entry(), matching.end.entry(), Direction::forward);
 }
 
 bool CursorState::go(RecordNumber wanted) {
@@ -125,7 +127,7 @@ void CursorState::stand_off(Standing where) {
 
 void CursorState::visit(bool in_order, const std::function<void(const RowView&)>& visitor) {
     const bool ranged = !view.range.first.empty() || !view.range.last.empty();
-    const auto held = hold(Intent::read);
+    const auto held = hold();
     Walker(*table, pending)
         .find(in_order || ranged ? route : Route{}, Direction::forward, [&](const RowView& row) {
             if (passes_filter(row))

@@ -25,13 +25,14 @@ public:
     /// With the same view and row. A mirror shares what is pending, and cannot write.
     std::unique_ptr<CursorState> twin(bool mirror) const;
 
-    Folder::Hold hold(Intent intent = Intent::glance) const { return {session->folder, intent}; }
+    Folder::Hold hold(Intent intent = Intent::read) const { return {session->folder, intent}; }
     const Layout& layout() const { return table->layout(); }
     bool on_row() const { return standing == Standing::on_row; }
     /// The row that it stands on or has lost, else 0.
     RecordNumber anchor() const { return on_row() || standing == Standing::in_gap ? record : 0; }
     RowView current() const { return {*table, record, bytes, pending.find(record)}; }
-    Place current_place() const;
+    /// Good until the next call.
+    Entry current_place();
     bool passes_filter(const Row& row) const { return !view.filter || view.filter(row); }
     Outcome refused(Refusal refusal, std::string field = {}) const {
         return {refusal, name, std::move(field)};
@@ -45,9 +46,9 @@ public:
     Tag& ordering_tag() const;
 
     // Each move also brings the children along, and leaves the cursor as it was if reading fails.
-    bool move(const Route& along, Direction direction, const Walker::Accept& accept, Standing otherwise);
+    bool move(const Stretch& along, Direction direction, const Walker::Accept& accept, Standing otherwise);
     /// Over the part of the view that lies between two places.
-    bool move_in_view(const Place& start, const Place& end, Direction direction,
+    bool move_in_view(const Entry& start, const Entry& end, Direction direction,
                       Standing otherwise = Standing::past_last);
     bool seek(std::string_view key);
     bool go(RecordNumber wanted);
@@ -97,6 +98,7 @@ private:
 
     std::vector<Relation> relations_;
     std::uint64_t view_revision_ = 0;
+    Place place_;
 };
 
 } // namespace ksw::tables

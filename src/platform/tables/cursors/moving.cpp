@@ -83,24 +83,24 @@ void Cursor::set_range(KeyRange range) {
 }
 
 bool Cursor::first() {
-    return state().move_in_view(state().route.start, state().route.end, Direction::forward);
+    return state().move_in_view(state().route.start.entry(), state().route.end.entry(), Direction::forward);
 }
 
 bool Cursor::last() {
-    return state().move_in_view(state().route.start, state().route.end, Direction::backward);
+    return state().move_in_view(state().route.start.entry(), state().route.end.entry(), Direction::backward);
 }
 
 bool Cursor::next() {
     if (state().anchor() == 0)
         return before_first() && first();
-    return state().move_in_view(state().current_place(), state().route.end, Direction::forward);
+    return state().move_in_view(state().current_place(), state().route.end.entry(), Direction::forward);
 }
 
 bool Cursor::previous() {
     if (before_first())
         return false;
-    return state().move_in_view(state().route.start,
-                                state().anchor() == 0 ? state().route.end : state().current_place(),
+    return state().move_in_view(state().route.start.entry(),
+                                state().anchor() == 0 ? state().route.end.entry() : state().current_place(),
                                 Direction::backward, Standing::before_first);
 }
 
@@ -109,7 +109,7 @@ bool Cursor::seek(std::string_view key) {
 }
 
 bool Cursor::seek_nearest(std::string_view key) {
-    return state().move_in_view({state().ordering_tag().key.lowest(key)}, state().route.end,
+    return state().move_in_view({state().ordering_tag().key.lowest(key)}, state().route.end.entry(),
                                 Direction::forward);
 }
 
@@ -123,7 +123,6 @@ bool Cursor::locate(const Filter& condition) {
     const auto accept = [&](const RowView& row) {
         return state().passes_filter(row) && (!condition || condition(row));
     };
-    const auto held = state().hold(Intent::read);
     return state().move(state().route, Direction::forward, accept, Standing::past_last);
 }
 
@@ -135,8 +134,8 @@ bool Cursor::go_fraction(double fraction) {
     if (!(fraction > 0))
         return first();
     const auto held = state().hold();
-    return (fraction < 1 && state().move_in_view(state().walker.place_at(state().route, fraction),
-                                                 state().route.end, Direction::forward)) ||
+    return (fraction < 1 && state().move_in_view(state().walker.place_at(state().route, fraction).entry(),
+                                                 state().route.end.entry(), Direction::forward)) ||
            last();
 }
 
@@ -163,8 +162,9 @@ bool Cursor::past_last() const {
 bool Cursor::in_view() const {
     if (!has_row() || !state().current().is_live())
         return false;
-    const Place place = state().current_place();
-    return state().route.start < place && place < state().route.end && state().passes_filter(*this);
+    const Entry place = state().current_place();
+    return state().route.start.entry() < place && place < state().route.end.entry() &&
+           state().passes_filter(*this);
 }
 
 std::string Cursor::key() const {

@@ -73,7 +73,7 @@ Place PendingRows::place_of(const Tag* tag, RecordNumber record, const PendingRo
     return {tag ? tag->key.key_of(keyed_bytes(*tag, row)) : std::string(), rank_of(record)};
 }
 
-const Place* PendingRows::beyond(const Tag* tag, const Place& from, Direction direction) {
+const Place* PendingRows::beyond(const Tag* tag, const Entry& from, Direction direction) {
     if (rows_.empty())
         return nullptr;
     const auto [order, added] = orders_.try_emplace(tag);
@@ -82,11 +82,12 @@ const Place* PendingRows::beyond(const Tag* tag, const Place& from, Direction di
         for (const auto& [rank, row] : rows_)
             places.insert(place_of(tag, record_of(rank), row));
     }
+    const Place place{std::string(from.key), from.record};
     if (direction == Direction::forward) {
-        const auto next = places.upper_bound(from);
+        const auto next = places.upper_bound(place);
         return next == places.end() ? nullptr : &*next;
     }
-    const auto next = places.lower_bound(from);
+    const auto next = places.lower_bound(place);
     return next == places.begin() ? nullptr : &*std::prev(next);
 }
 

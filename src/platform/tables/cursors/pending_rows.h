@@ -66,7 +66,7 @@ public:
     std::string keyed_bytes(const Tag& tag, const PendingRow& row) const;
     Place place_of(const Tag* tag, RecordNumber record, const PendingRow& row) const;
     /// The nearest pending row beyond `from`, or null.
-    const Place* beyond(const Tag* tag, const Place& from, Direction direction);
+    const Place* beyond(const Tag* tag, const Entry& from, Direction direction);
 
 private:
     Table& table_;

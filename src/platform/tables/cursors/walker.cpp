@@ -15,27 +15,27 @@ void Walker::catch_up() {
     pending_.catch_up();
 }
 
-std::optional<RowView> Walker::find(const Route& route, Direction direction, const Accept& accept) {
+std::optional<RowView> Walker::find(const Stretch& stretch, Direction direction, const Accept& accept) {
     const bool forward = direction == Direction::forward;
     const auto comes_before = [forward](const Entry& a, const Entry& b) { return forward ? a < b : a > b; };
-    const Entry limit = (forward ? route.end : route.start).entry();
-    for (Place from = forward ? route.start : route.end;;) {
+    const Entry limit = forward ? stretch.end : stretch.start;
+    for (Entry from = forward ? stretch.start : stretch.end;;) {
         catch_up();
-        const std::optional<Entry> stored = stored_beyond(route.tag, from, direction);
-        const Place* own = pending_.beyond(route.tag, from, direction);
+        const std::optional<Entry> stored = stored_beyond(stretch.tag, from, direction);
+        const Place* own = pending_.beyond(stretch.tag, from, direction);
         const bool take_own = own && !(stored && comes_before(*stored, own->entry()));
         const Entry next = take_own ? own->entry() : stored.value_or(limit);
         if (!comes_before(next, limit))
             return std::nullopt;
-        from.key = next.key;
-        from.rank = next.record;
+        passed_key_ = next.key;
+        from = {passed_key_, next.record};
 
         const RecordNumber record = record_of(next.record);
         const PendingRow* pending = pending_.find(record);
         if (pending && !take_own)
             continue; // Its changes have given it another place.
         const RowView row =
-            pending ? RowView(table_, record, pending->stored, pending) : stored_row(route.tag, next);
+            pending ? RowView(table_, record, pending->stored, pending) : stored_row(stretch.tag, next);
         if (row.is_live() && accept(row))
             return row;
     }
@@ -50,17 +50,17 @@ std::optional<RowView> Walker::row(RecordNumber record) {
     return RowView(table_, record, reader_.read(record));
 }
 
-std::optional<Entry> Walker::stored_beyond(Tag* tag, const Place& from, Direction direction) {
+std::optional<Entry> Walker::stored_beyond(Tag* tag, const Entry& from, Direction direction) {
     if (!tag) {
         const RecordNumber record =
-            direction == Direction::forward ? from.rank + 1 : std::min(from.rank - 1, table_.rows());
+            direction == Direction::forward ? from.record + 1 : std::min(from.record - 1, table_.rows());
         return record >= 1 && record <= table_.rows() ? std::optional(Entry{{}, record}) : std::nullopt;
     }
     if (position_ && position_tag_ == tag && position_version_ == table_.version() &&
-        position_.entry() == from.entry())
+        position_.entry() == from)
         tag->tree.step(position_, direction);
     else
-        position_ = tag->tree.beyond(from.entry(), direction);
+        position_ = tag->tree.beyond(from, direction);
     position_tag_ = tag;
     position_version_ = table_.version();
     return position_ ? std::optional(position_.entry()) : std::nullopt;
@@ -71,7 +71,7 @@ RowView Walker::stored_row(const Tag* tag, const Entry& entry) {
     if (tag && (entry.record < 1 || entry.record > table_.rows()))
         table_.index()->mismatch(*tag, entry.record);
     const std::string_view bytes = reader_.read(entry.record);
-    if (tag && tag->key.key_of(bytes) != entry.key)
+    if (tag && tag->key.key_of(bytes, row_key_) != entry.key)
         table_.index()->mismatch(*tag, entry.record);
     return {table_, entry.record, bytes};
 }
@@ -83,17 +83,17 @@ double Walker::position_of(const Route& route, const Entry& entry) {
 std::pair<double, double> Walker::extent_of(const Route& route) {
     catch_up();
     const auto end_at = [&](const Place& from, Direction direction) {
-        const auto entry = stored_beyond(route.tag, from, direction);
+        const auto entry = stored_beyond(route.tag, from.entry(), direction);
         return entry ? position_of(route, *entry) : 0.0;
     };
     return {end_at(route.start, Direction::forward), end_at(route.end, Direction::backward)};
 }
 
-double Walker::fraction_of(const Route& route, const Place& place) {
+double Walker::fraction_of(const Route& route, const Entry& place) {
     const auto [first, last] = extent_of(route);
     if (last <= first)
         return 0;
-    return std::clamp((position_of(route, place.entry()) - first) / (last - first), 0.0, 1.0);
+    return std::clamp((position_of(route, place) - first) / (last - first), 0.0, 1.0);
 }
 
 Place Walker::place_at(const Route& route, double fraction) {

@@ -129,14 +129,20 @@ Value KeyExpression::bare_value(std::string_view row) const {
 }
 
 std::string KeyExpression::key_of(std::string_view row) const {
+    std::string key;
+    key_of(row, key);
+    return key;
+}
+
+const std::string& KeyExpression::key_of(std::string_view row, std::string& key) const {
     if (type_ != FieldType::text) {
         const Value value = bare_value(row);
         if (const auto* number = std::get_if<Decimal>(&value))
-            return number_key(*number);
+            return key = number_key(*number);
         const auto* day = std::get_if<Day>(&value);
-        return number_key(day ? julian(*day) : 0.0);
+        return key = number_key(day ? julian(*day) : 0.0);
     }
-    std::string key(format_.length, ' ');
+    key.resize(format_.length);
     char* end = key.data();
     for (const Part& part : parts_) {
         const std::string_view bytes = layout_->bytes_of(row, part.field);

@@ -15,6 +15,8 @@ public:
     bool uses(std::size_t field) const;
 
     std::string key_of(std::string_view row) const;
+    /// The same without an allocation, for loops: makes it in `key`, and returns that.
+    const std::string& key_of(std::string_view row, std::string& key) const;
     /// The key as a caller would write it.
     std::string written_key_of(std::string_view row) const;
     /// Bounds on the stored keys that begin with what a caller wrote.

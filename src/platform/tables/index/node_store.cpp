@@ -4,12 +4,13 @@
 #include "platform/tables/format/bytes.h"
 #include "platform/tables/format/file_access.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ksw::tables {
 namespace {
 
-constexpr std::size_t cache_budget = std::size_t{2} << 20;
+constexpr std::size_t cached_sets = 2048; // Up to 4 MB of the file.
 
 } // namespace
 
@@ -23,22 +24,22 @@ NodePointer NodeStore::get(std::uint32_t offset, KeyFormat format) {
 NodePointer NodeStore::find(std::uint32_t offset, KeyFormat format) {
     if (const auto changed = changed_.find(offset); changed != changed_.end())
         return changed->second;
-    if (const auto recent = recent_.find(offset); recent != recent_.end())
-        return recent->second;
-    const auto older = older_.find(offset);
-    NodePointer node = older != older_.end() ? older->second
-                                             : std::make_shared<const Node>(read_node(file_, offset, format));
-    remember(offset, node);
-    return node;
+    NodePointer& cached = slot_for(offset);
+    if (!cached)
+        cached = std::make_shared<const Node>(read_node(file_, offset, format));
+    return cached;
 }
 
-void NodeStore::remember(std::uint32_t offset, const NodePointer& node) {
-    if (recent_bytes_ > cache_budget) {
-        older_ = std::exchange(recent_, {});
-        recent_bytes_ = 0;
-    }
-    if (recent_.insert_or_assign(offset, node).second)
-        recent_bytes_ += sizeof(Node) + node->size() * (node->format.length + 8);
+/// Empty when the node was not cached; the one longest unused in its set has then made way.
+NodePointer& NodeStore::slot_for(std::uint32_t offset) {
+    cache_.resize(cached_sets);
+    Set& set = cache_[offset / node_size % cached_sets];
+    const auto slot = std::find_if(set.begin(), set.end() - 1,
+                                   [offset](const Slot& held) { return held.offset == offset; });
+    if (slot->offset != offset)
+        *slot = {offset, nullptr};
+    std::rotate(set.begin(), slot, slot + 1);
+    return set.front().node;
 }
 
 void NodeStore::put(std::uint32_t offset, Node node) {
@@ -56,7 +57,7 @@ std::vector<Patch> NodeStore::take_changes() {
     std::vector<Patch> patches;
     for (const auto& [offset, node] : std::exchange(changed_, {})) {
         patches.push_back({offset, encode_node(*node)});
-        remember(offset, node);
+        slot_for(offset) = node;
     }
     return patches;
 }
@@ -64,9 +65,7 @@ std::vector<Patch> NodeStore::take_changes() {
 void NodeStore::forget() {
     changed_.clear();
     end_.reset();
-    recent_.clear();
-    older_.clear();
-    recent_bytes_ = 0;
+    cache_.clear();
 }
 
 } // namespace ksw::tables

@@ -4,8 +4,8 @@
 #include "platform/tables/format/layout.h"
 #include "platform/tables/index/node.h"
 
+#include <array>
 #include <map>
-#include <unordered_map>
 
 namespace ksw::tables {
 
@@ -26,17 +26,20 @@ public:
     void forget();
 
 private:
+    struct Slot {
+        std::uint32_t offset = no_node;
+        NodePointer node;
+    };
+    /// The slots in which a node may lie, the latest used first.
+    using Set = std::array<Slot, 4>;
+
     NodePointer find(std::uint32_t offset, KeyFormat format);
-    void remember(std::uint32_t offset, const NodePointer& node);
+    NodePointer& slot_for(std::uint32_t offset);
 
     File& file_;
     std::map<std::uint32_t, NodePointer> changed_;
     std::optional<std::uint64_t> end_;
-    // When the recent nodes outgrow their budget they become the older ones, and those are dropped. A node
-    // in steady use is always among the recent, at less cost than an exact order of use.
-    std::unordered_map<std::uint32_t, NodePointer> recent_;
-    std::unordered_map<std::uint32_t, NodePointer> older_;
-    std::size_t recent_bytes_ = 0;
+    std::vector<Set> cache_;
 };
 
 } // namespace ksw::tables

@@ -12,7 +12,7 @@ namespace {
 
 void visit_sorted(CursorState& source, const FieldNames& sort_by,
                   const std::function<void(const RowView&)>& visitor) {
-    const auto held = source.hold(Intent::read);
+    const auto held = source.hold();
     std::vector<std::pair<std::vector<Value>, RecordNumber>> rows;
     source.visit(true, [&](const RowView& row) {
         std::vector<Value> values;

@@ -16,7 +16,7 @@ Replacement::Replacement(Database& database, std::string_view table)
         throw InUse(utf8(folder_.path_of(name_.rows)) + " is in use.");
     folder_.files().create_folder(folder_.path());
     folder_.prepare_to_write();
-    const Folder::Hold hold(folder_, Intent::glance);
+    const Folder::Hold hold(folder_, Intent::read);
     // Were the last swap done again after a power cut, it would take our half-built files for its own.
     folder_.forget_last_batch();
     claim();
@@ -45,7 +45,7 @@ Table& Replacement::open_old(bool with_index) {
 }
 
 std::unique_ptr<File> Replacement::open_aside(const std::string& file_name) {
-    const Folder::Hold hold(folder_, Intent::glance);
+    const Folder::Hold hold(folder_, Intent::read);
     const auto path = folder_.path_of(file_name + aside);
     if (!folder_.files().exists(path.parent_path())) {
         folder_.files().create_folder(path.parent_path());

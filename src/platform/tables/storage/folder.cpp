@@ -41,7 +41,7 @@ void Folder::enter(Intent intent) {
     ++holds_;
     write_holds_ += intent == Intent::write ? 1 : 0;
     try {
-        secure(intent);
+        secure();
     } catch (...) {
         leave(intent);
         throw;
@@ -51,15 +51,13 @@ void Folder::enter(Intent intent) {
 void Folder::leave(Intent intent) noexcept {
     --holds_;
     write_holds_ -= intent == Intent::write ? 1 : 0;
-    if (holds_ == 0 || (locked_to_write_ && write_holds_ == 0))
+    if (holds_ == 0 || (lock_.held_to_write() && write_holds_ == 0))
         release();
 }
 
 void Folder::release() noexcept {
-    if (locked_)
-        journal_->unlock(*locked_);
-    locked_.reset();
-    locked_to_write_ = secured_ = false;
+    lock_.release();
+    secured_ = false;
 }
 
 void Folder::pause() {
@@ -68,10 +66,11 @@ void Folder::pause() {
     std::this_thread::sleep_for(retry_pause);
 }
 
-void Folder::secure(Intent intent) {
+/// Takes the lock that the holds call for, unless it is held, and finishes what a dead writer has left.
+void Folder::secure() {
     bool to_write = write_holds_ > 0;
-    while (!secured_ || (to_write && !locked_to_write_)) {
-        if (to_write && !locked_to_write_) {
+    while (!secured_ || (to_write && !lock_.held_to_write())) {
+        if (to_write && !lock_.held_to_write()) {
             prepare_to_write();
             release();
         }
@@ -81,12 +80,10 @@ void Folder::secure(Intent intent) {
             secured_ = true;
             return;
         }
-        if (!locked_) {
-            locked_ = lock_folder(*journal_, to_write ? Intent::write : intent);
-            locked_to_write_ = to_write;
-        }
+        if (!lock_.held())
+            lock_.take(*journal_, to_write ? Intent::write : Intent::read);
         header_ = read_journal_header(*journal_);
-        if (header_.unfinished_length > 0 && !locked_to_write_) {
+        if (header_.unfinished_length > 0 && !lock_.held_to_write()) {
             to_write = true;
             continue;
         }
@@ -94,7 +91,7 @@ void Folder::secure(Intent intent) {
             finish_unfinished();
         secured_ = true;
         to_write = write_holds_ > 0;
-        if (locked_to_write_ && !to_write)
+        if (lock_.held_to_write() && !to_write)
             release();
     }
 }
@@ -114,17 +111,17 @@ std::size_t Folder::counter_for(const TableName& table) {
 
 std::uint64_t Folder::stamp(std::size_t counter) {
     if (!secured_)
-        secure(Intent::read);
-    return std::uint64_t{doubts_} << 32 | header_.counters[counter];
+        secure();
+    return std::uint64_t{doubts_} << 32 | header_.counter(counter);
 }
 
 void Folder::commit(const Batch& batch, const std::set<std::size_t>& counters) {
-    secure(Intent::write);
+    secure();
     if (header_.checksum == 0)
         files_.sync_folder(path_); // The journal is new, and of no use unless its name survives too.
     reserve_space(batch);
     for (const std::size_t counter : counters)
-        ++header_.counters[counter];
+        header_.raise(counter);
     try {
         begin_journal(*journal_, header_, batch);
     } catch (const Error&) {
@@ -154,7 +151,7 @@ void Folder::cancel_commit() {
 }
 
 void Folder::forget_last_batch() {
-    secure(Intent::read);
+    secure();
     if (header_.checksum != 0)
         journal_->sync();
 }

@@ -48,7 +48,7 @@ public:
     void forget_last_batch();
 
 private:
-    void secure(Intent intent);
+    void secure();
     void release() noexcept;
     bool open_journal();
     void finish_unfinished();
@@ -62,8 +62,7 @@ private:
 
     int holds_ = 0;
     int write_holds_ = 0;
-    std::optional<ByteRange> locked_;
-    bool locked_to_write_ = false;
+    FolderLock lock_;
     /// Whether the header has been read, and found finished, since the lock was taken.
     bool secured_ = false;
     /// Raised when the counters cannot be relied on, which drops every cache.

@@ -4,7 +4,6 @@
 #include "platform/tables/format/file_access.h"
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
 
 namespace ksw::tables {
@@ -15,9 +14,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr ByteRange gate{0x7FFF'FFFE};
 constexpr ByteRange room{0x7FFF'FFFF};
-constexpr ByteRange gate_and_room{gate.offset, 2};
 
 constexpr auto patience = 60s;
+constexpr auto pass_duration = 5ms;
 constexpr std::chrono::microseconds longest_pause = 1ms;
 /// How long a waiter keeps the others behind it. Were that unlimited, a save that waits for a long report
 /// would stop every desk from reading.
@@ -39,17 +38,31 @@ struct InGate {
 
 } // namespace
 
-ByteRange lock_folder(File& journal, Intent intent) {
-    if (intent == Intent::glance && journal.try_lock(gate_and_room, LockKind::shared))
-        return gate_and_room;
-    const LockKind kind = intent == Intent::write ? LockKind::exclusive : LockKind::shared;
+void FolderLock::take(File& journal, Intent intent) {
+    if (intent == Intent::write)
+        queue_up(journal, LockKind::exclusive);
+    else if (Clock::now() > pass_expires_ || !journal.try_lock(room, LockKind::shared))
+        queue_up(journal, LockKind::shared);
+    journal_ = &journal;
+    intent_ = intent;
+}
+
+void FolderLock::queue_up(File& journal, LockKind kind) {
     const auto deadline = Clock::now() + patience;
     while (Clock::now() < deadline && poll(journal, gate, kind, deadline)) {
-        if (const InGate waiting{journal}; poll(journal, room, kind, Clock::now() + turn))
-            return room;
+        if (const InGate waiting{journal}; poll(journal, room, kind, Clock::now() + turn)) {
+            pass_expires_ = Clock::now() + pass_duration;
+            return;
+        }
         std::this_thread::sleep_for(turn / 10);
     }
     throw InUse("Another user has kept " + utf8(journal.path().parent_path()) + " busy for too long.");
+}
+
+void FolderLock::release() noexcept {
+    if (journal_)
+        journal_->unlock(room);
+    journal_ = nullptr;
 }
 
 } // namespace ksw::tables

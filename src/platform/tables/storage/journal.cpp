@@ -70,12 +70,8 @@ Batch decode(const File& journal, std::string_view body) {
 }
 
 std::string encode(const JournalHeader& header) {
-    std::string bytes(JournalHeader::size, '\0');
-    store_le(bytes, 0, 8, header.unfinished_length);
-    store_le(bytes, 8, 8, header.checksum);
-    for (std::size_t i = 0; i < header.counters.size(); ++i)
-        store_le(bytes, counters_at + 4 * i, 4, header.counters[i]);
-    return bytes;
+    return le_bytes(8, header.unfinished_length) + le_bytes(8, header.checksum) +
+           std::string(header.counters.begin(), header.counters.end());
 }
 
 void write_and_sync(File& file, const std::vector<Patch>& patches) {
@@ -95,14 +91,21 @@ void Batch::write(const std::string& name, File* file, Patch patch) {
         to.patches.push_back(std::move(patch));
 }
 
+std::uint32_t JournalHeader::counter(std::size_t index) const {
+    return static_cast<std::uint32_t>(load_le({counters.data(), counters.size()}, index * 4, 4));
+}
+
+void JournalHeader::raise(std::size_t index) {
+    le_bytes(4, counter(index) + 1).copy(&counters[index * 4], 4);
+}
+
 JournalHeader read_journal_header(File& journal) {
     // A new journal is empty, which reads as all zeros.
     std::array<char, JournalHeader::size> buffer{};
     journal.read(0, buffer);
     const std::string_view bytes(buffer.data(), buffer.size());
     JournalHeader header{load_le(bytes, 0, 8), load_le(bytes, 8, 8)};
-    for (std::size_t i = 0; i < header.counters.size(); ++i)
-        header.counters[i] = static_cast<std::uint32_t>(load_le(bytes, counters_at + 4 * i, 4));
+    bytes.copy(header.counters.data(), header.counters.size(), counters_at);
     return header;
 }
 

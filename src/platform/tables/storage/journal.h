@@ -29,10 +29,14 @@ struct JournalHeader {
     static constexpr std::size_t size = 512;
     static constexpr std::size_t counter_count = 124;
 
+    /// Each table raises the one that its name falls to, so that a commit leaves most caches standing.
+    std::uint32_t counter(std::size_t index) const;
+    void raise(std::size_t index);
+
     std::uint64_t unfinished_length = 0;
     std::uint64_t checksum = 0;
-    /// Each table raises the one that its name falls to, so that a commit leaves most caches standing.
-    std::array<std::uint32_t, counter_count> counters{};
+    /// As stored, since every read fetches them all and looks at few.
+    std::array<char, counter_count * 4> counters{};
 };
 
 JournalHeader read_journal_header(File& journal);

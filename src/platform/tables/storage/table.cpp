@@ -123,7 +123,7 @@ std::string Table::memo_text(std::uint32_t block) {
         return {};
     if (const auto cached = memo_cache_.find(block); cached != memo_cache_.end())
         return cached->second;
-    const Folder::Hold hold(folder_, Intent::glance);
+    const Folder::Hold hold(folder_, Intent::read);
     std::string text = memos().read(block);
     if (memo_cache_bytes_ > memo_cache_budget) {
         memo_cache_.clear();
@@ -136,7 +136,7 @@ std::string Table::memo_text(std::uint32_t block) {
 std::unique_ptr<Table> open_table(Folder& folder, const TableName& name, Table::Options options) {
     if (options.writing && folder.find(name.rows).exists)
         folder.prepare_to_write();
-    const Folder::Hold hold(folder, Intent::glance);
+    const Folder::Hold hold(folder, Intent::read);
     return std::make_unique<Table>(folder, name, options);
 }
 

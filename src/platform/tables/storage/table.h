@@ -6,6 +6,8 @@
 #include "platform/tables/storage/folder.h"
 #include "platform/tables/storage/table_locks.h"
 
+#include <unordered_map>
+
 namespace ksw::tables {
 
 class Table {
