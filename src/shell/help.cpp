@@ -39,6 +39,10 @@ public:
     explicit Browser(App& app) : app_(app) {
         setOpenLinks(false);
         document()->setDocumentMargin(14);
+        document()->setDefaultStyleSheet(
+            QString("h1 { font-size: 20px; color: %1 } h2 { font-size: 15px; color: %1 }"
+                    "p, li, td, th { font-size: 13px } li { margin-bottom: 4px }")
+                .arg(colors::accent.name()));
         connect(this, &QTextBrowser::anchorClicked, this,
                 [this](const QUrl& link) { app_.ui.run([&] { follow(page_.resolved(link)); }); });
     }

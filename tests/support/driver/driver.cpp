@@ -7,6 +7,8 @@
 #include "platform/tables/file_system.h"
 
 #include <QScopeGuard>
+#include <QTest>
+#include <QTextBrowser>
 
 namespace ksw::testing {
 
@@ -71,6 +73,13 @@ void Driver::give_password(const QString& password) {
             ("No password is being asked for, in the window \"" + window_name() + "\". " + message())
                 .toStdString());
     keys(password + '\n');
+}
+
+void Driver::wait_for_page(const QString& text) {
+    const auto* browser = window()->findChild<QTextBrowser*>();
+    constexpr int patience_ms = 120'000;
+    if (!browser || !QTest::qWaitFor([&] { return browser->toPlainText().contains(text); }, patience_ms))
+        throw std::runtime_error("No page shows \"" + text.toStdString() + "\".");
 }
 
 } // namespace ksw::testing

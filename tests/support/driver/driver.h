@@ -79,6 +79,8 @@ public:
     void go_to_client(const QString& client_id);
     /// Into the open password prompt, followed by Enter.
     void give_password(const QString& password);
+    /// For the help viewer, whose pages arrive in their own time. Throws when the text never shows.
+    void wait_for_page(const QString& text);
 
     const QDir workstation;
     reportwriter::FolderPrinter printer;

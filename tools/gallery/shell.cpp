@@ -1,0 +1,64 @@
+// From the launch to the menu, and the dialogs that every screen shares.
+#include "data/schema/auto.h"
+#include "gallery/scenes.h"
+#include "shell/dialogs.h"
+#include "shell/rolodex_picker.h"
+#include "support/driver/driver.h"
+
+namespace ksw::gallery {
+namespace {
+
+using namespace testing;
+
+void show_start_up(Gallery& gallery) {
+    Office office;
+    office.add_user("Dana Whitlock/Attorney", "DW");
+    office.add_user("Ruben Okafor/Case Manager", "RO");
+    Driver user(office, {.until = Until::splash});
+    gallery.shoot(user);
+    user.click("hard_disk");
+    gallery.shoot(user);
+    user.click("Locate Now");
+    user.pick_path(office.folder.path());
+    gallery.shoot(user);
+    user.answer("your default", "No");
+    gallery.shoot(user);
+    user.double_click_line(Office::user_name);
+    user.keys("PA");
+    gallery.shoot(user);
+    user.give_password("SS");
+    gallery.shoot(user);
+    user.answer("Things To Do", "No");
+}
+
+void show_dialogs(Gallery& gallery) {
+    Office office;
+    Driver user(office);
+    const auto show = [&](std::function<void(App&)> dialog) {
+        user.open(std::move(dialog));
+        gallery.shoot(user);
+        user.press(Qt::Key_Escape);
+    };
+    const QString question =
+        "Was This Client A Passenger In The Vehicle Of A Driver Who Is Already One Of Your Clients?";
+    show([](App& app) { fox_alert1(app, "Invalid MASTER Password!", "Process Aborted!"); });
+    show([](App& app) { fox_noyes2(app, "Last Chance! Are You The Only Current User?"); });
+    show([](App& app) { fox_alertQ(app, "Enter The Initials", "Of The Person Responsible", 3); });
+    show([](App& app) { fox_alrtQ(app, "Who Is Sending This Letter?", "Name/Title"); });
+    show([&](App& app) { v_yes_no_3(app, question); });
+    show([&](App& app) { v_yes_no_4(app, question); });
+    show([&](App& app) { v_yes_no(app, question); });
+    show([](App& app) { v_password_form(app); });
+    show([](App& app) { date_trans_form1(app, auto_::accdate); });
+    show([](App& app) { steal_data(app, "ALL"); });
+
+    user.menu({"About", "Online Help - Installation & Getting Started"});
+    user.wait_for_page("Setting up the office");
+    gallery.shoot(user);
+}
+
+const Scene start_up{"shell", show_start_up};
+const Scene dialogs{"shell", show_dialogs};
+
+} // namespace
+} // namespace ksw::gallery
