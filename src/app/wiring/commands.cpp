@@ -15,7 +15,6 @@ void wire_commands(Wiring& wiring) {
     screens.show_cases = show_cases;
     screens.office_location_setup = office_location_setup;
     screens.mass_update_comments = mass_update_comments;
-    screens.allow_underline = allow_underline;
 }
 
 } // namespace ksw

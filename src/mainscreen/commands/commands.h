@@ -11,7 +11,6 @@ void show_cases(App& app, CaseGroup group);
 void mass_update_comments(App& app);
 
 void office_location_setup(App& app);
-void allow_underline(App& app);
 void flush_printer(App& app);
 
 // The reports on the current client.

@@ -1,7 +1,4 @@
-// Small settings of the whole office that the menu changes directly.
-#include "data/file_names.h"
-#include "data/marker_files.h"
-#include "data/named_values.h"
+// The list of the office's locations, and the printer flush.
 #include "data/schema/offices.h"
 #include "mainscreen/commands/commands.h"
 #include "platform/forms/kit.h"
@@ -58,19 +55,6 @@ private:
 void office_location_setup(App& app) {
     if (master_password_gate_with_grace(app))
         LocationList(app).run();
-}
-
-void allow_underline(App& app) {
-    const bool allowed =
-        ask(app.ui, "Do you wish to allow special underline feature in our Retainer form letter?",
-            "Special Feature");
-    if (allowed)
-        NamedValues()
-            .set_flag("ok2printunderline", true)
-            .write(path_in_folder(app.folder, marker::ok2printunderline));
-    else
-        set_marker(app.folder, marker::ok2printunderline, false);
-    app.state.ok2printunderline = allowed;
 }
 
 void flush_printer(App& app) {
