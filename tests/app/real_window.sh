@@ -10,7 +10,7 @@ pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch" QT_QPA_PLATFORM=xcb
 
-password=$("$setup" create "$scratch/data" | sed -n 's/^PASSWORDLINE *//p')
+password=$("$setup" create "$scratch/data" | sed -n 's/^ *Password: *//p')
 cd "$scratch/data"
 "$program" &
 pid=$!

@@ -38,7 +38,8 @@ struct MenuCommands : ::testing::Test {
     QString printed_text(const QString& report) {
         user.menu({"Reports", report});
         user.answer("Do you wish to send this report to the printer?", "Yes");
-        return pdf_text(user.printer.jobs().at(user.printer.jobs().size() - 1).file).simplified();
+        return QString::fromStdString(pdf_text(user.printer.jobs().at(user.printer.jobs().size() - 1).file))
+            .simplified();
     }
 
     Office office;
@@ -168,7 +169,7 @@ TEST_F(MenuCommands, ThePortfolioPrintsSixPagesWithOneFlushOrShowsThemOneByOne) 
     user.answer("to the printer?", "Yes");
     ASSERT_EQ(user.printer.jobs().size(), 6U);
     for (const auto& job : user.printer.jobs())
-        EXPECT_TRUE(pdf_text(job.file).contains("Adams, Ann")) << job.layout.toStdString();
+        EXPECT_THAT(pdf_text(job.file), ::testing::HasSubstr("Adams, Ann")) << job.layout.toStdString();
 
     user.menu(portfolio);
     user.answer("to the printer?", "No");
