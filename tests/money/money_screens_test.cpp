@@ -1,0 +1,208 @@
+// The four money steps, worked through the program.
+#include "data/marker_files.h"
+#include "data/schema/auto.h"
+#include "data/schema/auto2.h"
+#include "data/schema/expenses.h"
+#include "data/schema/final.h"
+#include "data/schema/pass.h"
+#include "money/money.h"
+#include "platform/fields/display.h"
+#include "support/driver/driver.h"
+
+#include <gtest/gtest.h>
+
+namespace ksw {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Driver;
+using testing::Office;
+
+class Money : public ::testing::Test {
+protected:
+    Money() { user.go_to_client(id); }
+
+    QString stored(const Amount& field) { return amount_text(office.stored(id, field), field.decimals); }
+
+    /// Holds the client's row of that table as a colleague would, until the cursor goes.
+    tables::Cursor locked(std::string_view table) {
+        tables::Cursor row = office.database.open(table, "client_id");
+        EXPECT_TRUE(row.seek(id.toStdString()) && row.lock_row());
+        return row;
+    }
+
+    Office office;
+    QString id = office.add_client("Adams", "Ann");
+    Driver user{office};
+};
+
+TEST_F(Money, FourStepsLeadToTheRightNet) {
+    user.menu({"Money Matters", "(Step 1)  Medical Specials"});
+    user.click("Doctor / Hospital 2");
+    user.enter("Med Bill 2", "200");
+    user.enter("Reduced To 2", "100.25");
+    user.enter("Lien (Y/N) 2", "y");
+    user.click("Transfer a name from the Rolodex");
+    user.double_click_line("Tamsin Ridge Neurology");
+    user.type("Reduced To 9", "19.75");
+    user.click("Save");
+    user.click("Exit");
+    EXPECT_EQ(office.stored(id, auto2::doc_hosp[2]), "Tamsin Ridge Neurology");
+    EXPECT_EQ(office.stored(id, auto2::lien[2]), "Y");
+    EXPECT_EQ(stored(auto2::allmedbill), "200.00");
+
+    user.menu({"Money Matters", "(Step 2)  Additional Expenses"});
+    user.enter("Amount 1", "10");
+    user.enter("Amount 18", "5");
+    user.click("Save");
+    user.click("Exit");
+
+    user.menu({"Money Matters", "(Step 3)  Demand(s) / Counter Offer(s)"});
+    user.give_password(Office::password);
+    user.enter("Demand(s) 1", "2000");
+    user.enter("Settlement $", "900");
+    user.click("Save");
+    user.click("Exit");
+    EXPECT_EQ(office.stored(id, auto_::demand[1]), "2000");
+
+    user.menu({"Money Matters", "(Step 4)  Final Disbursements  Module  ( Calculations & Data Input )"});
+    user.answer("draws most of its data from Steps 1-3 .");
+    user.give_password(Office::password);
+    EXPECT_TRUE(user.sees(padded("Other", 35) + "      5.00"));
+    user.enter(final_::percencalc, "33.33");
+    EXPECT_EQ(user.text(final_::balance2), "585.03");
+    user.click("Next Page");
+    user.enter("Amount 1", "25");
+    user.enter("Amount 2", "10");
+    user.enter("Additional Med-Pay", "50");
+    EXPECT_EQ(user.text("Net to Client"), "465.03");
+    EXPECT_EQ(stored(final_::ajustednet), "480.03");
+
+    // The net follows a change on the first page without a visit to the second.
+    user.click("First Page");
+    user.click("Balance After Costs");
+    user.click("Use Divide by 3 instead of 33.33%");
+    EXPECT_TRUE(has_marker(office.folder, marker::att_calc_as_third));
+    EXPECT_EQ(stored(final_::attypercen), "295.00");
+    EXPECT_EQ(stored(final_::ajustednet), "485.00");
+    user.click("Next Page");
+    user.click("Exit");
+    EXPECT_FALSE(user.ui().in_modal_window());
+    EXPECT_FALSE(user.app().state.editing);
+}
+
+TEST_F(Money, ARefusedSaveIsReportedAndCanBeTriedAgainLater) {
+    user.app().database.unlock_all();
+    tables::Cursor colleague = locked(auto_::table);
+    user.open(v_offers);
+    user.enter("Settlement $", "1500");
+    user.click("Save");
+    user.answer("Nothing was saved.");
+    EXPECT_TRUE(user.has("unsaved_changes"));
+    user.click("Exit");
+
+    colleague.unlock();
+    user.open(v_offers);
+    EXPECT_EQ(user.text("Settlement $"), "1500");
+    user.click("Save");
+    EXPECT_FALSE(user.enabled("Save"));
+    EXPECT_EQ(office.stored(id, auto_::settleamt), "1500");
+}
+
+TEST_F(Money, SaveAndCancelLeaveOtherPendingChangesOfTheRowAlone) {
+    user.open([](App& app) { app.tables.set(auto2::attorney, "Pending"); });
+    user.open(v_medspec2);
+    EXPECT_FALSE(user.enabled("Save"));
+    user.enter("Reduced To 1", "7");
+    user.click("Save");
+    user.enter("Reduced To 1", "8");
+    user.click("Cancel");
+
+    EXPECT_EQ(user.text("Reduced To Total"), "7.00");
+    EXPECT_EQ(office.stored(id, auto2::attorney), "");
+    EXPECT_EQ(user.app().tables[auto2::attorney], "Pending");
+}
+
+TEST_F(Money, AClientNeverGetsTwoExpenseRows) {
+    user.open(v_add_expenses);
+    user.enter("Expense Description 1", "Taxi");
+    user.click("Cancel");
+    EXPECT_EQ(user.text("Expense Description 1"), "Police Report");
+
+    user.enter("Amount 1", "5");
+    office.add_row({{expenses::client_id, id}, {expenses::exp_amt[2], 40}, {expenses::alltotexp, 40}});
+    user.click("Save");
+    user.answer("Another user has changed this record");
+    user.click("Cancel");
+    EXPECT_EQ(user.text("Totals"), "40.00");
+    EXPECT_EQ(office.rows(expenses::table, id).size(), 1U);
+}
+
+TEST_F(Money, ASettlementThatWouldBeMisreadIsPointedOut) {
+    office.change(id, {{auto_::settleamt, "25,000.00"}});
+    user.open(v_final);
+    user.answer("should not include a comma.");
+    EXPECT_EQ(user.text(final_::settleamt), "25.00");
+    user.click("Exit");
+
+    user.open(v_offers);
+    user.click("Settlement $");
+    user.click("Exit");
+    user.answer("should not include a comma.");
+    user.enter("Settlement $", "-200");
+    user.answer("does not appear to evaluate to a valid numeric value");
+    EXPECT_TRUE(user.has_focus("Settlement $"));
+}
+
+TEST_F(Money, TheSheetKeepsFourDecimalsShowsLargeSumsWholeAndReportsARefusedWrite) {
+    office.change(id, {{auto_::settleamt, "123456789.50"}});
+    office.add_row(
+        {{final_::client_id, id}, {final_::howcalc, 1}, {final_::percencalc, Decimal::scaled(333333, 4)}});
+    user.open(v_final);
+    user.click(final_::percencalc);
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.text(final_::settleamt), "123456789.50");
+    EXPECT_EQ(stored(final_::percencalc), "33.3333");
+    EXPECT_EQ(stored(final_::attypercen), "41152222.01");
+
+    tables::Cursor colleague = locked(final_::table);
+    user.enter(final_::percencalc, "40");
+    user.answer("Nothing was saved.");
+    EXPECT_EQ(user.text(final_::attypercen), "41152222.01");
+    colleague.unlock();
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(stored(final_::attypercen), "49382715.80");
+}
+
+TEST_F(Money, IdlenessOnTheSecondPageClosesTheSheetInTheEnd) {
+    user.open(v_final);
+    user.click("Next Page");
+    user.wait(4h);
+    EXPECT_FALSE(user.ui().in_modal_window());
+    EXPECT_EQ(user.app().state.whereami, "DESKTOP");
+}
+
+TEST_F(Money, APassengersSpecialsStayInThePassengersRow) {
+    office.add_row({{pass::client_id, id}, {pass::passlname, "Brook"}});
+    user.open([](App& app) { app.tables.auto_.sync_children(); });
+    user.open(v_medspec_pass);
+    user.enter("Reduced To 3", "75");
+    user.click("Save");
+    EXPECT_EQ(stored(pass::alltotamt), "75.00");
+    EXPECT_EQ(stored(auto2::alltotamt), "0.00");
+}
+
+TEST_F(Money, NothingOpensWithoutAClient) {
+    user.open([](App& app) {
+        app.tables.auto_.set_filter([](const Row&) { return false; });
+        app.tables.auto_.first();
+    });
+    for (const auto screen : {v_medspec2, v_medspec_pass, v_add_expenses, v_offers, v_final}) {
+        user.open(screen);
+        user.answer("There is no current client.");
+    }
+    EXPECT_EQ(office.rows(final_::table).size(), 1U);
+}
+
+} // namespace
+} // namespace ksw
