@@ -8,11 +8,11 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <QUuid>
 
-#define POINTERHOLDER_TRANSITION 4 // libqpdf's switch for its standard smart pointers
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
+// The C interface, because the C++ headers of libqpdf 11 do not compile as C++20 with clang.
+#include <qpdf/qpdf-c.h>
 
 #include <numeric>
 
@@ -39,22 +39,24 @@ QByteArray encrypted(const QByteArray& plain, const Protection& protection) {
     const QString owner =
         protection.owner_password.isEmpty() ? QUuid::createUuid().toString() : protection.owner_password;
     const Permissions& may = protection.permissions;
-    try {
-        QPDF pdf;
-        pdf.processMemoryFile("report", plain.constData(), static_cast<std::size_t>(plain.size()));
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        writer.setStreamDataMode(qpdf_s_preserve);
-        writer.setR6EncryptionParameters("", owner.toUtf8().constData(), /*accessibility*/ true, may.copy,
-                                         /*assemble*/ may.modify, may.annotate,
-                                         /*fill in forms*/ may.annotate, may.modify,
-                                         may.print ? qpdf_r3p_full : qpdf_r3p_none, /*metadata*/ true);
-        writer.write();
-        const auto bytes = writer.getBufferSharedPointer();
-        return {reinterpret_cast<const char*>(bytes->getBuffer()), static_cast<qsizetype>(bytes->getSize())};
-    } catch (const std::exception& error) {
-        throw Error(QString("The PDF could not be protected: %1").arg(error.what()));
-    }
+    qpdf_data pdf = qpdf_init();
+    const auto clean_up = qScopeGuard([&pdf] { qpdf_cleanup(&pdf); });
+    const auto check = [pdf](QPDF_ERROR_CODE result) {
+        if ((result & QPDF_ERRORS) != 0)
+            throw Error(QString("The PDF could not be protected: %1")
+                            .arg(qpdf_get_error_full_text(pdf, qpdf_get_error(pdf))));
+    };
+    check(
+        qpdf_read_memory(pdf, "report", plain.constData(), static_cast<std::size_t>(plain.size()), nullptr));
+    check(qpdf_init_write_memory(pdf));
+    qpdf_set_stream_data_mode(pdf, qpdf_s_preserve);
+    qpdf_set_r6_encryption_parameters2(pdf, "", owner.toUtf8().constData(), /*accessibility*/ true, may.copy,
+                                       /*assemble*/ may.modify, may.annotate, /*fill in forms*/ may.annotate,
+                                       may.modify, may.print ? qpdf_r3p_full : qpdf_r3p_none,
+                                       /*metadata*/ true);
+    check(qpdf_write(pdf));
+    return {reinterpret_cast<const char*>(qpdf_get_buffer(pdf)),
+            static_cast<qsizetype>(qpdf_get_buffer_length(pdf))};
 }
 
 } // namespace
