@@ -37,9 +37,13 @@ void v_bodyedit(App& app, Cursor& catalogue) {
             screen.close();
     };
     // Typing is not idling: the screen below must not close over an unsaved text.
-    screen.run(Column{
-        memo(body).types_tab().on_change([&app] { reset_idle_counter(app); }).named("let_body").stretch(),
-        Buttons{button("&Save and Exit", save), button("&Cancel", screen.closer()).cancels()}});
+    screen.run(Column{memo(body)
+                          .types_tab()
+                          .on_change([&app] { reset_idle_counter(app); })
+                          .named("let_body")
+                          .called("Letter Body")
+                          .stretch(),
+                      Buttons{button("&Save and Exit", save), button("&Cancel", screen.closer()).cancels()}});
 }
 
 void modify_letter_body(App& app, Cursor& catalogue) {

@@ -68,7 +68,7 @@ QString v_fox_alert_question(App& app, const QString& title, const QString& ques
     const Item example =
         label("Example: Tobias Wrenfield/Legal Assistant\nNote: Don't forget the slash \"/\"")
             .color(colors::muted);
-    screen.run(Column{label(question).bold(), text(answer, 80).width(45),
+    screen.run(Column{label(question).bold(), text(answer, 80).width(45).called(question),
                       question == sender_question ? example : Item(),
                       Buttons{button("&OK", screen.closer()).on_enter()}});
     return answer;

@@ -61,7 +61,7 @@ Button LetterFrame::letter_button(const QString& caption, Action action) {
 }
 
 Item LetterFrame::print_time_flag() {
-    return yes_no(form_let::protectit).display_only();
+    return yes_no(form_let::protectit).display_only().called("Editable At Print Time");
 }
 
 bool LetterFrame::has_client() {

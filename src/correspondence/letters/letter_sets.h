@@ -7,9 +7,6 @@
 
 namespace ksw {
 
-/// Inside the data folder.
-inline constexpr auto export_folder_name = "export_letters";
-
 struct LetterSet {
     QString description;
     QString body;

@@ -5,6 +5,7 @@
 #include "correspondence/setup/setup_screens.h"
 #include "data/file_names.h"
 #include "data/schema/form_let.h"
+#include "data/work_folders.h"
 #include "platform/forms/pickers.h"
 #include "shell/dialogs.h"
 
@@ -47,8 +48,7 @@ void export_letter(App& app, Cursor& letter) {
     if (!files)
         return tell_layout_is_missing(app);
     const LetterSet set{letter[form_let::letdescrip], letter[form_let::let_body], *files};
-    const QDir folder(path_in_folder(app.folder, export_folder_name));
-    make_folder(folder.path());
+    const QDir folder = subfolder(app.folder, work_folder::export_letters);
     offer_to_clear(app, folder);
     write_letter_set(folder, letter_set_name(set.description, app.clock.now().time()), set);
     tell_status(app, "Files have been copied to the folder shown below:   \n\n  [  " +

@@ -61,8 +61,11 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-        if (options().types_tab && key && key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier)
-            return !form().enter(*this, Qt::OtherFocusReason);
+        if (options().types_tab && key && key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
+            if (form().enter(*this, Qt::OtherFocusReason) && !edit_.isReadOnly())
+                edit_.insertPlainText("\t");
+            return true;
+        }
         return BoundControl::eventFilter(watched, event);
     }
 

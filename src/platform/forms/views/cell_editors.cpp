@@ -6,6 +6,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/messages.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace ksw::forms {
@@ -39,7 +40,9 @@ void CellEditors::edit(int column) {
     if (column < 0 || !options_.columns[column].edited || !options_.cursor->has_row())
         return;
     if (const auto box = boxes_.find(column); box != boxes_.end()) {
-        form_.enter(*box->second, Qt::TabFocusReason);
+        auto* line = qobject_cast<QLineEdit*>(&box->second->widget());
+        if (form_.enter(*box->second, Qt::TabFocusReason) && line)
+            line->selectAll();
         return;
     }
     form_.ui().run([&] {

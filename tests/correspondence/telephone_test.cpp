@@ -1,0 +1,152 @@
+// Telephone messages: privacy, the delete password and the printouts.
+#include "correspondence/fixture.h"
+#include "data/schema/tele.h"
+#include "platform/tables/maintenance.h"
+
+namespace ksw::testing {
+namespace {
+
+class Telephone : public ::testing::Test {
+protected:
+    Telephone() {
+        tables::empty_table(office.database, tele::table);
+        office.add_user("Ann Lee", "AL");
+    }
+
+    void add(const QString& caller, const QString& for_whom, int days_ago, const QString& private_to = {}) {
+        office.add_row({{tele::caller, caller},
+                        {tele::callwasfor, for_whom},
+                        {tele::call_date, office.clock.today().addDays(-days_ago)},
+                        {tele::keeprivate, private_to}});
+    }
+    void add_messages() {
+        add("Hidden First", "AA", 0, "Ann Lee");
+        add("Early", "BB", 9);
+        add("Hidden Second", "CC", 0, "Ann Lee");
+        add("Today", "OM", 0);
+    }
+    static void open(Driver& user) { user.menu({"Telephone"}); }
+    static QString shown(Driver& user) { return user.text(tele::caller); }
+
+    Office office;
+};
+
+TEST_F(Telephone, AMessageMadePrivateIsShownToItsOwnerAlone) {
+    add("Public", "AA", 3);
+    office.add_user("Ann Leeds", "LS");
+    Driver taker(office, {.user = "Ann Leeds"});
+    open(taker);
+    taker.answer("No Telephone Messages Found For You Today!");
+    taker.click("Add");
+    taker.type(tele::caller, "Secret");
+    taker.pick("person_selector", "Ann Lee");
+    taker.click("Save");
+    const Record stored = office.rows(tele::table).back();
+    EXPECT_EQ(stored[tele::callwasfor] + stored[tele::whotookcal], "ALLS");
+    EXPECT_EQ(shown(taker), "Public");
+
+    // The taker's name begins with the owner's.
+    for (const bool by_escape : {false, true}) {
+        taker.click("Browse");
+        taker.click_line("Secret");
+        taker.press(by_escape ? Qt::Key_Escape : Qt::Key_Return);
+        taker.answer("Marked As Private.  Not Allowed!");
+        EXPECT_EQ(shown(taker), "Public");
+    }
+
+    Driver owner(office, {.user = "Ann Lee"});
+    open(owner);
+    EXPECT_EQ(shown(owner), "Secret");
+}
+
+TEST_F(Telephone, PrevAndNextPassOverPrivateMessages) {
+    add_messages();
+    Driver user(office);
+    open(user);
+    QStringList seen{shown(user)};
+    for (const char* button : {"Prev", "Prev", "Next", "Next", "Edit", "Prev"}) {
+        user.click(button);
+        seen << shown(user);
+    }
+    EXPECT_THAT(seen, ElementsAre("Today", "Early", "Early", "Today", "", "", "Today"));
+    EXPECT_THAT(user.notices(), ElementsAre("Top of file.", "End of file.", "End of file."));
+}
+
+TEST_F(Telephone, WithOnlyOlderMessagesThePickListOpensOnTheOldest) {
+    add("Other", "AA", 0);
+    add("Newer", "OM", 1);
+    add("Oldest", "OM", 5);
+    add("Longer initials", "OMA", 0);
+    Driver user(office);
+    open(user);
+    user.answer("No Telephone Messages");
+    EXPECT_EQ(user.window_title(), "Locate Record");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(shown(user), "Oldest");
+}
+
+TEST_F(Telephone, DeletingAsksForThePasswordUntilItWasGivenOnce) {
+    add_messages();
+    Driver user(office);
+    open(user);
+    user.click("Prev");
+    user.click("Delete");
+    user.keys("WRONG\n");
+    user.answer("You are not authorized");
+    user.click("Delete");
+    user.keys(QString(Office::telephone_delete_password).toLower() + '\n');
+    user.answer("Delete This Record", "Yes");
+    EXPECT_EQ(shown(user), "Today");
+    user.click("Delete");
+    user.answer("Delete This Record", "Yes");
+    EXPECT_EQ(shown(user), "");
+    EXPECT_EQ(office.rows(tele::table).size(), 2);
+}
+
+TEST_F(Telephone, TheMenuStaysGreyThroughARolodexAndAnEditKeepsTheWindow) {
+    add_messages();
+    Driver user(office);
+    open(user);
+    user.menu({"Utilities", "Rolodex Setup"});
+    user.click("Edit");
+    user.click("Cancel");
+    user.click("Exit");
+    EXPECT_EQ(user.app().state.whereami, "TELE");
+    EXPECT_FALSE(user.menu_enabled({"Telephone"}));
+
+    user.click("edit_btn");
+    user.notices();
+    user.close_window();
+    EXPECT_THAT(user.notices(), ElementsAre("Please finish your edits."));
+    user.press(Qt::Key_Escape);
+    user.close_window();
+    EXPECT_EQ(user.app().state.whereami, "DESKTOP");
+    EXPECT_TRUE(user.menu_enabled({"Telephone"}));
+}
+
+TEST_F(Telephone, PrintoutsLeaveOutPrivateMessages) {
+    add_messages();
+    Driver user(office);
+    const auto printed = [&] { return pdf_text(user.printer.jobs().back().file); };
+    open(user);
+    user.click("Prev");
+    user.click("Print report using criteria selection");
+    user.click("Click Here To Send Report To The Printer");
+    EXPECT_THAT(printed(), ::testing::AllOf(HasSubstr("03/10/10 OM Today"), Not(HasSubstr("Early"))));
+    user.click("From: a week earlier");
+    user.click("From: a week earlier");
+    user.click("Click Here To Send Report To The Printer");
+    EXPECT_THAT(printed(), ::testing::AllOf(HasSubstr("Early"), Not(HasSubstr("Hidden"))));
+    user.click("Exit");
+
+    // The private message is one of the two.
+    user.click("Print this singular record");
+    user.type("Include Next (How Many) Records?", "2");
+    user.click("Proceed");
+    EXPECT_THAT(printed(),
+                ::testing::AllOf(HasSubstr("Early"), Not(HasSubstr("Hidden")), Not(HasSubstr("Today"))));
+    EXPECT_EQ(shown(user), "Early");
+}
+
+} // namespace
+} // namespace ksw::testing
