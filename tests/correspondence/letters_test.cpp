@@ -92,7 +92,7 @@ TEST_F(Letters, EveryShippedLetterNamesTheClientAndThePeoplePicked) {
                                                            {"DEMAND LETTER", "Total $"},
                                                            {"RETAINER", "negotiable"},
                                                            {"SPANISH", "10 de marzo del 2010"},
-                                                           {"DISBURSEMENT", "Net to client $"},
+                                                           {"DISBURSEMENT", "Net to client $22,265.78"},
                                                            {"ENVELOPE", "Your Law Office"}};
     const QString sample = office.sample_client_id();
     const auto logged_before = office.rows(let_prog::table, sample).size();
@@ -195,6 +195,7 @@ TEST_F(Letters, AnUnapprovedLetterCanBeViewedAndOnlyAnUnprotectedBodyEdited) {
     user.click_line("PLAIN LETTER");
     user.click("Modify Body Of Letter");
     user.type("let_body", "Dropped");
+    user.wait(std::chrono::minutes(120)); // The idle close waits for an open editor.
     user.click("Cancel");
     EXPECT_NE(office.rows(form_let::table)[0][form_let::let_body], "Dropped");
     EXPECT_FALSE(user.has("Print Envelope"));

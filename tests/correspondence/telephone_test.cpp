@@ -117,7 +117,9 @@ TEST_F(Telephone, TheMenuStaysGreyThroughARolodexAndAnEditKeepsTheWindow) {
     user.click("edit_btn");
     user.notices();
     user.close_window();
-    EXPECT_THAT(user.notices(), ElementsAre("Please finish your edits."));
+    user.perform([&] { user.ui().main_window()->activateWindow(); });
+    EXPECT_THAT(user.notices(), ElementsAre("Please finish your edits.", "Please finish your edits."));
+    EXPECT_EQ(user.ui().top_window()->objectName(), "v_tele");
     user.press(Qt::Key_Escape);
     user.close_window();
     EXPECT_EQ(user.app().state.whereami, "DESKTOP");

@@ -87,6 +87,9 @@ void RecordBrowser::edit() {
         return;
     if (!cursor_.lock_row())
         return notice_and_wait(app_.ui, "Sorry, could not lock record -- try again later.");
+    // The lock may have waited for a Save that took the row out of this user's sight.
+    if (!cursor_.in_view())
+        return cursor_.unlock();
     row_ = Record::copy_of(cursor_);
     set_mode(Mode::changing);
 }

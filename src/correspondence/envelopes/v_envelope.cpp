@@ -77,9 +77,9 @@ Item new_enve(App& app, const Row& options, const AddressLines& office) {
                                          spacer(), Column{picture(stamp, {44, 52})}},
                                     0, 70),
                               gap(20),
-                              Line{gap(220),
+                              Line{sized("", 220),
                                    label(QStringList(addressee.begin(), addressee.end()).join('\n')).bold()}},
-                       560, 210),
+                       560, 200),
                  Qt::white);
 }
 

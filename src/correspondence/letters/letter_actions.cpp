@@ -36,10 +36,9 @@ void v_bodyedit(App& app, Cursor& catalogue) {
         if (done(app.ui, catalogue.write(form_let::let_body, body)))
             screen.close();
     };
-    // Typing is not idling: the screen below must not close over an unsaved text.
     screen.run(Column{memo(body)
                           .types_tab()
-                          .on_change([&app] { reset_idle_counter(app); })
+
                           .named("let_body")
                           .called("Letter Body")
                           .stretch(),

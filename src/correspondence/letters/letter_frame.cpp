@@ -9,6 +9,8 @@
 #include "data/schema/pass.h"
 #include "shell/dialogs.h"
 
+#include <QScopedValueRollback>
+
 namespace ksw {
 
 using namespace forms;
@@ -30,7 +32,12 @@ LetterFrame::LetterFrame(App& app, LetterFrameTexts texts)
                                  {rows_of(catalogue_)}) {
     // The main screen may stand on any of the client's doctors and defendants; a letter starts on the first.
     app.tables.auto_.sync_children();
-    close_when_idle(app, screen_, usual_idle_limit, [this] { close(); });
+    close_when_idle(app, screen_, usual_idle_limit, [this] {
+        // Not over a designer or an editor that holds unsaved work, nor over a letter that is still to be
+        // logged.
+        if (!busy_)
+            close();
+    });
     screen_.on_close_request([this] { return close(), false; });
     screen_.on_open([this] { screen_.focus(client_list); });
 }
@@ -51,11 +58,13 @@ void LetterFrame::filter_clients(tables::Filter filter) {
 
 Button LetterFrame::letter_button(const QString& caption, Action action) {
     const auto on_stored_letter = [this, action = std::move(action)] {
+        const QScopedValueRollback busy(busy_, true);
         reset_idle_counter(app_);
         if (catalogue_.refresh())
             action();
         else
             tell_status(app_, "Another user has just deleted this letter.");
+        reset_idle_counter(app_);
     };
     return button(caption, on_stored_letter).enabled_when([this] { return catalogue_.has_row(); });
 }
@@ -98,7 +107,7 @@ Item LetterFrame::people(const Item& beside_case_number) {
 }
 
 Item LetterFrame::letters(const Item& under) {
-    return Column{label(texts_.instruction).bold().color(colors::accent).wrapped(),
+    return Column{label(texts_.instruction).bold().color(colors::accent),
                   Line{"Letter #", text(letter_number_, form_let::sort_order.width)
                                        .mask("9999")
                                        .width(5)

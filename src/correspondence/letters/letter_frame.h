@@ -56,6 +56,7 @@ private:
     CaseNumberBox case_number_;
     QString letter_number_;
     bool letter_chosen_ = false;
+    bool busy_ = false; ///< The action of a `letter_button` is under way.
     bool justchangedstatus_ = false;
     forms::Screen screen_;
 };

@@ -41,7 +41,7 @@ struct ReportScreen {
         : first_accident(app.clock.today().addDays(-180)),
           screen(app.ui, {.name = "v_letters_repo",
                           .title = "Formletter Progress Report",
-                          .size = {540, 0},
+                          .size = {560, 190},
                           .frame = Frame::no_close_box}) {}
 
     QDate first_accident;

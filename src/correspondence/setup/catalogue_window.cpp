@@ -16,7 +16,7 @@ Item side(const CataloguePage& page) {
     Items notice{label("Important! Please Read!!!").bold().color(colors::alert)};
     for (const QString& paragraph : page.notice)
         notice.push_back(label(paragraph).wrapped());
-    return sized(Column{page.above_notice, panel(Column(notice), colors::notice).stretch()}, 400).stretch();
+    return sized(Column{page.above_notice, panel(Column(notice), colors::notice)}, 400).stretch();
 }
 
 } // namespace

@@ -33,7 +33,7 @@ class LetterheadScreen {
 public:
     explicit LetterheadScreen(App& app)
         : app_(app), office_(app.database.open(settings::table)),
-          screen_(app.ui, {.name = "v_getletterhead", .size = {820, 0}, .frame = Frame::no_close_box}) {
+          screen_(app.ui, {.name = "v_getletterhead", .size = {840, 455}, .frame = Frame::no_close_box}) {
         show_stored(false);
     }
 
