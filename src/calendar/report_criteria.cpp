@@ -3,6 +3,7 @@
 #include "calendar/tasks/task_views.h"
 #include "data/schema/auto.h"
 #include "data/schema/notes.h"
+#include "platform/forms/date_spinner.h"
 #include "platform/forms/kit.h"
 #include "shell/app.h"
 #include "shell/printing/printing.h"
@@ -12,14 +13,8 @@ namespace {
 
 using namespace forms;
 
-Item date_with_arrows(const QString& caption, QDate& day) {
-    return Line{caption, date(day),
-                icon_button("arrow_up", caption + ": 7 days later", [&day] { day = day.addDays(7); }),
-                icon_button("arrow_down", caption + ": 7 days earlier", [&day] { day = day.addDays(-7); })};
-}
-
 Item range_boxes(const QString& title, DateRange& days) {
-    return group(title, Line{date_with_arrows("From", days.from), gap(), date_with_arrows("To", days.to)});
+    return group(title, Line{date_with_spinner("From", days.from), gap(), date_with_spinner("To", days.to)});
 }
 
 /// `report` puts the report together from the criteria as they are at the click.

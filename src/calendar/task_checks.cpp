@@ -10,6 +10,8 @@
 #include "shell/dialogs.h"
 #include "shell/printing/printing.h"
 
+#include <QLabel>
+
 namespace ksw {
 namespace {
 
@@ -115,6 +117,20 @@ void delete_orphans(App& app, QString& listing) {
     tell(app.ui, QString("Number of Orphaned Records Deleted = %1").arg(removed.size(), 10));
 }
 
+QWidget* column_heading(Form&) {
+    auto* heading =
+        new QLabel("Client Id                      Date                                     Description"
+                   "                                               Client Name");
+    QFont font = heading->font();
+    font.setBold(true);
+    // At this size the words stand over their columns in the listing.
+    font.setFamilies({"Liberation Mono", "Courier New"});
+    font.setPixelSize(10);
+    heading->setFont(font);
+    heading->setIndent(4);
+    return heading;
+}
+
 struct CheckScreen {
     QString name, title;
     QStringList explanations;
@@ -122,16 +138,14 @@ struct CheckScreen {
 };
 
 void run_check_screen(App& app, const CheckScreen& check, QString& listing) {
-    Screen screen(app.ui, {check.name, " ", {1000, 520}, Frame::no_close_box});
+    Screen screen(app.ui, {check.name, " ", {1070, 520}, Frame::no_close_box});
     Items parts{heading(check.title)};
     for (const QString& explanation : check.explanations)
         parts.push_back(label(explanation).wrapped());
     Items commands = check.commands;
     commands.push_back(button("Exit", screen.closer()));
     parts.insert(parts.end(),
-                 {label("Client Id                      Date                                     Description"
-                        "                                               Client Name")
-                      .bold(),
+                 {custom(column_heading),
                   memo(listing).fixed_pitch().read_only().named("listing").called("Listing").stretch(),
                   Buttons(commands)});
     screen.run(Column(parts));

@@ -70,7 +70,7 @@ TEST_F(TaskReports, ATaskReportKeepsToItsDatesPersonAndClient) {
     add_task(settled, march(10), "First day");
     Driver user(office);
     const auto print = [&](const QString& initials) {
-        user.click("To: 7 days later");
+        user.click("To: a week later");
         user.click("Print Detailed Report");
         user.type("Restrict Report To This Person's Initials", initials);
         user.click("Click Here To Send Report To The Printer");
@@ -96,7 +96,7 @@ TEST_F(TaskReports, TheStatuteReportIsInDateOrderUnderTheStatusFilter) {
     show_open_cases_only(user);
     user.go_to_client(adams);
     user.menu({"Reports", "Statute Report"});
-    user.click("To: 7 days later");
+    user.click("To: a week later");
     user.click("Click Here To Send Report To The Printer");
     EXPECT_THAT(last_printed(user), ::testing::ContainsRegex("Young.*Adams.*Cases listed: 2"));
     user.enter("From", "03/19/2010");

@@ -1,8 +1,8 @@
 // The Ticklers Setup.
 #include "calendar/calendar_fixture.h"
-#include "data/file_names.h"
 #include "data/schema/tickler.h"
 #include "data/tort_days.h"
+#include "shell/edit_mode.h"
 
 namespace ksw::testing {
 namespace {
@@ -72,6 +72,41 @@ TEST_F(Wizard, StoresTheFirstSlotAndTheTriggerOnlyOnSave) {
     user.click_line("Warnings ahead of the statute date");
     EXPECT_EQ(user.text("Reminder Date 1"), "-90");
     EXPECT_TRUE(user.current_line(2).contains("auto.statute"));
+}
+
+TEST_F(Wizard, ANewRuleReachesTheCalendarTheReminderAndTheReport) {
+    add_rule();
+    user.enter(tickler::tremcode1, "acc");
+    user.click_line("auto.accdate");
+    user.enter("Reminder Date 1", "5");
+    user.enter("Activity 1", "Photograph the scene");
+    user.click("Save Tickler Now");
+    user.answer("Your changes have been saved.");
+    user.click("Exit");
+
+    user.go_to_client(adams);
+    user.open([](App& app) {
+        ASSERT_TRUE(turn_off_controls_mainscr(app));
+        app.tables.set(auto_::accdate, march(8));
+    });
+    user.click("Save");
+    user.click("Things To Do");
+    user.click("GO");
+    EXPECT_TRUE(user.current_line().startsWith("03/15/2010 | Photograph the scene")); // From the Saturday.
+    user.click("Exit");
+
+    office.clock.set({march(15), {8, 0}});
+    Driver on_monday(office, {.until = Until::reminder_question});
+    on_monday.answer("Do You Want To Review", "Yes");
+    on_monday.wait(std::chrono::seconds(1));
+    on_monday.answer("No Activities Found for You"); // Nobody is responsible yet.
+    EXPECT_EQ(on_monday.window_name(), "report_preview");
+    on_monday.click("Close");
+    on_monday.click("Proceed to Main Program");
+    on_monday.menu({"Reports", "Things To Do Reports / Calendar"});
+    on_monday.click("Print Report Including Client's Name");
+    on_monday.click("Click Here To Send Report To The Printer");
+    EXPECT_THAT(last_printed(on_monday), HasSubstr("Photograph the scene Adams, Ann"));
 }
 
 TEST_F(Wizard, DeletesARuleOnlyAfterTwoYeses) {

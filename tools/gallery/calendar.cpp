@@ -82,14 +82,14 @@ void reports(Gallery& gallery, Driver& user) {
     for (const char* layout :
          {"Print Summary Report", "Print Report Including Client's Name", "Print Detailed Report"}) {
         user.menu({"Reports", "Things To Do Reports / Calendar"});
-        user.click("From: 7 days earlier");
-        user.click("To: 7 days later");
+        user.click("From: a week earlier");
+        user.click("To: a week later");
         user.click(layout);
         gallery.shoot(user);
         user.click(to_printer);
     }
     const std::vector<std::pair<void (*)(App&), QStringList>> screens{
-        {v_statutecriteria, {"To: 7 days later", to_printer}},
+        {v_statutecriteria, {"To: a week later", to_printer}},
         {v_chk4dupestats, {"Proceed with Report"}},
         {v_del_orphan_notes, {"Proceed with Scan"}},
         {thingstodocriteria, {}},

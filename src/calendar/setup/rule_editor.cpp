@@ -15,8 +15,7 @@ using namespace forms;
 namespace {
 
 Item step(const char* number, const QString& instruction) {
-    return Line{label(number).bold().color(Qt::white).background(colors::accent),
-                label(instruction).wrapped().stretch()};
+    return Line{label(number).bold().color(Qt::white).background(colors::accent), instruction};
 }
 
 } // namespace

@@ -17,8 +17,8 @@ constexpr auto tickler_heading = "***********  AUTOMATIC  TICKLER  SETUP  ******
 Item paragraphs(const QStringList& texts) {
     Items labels;
     for (const QString& text : texts)
-        labels.push_back(label(text).wrapped().size(13));
-    return Column(labels);
+        labels.insert(labels.end(), {gap(4), label(text).wrapped().size(14)});
+    return panel(Line{gap(), Column(labels).stretch(), gap()}).stretch();
 }
 
 Item warning(const char* text) {
@@ -28,7 +28,7 @@ Item warning(const char* text) {
 class TicklerWizard {
 public:
     explicit TicklerWizard(App& app)
-        : app_(app), editor_(app), screen_(app.ui, {"v_tickler_wizard_form", "Tickler Setup", {780, 480}}) {}
+        : app_(app), editor_(app), screen_(app.ui, {"v_tickler_wizard_form", "Tickler Setup", {780, 490}}) {}
 
     void run() {
         screen_.run(Column{
@@ -99,7 +99,7 @@ private:
                                   "people to procrastinate on such matters.",
                                   "If you decide to change them, you may also wish to give yourself a number "
                                   "of days for a grace period."}),
-                      gap(), warning("------   REMEMBER TO BE CERTAIN OF YOUR INPUT   ------"), spacer(),
+                      gap(), warning("------   REMEMBER TO BE CERTAIN OF YOUR INPUT   ------"), gap(),
                       go_on([this] { read_day_counts(); })}
             .stretch();
     }
@@ -135,7 +135,7 @@ private:
                 day_count(1, "2. Enter number of days if Govt. Entity", "181", "(6 months)", days_.tort2),
                 day_count(2, "3. Enter number of days from Rejection Date ", "181", "(6 months)",
                           days_.tort3)}),
-            spacer(),
+            gap(),
             Buttons{button("Save && Exit", save_day_counts_and(screen_.closer())),
                     button("Save && Proceed To Automatic Tickler Setup", save_day_counts_and(turn_to(3))),
                     button("Cancel - Make No Changes", screen_.closer()).cancels()}}
@@ -151,7 +151,7 @@ private:
                         "If your business requires that you do a predetermined set of activities related to "
                         "a case, you should take advantage of this added power and let the computer do most "
                         "of the work for you."}),
-            spacer(), go_on(turn_to(4))}
+            gap(), go_on(turn_to(4))}
             .stretch();
     }
 
@@ -168,7 +168,7 @@ private:
                  "Therefore you could create a calendar reminder that is BASED ON \"so many days\" after one "
                  "of the above events.  In fact in the case of {Date of Birth} you could create a reminder "
                  "to send a Birthday card to a client \"so many days\"  PRIOR to their birthday."}),
-            spacer(),
+            gap(),
             Buttons{label("Would you like to review & print (ticklers) you have already set up?").bold(),
                     gap(), button("Yes", [this] { export_rules(); }), button("No", turn_to(5))},
             gap(), Buttons{button("Proceed To Setup", turn_to(5)), button("Exit Setup", screen_.closer())}}

@@ -27,17 +27,16 @@ void notes_main_form(App& app) {
 
     Screen screen(app.ui, {"notes_main_form", "Things To Do", {720, 460}, Frame::no_close_box},
                   {rows_of(task), {}});
-    screen.run(
-        Column{Line{"Client", text(app.state.comboname_display, 90).width(50).display_only().stretch()},
-               list.grid(false),
-               task_fields({.date = date(notes::notedate),
-                            .begin = combo({begin, notes::begin.width}, time_list()),
-                            .end = combo({end, notes::end.width}, time_list()),
-                            .person = text(notes::person)}),
-               Buttons{button("&Add", add), button("&Delete", no_action),
-                       button("Save", [&] { std::ignore = done(app.ui, task.commit()); }),
-                       button("&Cancel", [&] { task.revert(); }).cancels(),
-                       button("E&xit", screen.closer()).enabled_when([&] { return !task.has_changes(); })}});
+    screen.run(Column{
+        Line{"Client", text(app.state.comboname_display, 90).width(50).display_only()}, list.grid(false),
+        task_fields({.date = date(notes::notedate),
+                     .begin = combo({begin, notes::begin.width}, time_list()),
+                     .end = combo({end, notes::end.width}, time_list()),
+                     .person = text(notes::person)}),
+        Buttons{button("&Add", add), button("&Delete", no_action),
+                button("Save", [&] { std::ignore = done(app.ui, task.commit()); }),
+                button("&Cancel", [&] { task.revert(); }).cancels(),
+                button("E&xit", screen.closer()).enabled_when([&] { return !task.has_changes(); })}});
 }
 
 } // namespace ksw

@@ -26,9 +26,11 @@ QStringList person_list(App& app) {
 }
 
 Item task_fields(const TaskBoxes& boxes) {
-    const auto comment = [](int number, const char* name) { return text(notes::com[number]).called(name); };
+    const auto comment = [](int number, const char* name) {
+        return text(notes::com[number]).width(33).called(name);
+    };
     return panel(Column{
-        Line{"Things To Do", text(notes::line).stretch()},
+        Line{"Things To Do", text(notes::line).width(50)},
         Line{"Date", boxes.date, gap(), "Begin Time", boxes.begin, gap(), "End Time", boxes.end},
         Columns{Fields{{"Person(s) Responsible For Completing Task", boxes.person},
                        {"Has This Task Been Done Yet (Y/N) ?", yes_no(notes::doneyet)},

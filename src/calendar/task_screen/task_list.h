@@ -20,9 +20,9 @@ public:
 
     /// Stands on the current task, and holds the pending edit.
     tables::Cursor& current() { return tasks_; }
-    /// "# Recs", as of the last `recount`.
+    /// The stored tasks, as of the last `recount`.
     qint64 count() const { return count_; }
-    void recount() { count_ = tasks_.count(); }
+    void recount() { count_ = tasks_.clone().count(); }
 
     // Each leaves no task current when it returns false.
 

@@ -21,7 +21,7 @@ class TaskScreen {
 public:
     TaskScreen(App& app, const QString& name, std::optional<TaskOwner> client)
         : app_(app), list_(app.database, std::move(client)),
-          screen_(app.ui, {name, "Things To Do", {960, 620}, Frame::none},
+          screen_(app.ui, {name, "Things To Do", {960, 640}, Frame::none},
                   {rows_of(task_), {.before_change = [this] { editing_ = true; }}}) {}
 
     void run() {
@@ -62,7 +62,8 @@ private:
     void save() {
         const RecordNumber current = task_.record_number();
         for (const RecordNumber changed : task_.changed_rows()) {
-            task_.go(changed);
+            if (!task_.go(changed))
+                continue; // Deleted by another user, which the commit will say.
             if (task_[notes::person].trimmed().isEmpty())
                 return tell(app_.ui, "[Person Responsible] field can not be blank.");
             task_.set(notes::who_input, app_.state.comp_user);
@@ -145,8 +146,8 @@ private:
         return Line{heading("Things To Do"),
                     gap(),
                     "Client",
-                    text(app_.state.comboname_display, 90).width(50).display_only().stretch(),
-                    gap(),
+                    text(app_.state.comboname_display, 90).width(50).display_only(),
+                    spacer(),
                     "# Recs",
                     label([this] { return QString::number(list_.count()); }).bold().named("count")};
     }
@@ -161,7 +162,7 @@ private:
                            "Do not use this module if you are trying to create tasks that are supposed to be "
                            "associated with specific clients. Another module does that.")},
                    colors::notice)
-            .visible_when([this] { return list_.is_for_office() && !full_day_.is_shown(); });
+            .visible_when([this] { return list_.is_for_office(); });
     }
 
     Item fields(const QStringList& persons) {

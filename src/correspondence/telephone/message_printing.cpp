@@ -3,6 +3,7 @@
 
 #include "correspondence/telephone/messages.h"
 #include "data/schema/tele.h"
+#include "platform/forms/date_spinner.h"
 #include "platform/forms/kit.h"
 #include "shell/printing/printing.h"
 
@@ -22,12 +23,6 @@ tables::Cursor visible_messages(App& app, std::string_view order) {
 
 tables::Filter matching(const MessageCriteria& criteria) {
     return [criteria](const Row& message) { return matches(message, criteria); };
-}
-
-Item date_with_spinner(const QString& caption, QDate& day) {
-    const auto by_days = [&day](int days) { return [&day, days] { day = day.addDays(days); }; };
-    return Line{caption, date(day), icon_button("arrow_up", caption + ": a week later", by_days(7)),
-                icon_button("arrow_down", caption + ": a week earlier", by_days(-7))};
 }
 
 Label step(const char* number) {
