@@ -15,26 +15,43 @@ cd "$scratch/data"
 "$program" &
 pid=$!
 
-# Waits for the window of that role, which Qt takes from its name. Without a window manager nobody else
-# would give it the focus.
+# Waits for a window that has not been worked in yet, and gives it the focus as a window manager would.
+# The second argument says whether that is the main window, which stands behind all the others.
+seen=
 turn_to() {
     echo "Waiting for $1"
-    window=$(timeout 120 xdotool search --sync --onlyvisible --limit 1 --role "^$1Window\$")
+    until window=$(xdotool search --onlyvisible --class kestrowe 2>/dev/null | tail -n 1) &&
+        [ -n "$window" ] && is_new "$window" && [ "$(is_main "$window")" = "${2:-no}" ]; do
+        kill -0 "$pid"
+        sleep 0.1
+    done
+    seen="$seen $window "
     xdotool windowfocus --sync "$window"
 }
 
-turn_to v_openscrn
+is_new() {
+    case $seen in *" $1 "*) return 1 ;; esac
+}
+
+is_main() {
+    case $(xdotool getwindowgeometry "$1" 2>/dev/null) in
+    *875x505*) echo yes ;;
+    *) echo no ;;
+    esac
+}
+
+turn_to "the splash screen"
 xdotool key space
-turn_to v_getpass
+turn_to "the login"
 xdotool key Return
-turn_to passwordQ
+turn_to "the password prompt"
 xdotool type "$password"
 xdotool key Return
-turn_to v_yes_no_2
+turn_to "the question about the day's tasks"
 xdotool key n
-turn_to main_window
+turn_to "the main window" yes
 xdotool key alt+f x
-turn_to v_yes_no_2
+turn_to "the question about leaving"
 xdotool key y
 
 wait "$pid"
