@@ -60,8 +60,6 @@ void Program::open_main_screen() {
     ui.type_with(Qt::CTRL | Qt::Key_P, u'¶');
     ui.type_with(Qt::CTRL | Qt::Key_D, u'Ð');
     ui.type_with(Qt::CTRL | Qt::Key_A, u'@');
-    if (!desk_.screens.v_mainscr)
-        return;
     main_screen_ = desk_.screens.v_mainscr(*app_);
     app_->main_screen = main_screen_.get();
     window_.show_screen(main_screen_->form());

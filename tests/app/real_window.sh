@@ -14,6 +14,7 @@ password=$("$setup" create "$scratch/data" | sed -n 's/^ *Password: *//p')
 cd "$scratch/data"
 "$program" &
 pid=$!
+deadline=$(($(date +%s) + 240))
 
 # Waits for a window that has not been worked in yet, and gives it the focus as a window manager would.
 # The second argument says whether that is the main window, which stands behind all the others.
@@ -23,6 +24,7 @@ turn_to() {
     until window=$(xdotool search --onlyvisible --class kestrowe 2>/dev/null | tail -n 1) &&
         [ -n "$window" ] && is_new "$window" && [ "$(is_main "$window")" = "${2:-no}" ]; do
         kill -0 "$pid"
+        [ "$(date +%s)" -lt "$deadline" ]
         sleep 0.1
     done
     seen="$seen $window "
@@ -50,7 +52,7 @@ xdotool key Return
 turn_to "the question about the day's tasks"
 xdotool key n
 turn_to "the main window" yes
-xdotool key alt+f x
+xdotool key alt f x
 turn_to "the question about leaving"
 xdotool key y
 

@@ -151,5 +151,17 @@ TEST_F(Dialogs, AnIdleScreenClosesWithTheQuestionAboveItAndGivesTheMenuBack) {
     EXPECT_TRUE(user.menu_enabled({"File", "Exit"}));
 }
 
+TEST_F(Dialogs, AKeyThatAPadSharesWithAButtonIsAlwaysTheButtons) {
+    for (int time = 0; time < 2; ++time) {
+        user.press(Qt::ALT | Qt::Key_P);
+        user.answer("Beginning Of File");
+    }
+    for (int time = 0; time < 2; ++time) {
+        user.press(Qt::ALT | Qt::Key_F);
+        ASSERT_EQ(user.window_name(), "v_find_form");
+        user.press(Qt::Key_Escape);
+    }
+}
+
 } // namespace
 } // namespace ksw::testing

@@ -1,11 +1,41 @@
 // A menu bar as a declaration.
 #include "platform/forms/menu.h"
 
+#include <QAbstractButton>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QShortcutEvent>
 
 namespace ksw::forms {
 namespace {
+
+/// Where a pad and an enabled button share a key, Qt would give it to each in turn. It is the button's: the
+/// pad can still be had by Alt and then its letter.
+class ButtonsFirst : public QObject {
+public:
+    explicit ButtonsFirst(QMenuBar& bar) : QObject(&bar), bar_(bar) {
+        bar.installEventFilter(this);
+        for (QShortcut* key : bar.findChildren<QShortcut*>())
+            key->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
+        for (QAbstractButton* button : bar_.window()->findChildren<QAbstractButton*>()) {
+            if (button->shortcut() == key && button->isVisible() && button->isEnabled() &&
+                button->window() == bar_.window()) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QMenuBar& bar_;
+};
 
 QAction* make_command(Ui& ui, QWidget& parent, const MenuEntry& entry) {
     auto* action = new QAction(entry.caption, &parent);
@@ -50,6 +80,7 @@ void add_entries(Ui& ui, QWidget& parent, const std::vector<MenuEntry>& entries)
 
 void fill_menu_bar(Ui& ui, QMenuBar& bar, const std::vector<MenuEntry>& entries) {
     add_entries(ui, bar, entries);
+    new ButtonsFirst(bar);
 }
 
 } // namespace ksw::forms
