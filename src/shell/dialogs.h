@@ -35,6 +35,8 @@ QString fox_alrtQ(App& app, const QString& line1, const QString& line2, QPoint o
 bool v_yes_no_2(Desk& desk, const QString& question);
 bool v_yes_no_3(Desk& desk, const QString& question);
 bool v_yes_no_4(Desk& desk, const QString& question);
+/// For the documents screen: also reminds the user to close the outside program.
+bool v_yes_no_5(Desk& desk, const QString& question);
 /// Gives up after 30 seconds.
 bool v_yes_no(Desk& desk, const QString& question);
 

@@ -19,7 +19,7 @@ struct ListOptions {
     std::vector<ListColumn> columns;
     std::function<std::vector<QStringList>()> rows;
     int lines = 5;
-    Action on_move, on_choose;
+    Action on_move, on_choose, on_space;
 };
 
 /// For short lists; a table's rows belong in a `Grid`. `rows` is asked at each refresh, so it should only
@@ -35,6 +35,8 @@ public:
     List& on_move(Action handler) { return with(&ListOptions::on_move, std::move(handler)); }
     /// A double click or Enter.
     List& on_choose(Action handler) { return with(&ListOptions::on_choose, std::move(handler)); }
+    /// The space bar on the current line.
+    List& on_space(Action handler) { return with(&ListOptions::on_space, std::move(handler)); }
 };
 
 struct RadioOptions {

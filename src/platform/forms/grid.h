@@ -44,6 +44,7 @@ struct GridOptions {
     Check before_move;
     Action on_move, on_choose, on_edit;
     std::function<QString(const Row&)> sort_key;
+    std::shared_ptr<const std::vector<RecordNumber>> records;
 };
 
 /// It shows the cursor's view with its pending changes, and the highlighted line is the cursor's row: move
@@ -62,6 +63,11 @@ public:
     /// order.
     Grid& sorted_by(std::function<QString(const Row&)> key) {
         return with(&GridOptions::sort_key, std::move(key));
+    }
+    /// Lists just these rows, in this order: the result of a search, which a filter would repeat at each
+    /// step.
+    Grid& only(std::vector<RecordNumber> records) {
+        return with(&GridOptions::records, std::make_shared<std::vector<RecordNumber>>(std::move(records)));
     }
     /// The background of a line; invalid for the usual one.
     Grid& color(std::function<QColor(const Row&)> of) { return with(&GridOptions::color, std::move(of)); }

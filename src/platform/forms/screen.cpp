@@ -46,6 +46,20 @@ void Screen::mark_as_message() {
 void Screen::prepare(const Item& content) {
     set_content(content);
     focus_first();
+    size_and_place(ui().top_window());
+    if (on_open_)
+        QMetaObject::invokeMethod(
+            this, [this] { ui().run(on_open_); }, Qt::QueuedConnection);
+}
+
+void Screen::fit_content() {
+    refresh();
+    // Nested layouts hear of a shown or hidden item only through posted events.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    size_and_place(parentWidget());
+}
+
+void Screen::size_and_place(const QWidget* below) {
     layout()->activate();
     QSize size = window_.size.isValid() ? window_.size.expandedTo(minimumSizeHint()) : sizeHint();
     if (layout()->hasHeightForWidth()) {
@@ -55,16 +69,11 @@ void Screen::prepare(const Item& content) {
     }
     resize(size);
 
-    const QWidget* below = ui().top_window();
     const QRect desktop = (below ? below->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const QPoint centre = below && below->isVisible() ? below->geometry().center() : desktop.center();
     const QPoint corner = centre + offset_ - rect().center();
     move(std::max(desktop.left(), std::min(corner.x(), desktop.right() - width())),
          std::max(desktop.top(), std::min(corner.y(), desktop.bottom() - height())));
-
-    if (on_open_)
-        QMetaObject::invokeMethod(
-            this, [this] { ui().run(on_open_); }, Qt::QueuedConnection);
 }
 
 void Screen::run(const Item& content) {

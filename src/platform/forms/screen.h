@@ -36,6 +36,8 @@ public:
     void open(const Item& content, std::shared_ptr<void> owner);
     /// Also closes whatever is open above it.
     void close();
+    /// Sizes and places the window anew, after a section of it was shown or hidden.
+    void fit_content();
     Action closer() {
         return [this] { close(); };
     }
@@ -61,6 +63,7 @@ protected:
 
 private:
     void prepare(const Item& content);
+    void size_and_place(const QWidget* below);
     void request_close();
 
     Window window_;

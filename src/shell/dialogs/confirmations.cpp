@@ -61,6 +61,12 @@ bool v_yes_no_4(Desk& desk, const QString& question) {
     return Confirmation(desk, "v_yes_no_4").ask(panel(wrapped_question(question)));
 }
 
+bool v_yes_no_5(Desk& desk, const QString& question) {
+    const Item reminder =
+        label("  Remember To Close External Program When Done!").color(colors::alert).centered();
+    return Confirmation(desk, "v_yes_no_5").ask(Column{panel(wrapped_question(question)), reminder});
+}
+
 bool v_yes_no(Desk& desk, const QString& question) {
     Confirmation screen(desk, "v_yes_no", "Confirmation!");
     screen.give_up_after(30s);

@@ -71,19 +71,24 @@ bool view_file(App& app, const QString& extension, const ExportOptions& options,
                const std::function<void(const QString&, const Progress&)>& write) {
     const QString name =
         options.prefix + app.clock.now().toString("MMddyyyyHHmmss") + app.state.comp_user.trimmed();
-    const QString path = app.folder.filePath(safe_file_name(name + extension));
+    const QString path =
+        options.path.isEmpty() ? app.folder.filePath(safe_file_name(name + extension)) : options.path;
     if (!run_job(
             app, "Preparing the file...", [&](const Progress& progress) { write(path, progress); }, options))
         return false;
+    open_on_desktop(app, path);
+    return true;
+}
+
+} // namespace
+
+void open_on_desktop(App& app, const QString& path) {
     if (!app.desktop.open(path))
         tell(app.ui,
              "No program on this computer opens this kind of file. It has been saved as\n\n" +
                  QDir::toNativeSeparators(path),
              Icon::information, "Status");
-    return true;
 }
-
-} // namespace
 
 bool layout_exists(App& app, const QString& layout) {
     return layouts(app).contains(layout);
@@ -148,7 +153,8 @@ bool view_pictures_in_word(App& app, const std::vector<NamedPicture>& pictures) 
     std::vector<CaptionedPicture> captioned;
     for (const NamedPicture& picture : pictures)
         captioned.push_back({picture.file, picture.name});
-    return view_file(app, ".DOC", {}, [&](const QString& path, const Progress& progress) {
+    const QString file = app.workstation.view_folder().filePath("kestrowe-temp.doc");
+    return view_file(app, ".DOC", {.path = file}, [&](const QString& path, const Progress& progress) {
         write_rtf(compose(picture_column(captioned), {.picture_folder = app.folder.path()}, progress), path,
                   progress);
     });

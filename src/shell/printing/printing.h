@@ -51,7 +51,11 @@ struct ExportOptions {
     /// Shown, with the reason under it, when the file cannot be made.
     QString failure = "There appears to be a problem creating this report! Process Aborted!";
     forms::Icon failure_icon = forms::Icon::information;
+    QString path{}; ///< In place of the file in the data folder.
 };
+
+/// Hands a file to its associated program; without one, says so and where the file is.
+void open_on_desktop(App& app, const QString& path);
 
 bool layout_exists(App& app, const QString& layout);
 

@@ -42,11 +42,16 @@ public:
 
 protected:
     bool handle_key(QKeyEvent& event) override {
+        const bool on_a_line = *options_.current > 0 && *options_.current <= table_.rowCount();
+        if (event.key() == Qt::Key_Space && options_.on_space && on_a_line) {
+            form().ui().run(options_.on_space);
+            return true;
+        }
         if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
             return false;
         if (!options_.on_choose)
             form().press_enter();
-        else if (*options_.current > 0 && *options_.current <= table_.rowCount())
+        else if (on_a_line)
             form().ui().run(options_.on_choose);
         return true;
     }

@@ -6,7 +6,7 @@
 namespace ksw::forms {
 
 ListedRows::ListedRows(const GridOptions& options, const tables::KeyRange& range)
-    : cursor_(options.cursor->mirror()) {
+    : cursor_(options.cursor->mirror()), sorted_(options.records) {
     if (options.range)
         cursor_.set_range(range);
     if (options.filter)
@@ -16,9 +16,10 @@ ListedRows::ListedRows(const GridOptions& options, const tables::KeyRange& range
     std::multimap<QString, RecordNumber> keyed;
     for (const tables::Cursor& row : cursor_)
         keyed.emplace(options.sort_key(row), row.record_number());
-    sorted_.emplace();
+    const auto records = std::make_shared<std::vector<RecordNumber>>();
     for (const auto& [key, record] : keyed)
-        sorted_->push_back(record);
+        records->push_back(record);
+    sorted_ = records;
 }
 
 double ListedRows::fraction() const {

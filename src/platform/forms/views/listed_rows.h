@@ -27,7 +27,7 @@ private:
     bool go_to_place(std::ptrdiff_t place);
 
     tables::Cursor cursor_;
-    std::optional<std::vector<RecordNumber>> sorted_;
+    std::shared_ptr<const std::vector<RecordNumber>> sorted_;
     std::ptrdiff_t place_ = 0;
 };
 

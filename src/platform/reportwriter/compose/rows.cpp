@@ -29,7 +29,8 @@ private:
 /// Rows are noted by number first, so that a run can look ahead, add up and go back.
 class CursorRows final : public Selection {
 public:
-    explicit CursorRows(Cursor& cursor) : cursor_(cursor), guard_(cursor) {}
+    explicit CursorRows(Cursor& cursor, std::vector<RecordNumber> numbers = {})
+        : cursor_(cursor), guard_(cursor), numbers_(std::move(numbers)) {}
 
     /// From the current row on.
     void gather(std::int64_t count, const tables::Filter& where, const Progress& progress) {
@@ -86,6 +87,12 @@ Rows Rows::matching(Cursor& cursor, std::string tag, std::function<std::string()
                 cursor.first();
                 rows->gather(wanted.empty() ? 0 : every_row, {}, progress);
                 return rows;
+            }};
+}
+
+Rows Rows::numbered(Cursor& cursor, std::vector<RecordNumber> numbers) {
+    return {cursor, [&cursor, numbers = std::move(numbers)](const Progress&) {
+                return std::make_unique<CursorRows>(cursor, numbers);
             }};
 }
 

@@ -30,6 +30,8 @@ public:
     static Rows next(tables::Cursor& cursor, std::int64_t count, tables::Filter where = {});
     /// The rows whose key in `tag` begins with what `key` gives at the time; none for an empty key.
     static Rows matching(tables::Cursor& cursor, std::string tag, std::function<std::string()> key);
+    /// Rows that were chosen beforehand, in that order.
+    static Rows numbered(tables::Cursor& cursor, std::vector<RecordNumber> numbers);
     /// A work list made in memory. Every record has that structure.
     static Rows of(QString alias, tables::Structure structure, std::vector<Record> records);
 
