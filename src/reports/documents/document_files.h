@@ -1,0 +1,51 @@
+// A client's documents as files in the shared tree `Scanned_Docs`. A file is the client's by its name alone.
+// A failure throws `tables::Error`, naming the file.
+#pragma once
+
+#include <QDir>
+
+#include <vector>
+
+namespace ksw::reports {
+
+struct Document {
+    QString path; ///< In its real case.
+
+    QString file_name() const { return QFileInfo(path).fileName(); }
+    /// Without the client's prefix.
+    QString short_name() const;
+    /// "JPG", "PDF", "DOC", "DOCX", or whatever else the name ends in.
+    QString type() const;
+    bool has_extension(std::initializer_list<const char*> extensions) const;
+    /// With its folders in lower case, as the user sees it.
+    QString shown_path() const;
+
+    bool operator==(const Document&) const = default;
+};
+using Documents = std::vector<Document>;
+
+/// In lower case, with a closing separator.
+QString shown_folder(const QDir& folder);
+
+/// The client id without its colons, and "_".
+QString client_prefix(const QString& client_id);
+/// Sorted by name. A client without an id has none.
+Documents documents_in(const QDir& folder, const QString& client_id);
+/// The standard folders that the tree has, in the order in which all of a client's documents are listed.
+std::vector<QDir> leaf_folders(const QDir& tree);
+
+bool is_valid_description(const QString& description);
+/// What the pages of one scan have before their numbers.
+QString scan_prefix(const QString& client_id, const QString& description);
+/// Where an import of that file goes; the document that is there already, if it has that name in any case.
+Document import_target(const QString& source, const QDir& folder, const QString& client_id);
+/// Never replaces a file: false when the folder has one of that name. The source goes only once the copy is
+/// whole, and after a failure there is no copy.
+[[nodiscard]] bool move_document(const Document& document, const QDir& folder);
+
+/// A web page of the pictures, one under the other.
+QByteArray picture_page(const Documents& pictures, bool with_names);
+/// The paths, one to a line. A path with a line break throws.
+QByteArray slide_list(const Documents& pictures);
+
+} // namespace ksw::reports

@@ -1,0 +1,15 @@
+// Choosing a folder of the document tree.
+#pragma once
+
+#include "shell/app.h"
+
+namespace ksw::reports {
+
+/// `Scanned_Docs`, made when it is missing.
+QDir document_tree(const App& app);
+
+/// A folder inside a category. Anything else, or giving up, is refused with a message. Links are not
+/// offered, since they could lead out of the tree.
+std::optional<QDir> pick_document_folder(App& app, const QString& request);
+
+} // namespace ksw::reports

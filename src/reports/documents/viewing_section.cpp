@@ -1,0 +1,111 @@
+// The lists of the documents screen and the buttons that work on them.
+#include "reports/documents/viewing_section.h"
+
+#include "platform/forms/kit.h"
+#include "reports/documents/folder_picker.h"
+#include "reports/documents/tasks.h"
+#include "shell/dialogs.h"
+
+namespace ksw::reports {
+
+using namespace forms;
+
+namespace {
+
+QStringList file_type_choices() {
+    return {"Show All Valid Files", "Show Only JPG Files", "Show DOC/DOCX Files", "Show Only PDF Files"};
+}
+
+QStringList types_of(const QString& choice) {
+    const QList<QStringList> types{{}, {"JPG"}, {"DOC", "DOCX"}, {"PDF"}};
+    return types.value(file_type_choices().indexOf(choice));
+}
+
+} // namespace
+
+ViewingSection::ViewingSection(App& app, QString client_id)
+    : app_(app), client_id_(std::move(client_id)), list_(app.workstation.install_folder()),
+      file_type_(file_type_choices().first()) {}
+
+Element ViewingSection::content() {
+    const auto name_and_add = [this] {
+        tell(app_.ui, existing_names_.at(existing_line_ - 1));
+        add_existing();
+    };
+    return Column{
+        label("Existing Documents From Selected Folder").bold(),
+        List(existing_line_, existing_names_, 50)
+            .lines(4)
+            .on_choose(name_and_add)
+            .on_space([this] { add_existing(); })
+            .called("Existing Documents From Selected Folder"),
+        note("Click in CheckBox to Toggle Selection On/Off"),
+        Grid(list_.rows(),
+             {edited_column("X", scan_temp::isselected), column("Type", scan_temp::xtention, 5),
+              column("Filename", scan_temp::filename, 36), column("Comboname", scan_temp::comboname, 24)})
+            .lines(7)
+            .stretch(),
+        Line{drop_down(file_type_, file_type_choices()).width(22).called("File type").on_pick([this] {
+                 list_.show_only(types_of(file_type_));
+             }),
+             spacer(), button("Chk All", [this] { list_.check_all(true); }),
+             button("Clear All Chk Marks", [this] { list_.check_all(false); })},
+        group("Tasks:", tasks())};
+}
+
+Item ViewingSection::tasks() {
+    const auto task = [this](const QString& caption, void (*run)(App&, WorkList&)) {
+        return Line{button("Go", [this, run] { run(app_, list_); }).compact().tip(caption), label(caption)};
+    };
+    const auto remove = [this] {
+        delete_checked(app_, list_);
+        read_existing();
+    };
+    return Line{
+        Column{task("Slideshow of Chk JPG Files", show_slides),
+               task("View Chk Files In Browser", view_in_browser),
+               task("Move Chk Files To New Folder ", move_checked)},
+        gap(),
+        Column{task("Edit Chk JPG Image File", edit_picture), task("View Chk Files As PDF", view_as_pdf),
+               task("View Files - DOC or DOCX", view_in_word_processor)},
+        spacer(), button("Del", remove).compact().no_tab().enabled_when([this] { return may_delete_; })};
+}
+
+void ViewingSection::list_folder(const QDir& folder) {
+    folder_ = folder;
+    read_existing();
+    list_.list(existing_);
+}
+
+void ViewingSection::list_folder_after_adding(const QDir& folder) {
+    list_.show_only({});
+    list_folder(folder);
+}
+
+void ViewingSection::list_every_folder() {
+    may_delete_ = false;
+    Documents all;
+    for (const QDir& folder : leaf_folders(document_tree(app_))) {
+        folder_ = folder;
+        read_existing();
+        all.insert(all.end(), existing_.begin(), existing_.end());
+    }
+    list_.list(all);
+}
+
+void ViewingSection::read_existing() {
+    existing_ = documents_in(folder_.value(), client_id_);
+    existing_names_.clear();
+    for (const Document& document : existing_)
+        existing_names_ << document.short_name().left(50);
+    existing_line_ = 0;
+}
+
+void ViewingSection::add_existing() {
+    if (existing_names_.at(existing_line_ - 1).trimmed().size() < 5)
+        tell_status(app_, "Invalid Data Selected. Process Aborted!");
+    else
+        list_.add(existing_.at(static_cast<std::size_t>(existing_line_ - 1)));
+}
+
+} // namespace ksw::reports

@@ -1,0 +1,39 @@
+// The right section of the documents screen: what is in the folder, the grid with its marks, and the tasks.
+#pragma once
+
+#include "platform/forms/item.h"
+#include "reports/documents/work_list.h"
+#include "shell/app.h"
+
+namespace ksw::reports {
+
+class ViewingSection {
+public:
+    ViewingSection(App& app, QString client_id);
+
+    forms::Element content();
+
+    /// Under the file-type filter that is in force.
+    void list_folder(const QDir& folder);
+    /// Lifts the filter, so that a new document is seen whatever its type.
+    void list_folder_after_adding(const QDir& folder);
+    /// Nothing can be deleted from then on.
+    void list_every_folder();
+
+private:
+    forms::Item tasks();
+    void read_existing();
+    void add_existing();
+
+    App& app_;
+    const QString client_id_;
+    WorkList list_;
+    std::optional<QDir> folder_;
+    Documents existing_;
+    QStringList existing_names_;
+    int existing_line_ = 0;
+    QString file_type_;
+    bool may_delete_ = true;
+};
+
+} // namespace ksw::reports

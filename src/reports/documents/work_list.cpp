@@ -1,0 +1,122 @@
+// Keeping `scan_temp` and the documents behind it in step.
+#include "reports/documents/work_list.h"
+
+#include "platform/fields/code_page.h"
+#include "platform/tables/maintenance.h"
+
+#include <QScopeGuard>
+
+namespace ksw::reports {
+namespace {
+
+QString storable(QString text) {
+    while (const auto character = unstorable_character(text))
+        text.replace(*character, "?");
+    return text;
+}
+
+void describe(const Document& document, const QString& path, Row& row) {
+    row.set(scan_temp::filename, storable(document.short_name()));
+    row.set(scan_temp::comboname, storable(path));
+    row.set(scan_temp::xtention, storable(document.type()));
+    row.set(scan_temp::isselected, false);
+}
+
+} // namespace
+
+tables::Structure scan_temp_structure() {
+    using namespace scan_temp;
+    return tables::Structure({filename.spec(), comboname.spec(), xtention.spec(), isselected.spec()});
+}
+
+std::vector<Record> report_lines(const Documents& documents, const QDir& data_folder) {
+    std::vector<Record> lines;
+    for (const Document& document : documents)
+        describe(document, data_folder.relativeFilePath(document.path),
+                 lines.emplace_back(scan_temp_structure()));
+    return lines;
+}
+
+WorkList::WorkList(const QDir& install_folder) : database_(install_folder.filesystemAbsolutePath()) {
+    // Making it anew also brings an older copy up to these fields.
+    tables::create_table(database_, scan_temp::table, scan_temp_structure());
+    rows_ = database_.open(scan_temp::table, {}, tables::Access::exclusive);
+}
+
+void WorkList::list(const Documents& documents) {
+    const tables::Filter shown = rows_.view().filter;
+    rows_.set_filter({});
+    for (tables::Cursor& row : rows_)
+        row.remove();
+    for (const Document& document : documents)
+        append(document);
+    rows_.set_filter(shown);
+    store();
+    rows_.first();
+}
+
+void WorkList::add(const Document& document) {
+    tables::Cursor every_row = rows_.clone();
+    every_row.set_filter({});
+    for (const tables::Cursor& row : every_row) {
+        if (document_of(row) == document)
+            return;
+    }
+    append(document);
+    store();
+}
+
+void WorkList::drop(const Document& document) {
+    for (tables::Cursor& row : rows_) {
+        if (document_of(row) == document)
+            row.remove();
+    }
+    store();
+    rows_.first();
+}
+
+void WorkList::show_only(const QStringList& types) {
+    rows_.set_filter(
+        [types](const Row& row) { return types.isEmpty() || types.contains(row[scan_temp::xtention]); });
+    rows_.first();
+}
+
+void WorkList::check_all(bool checked) {
+    for (Row& row : rows_)
+        row.set(scan_temp::isselected, checked);
+    store();
+    rows_.first();
+}
+
+Documents WorkList::checked() const {
+    Documents documents;
+    for (const tables::Cursor& row : rows_.clone()) {
+        if (row[scan_temp::isselected])
+            documents.push_back(document_of(row));
+    }
+    return documents;
+}
+
+void WorkList::append(const Document& document) {
+    rows_.append();
+    describe(document, document.shown_path(), rows_);
+    by_record_.push_back(document);
+}
+
+const Document& WorkList::document_of(const tables::Cursor& row) const {
+    return by_record_.at(static_cast<std::size_t>(row.record_number() - 1));
+}
+
+void WorkList::store() {
+    // After a failure the numbers must still lead to the right files: a task may delete them.
+    const auto keep_in_step = qScopeGuard([this, stored = rows_.stored_rows()] {
+        if (rows_.has_changes()) {
+            rows_.revert();
+            by_record_.resize(static_cast<std::size_t>(stored));
+        }
+    });
+    if (!rows_.commit())
+        throw tables::Error("The list of documents could not be stored.");
+}
+
+} // namespace ksw::reports
