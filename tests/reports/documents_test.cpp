@@ -1,0 +1,166 @@
+// Listing, scanning and importing a client's documents.
+#include "data/work_folders.h"
+#include "reports/documents/document_files.h"
+#include "reports/documents_fixture.h"
+#include "reports/reports.h"
+
+namespace ksw::testing {
+namespace {
+
+using namespace reports;
+using ::testing::ElementsAre;
+using ClientDocuments = DocumentsTest;
+
+TEST_F(ClientDocuments, ListsOnlyTheClientsFilesOfAFolderInsideACategory) {
+    put(hospitals, "b.pdf");
+    put(hospitals, "A.jpg");
+    write_file(hospitals.filePath("19990101120000_other.pdf"), {});
+    QFile::link(office.make_folder().path(), hospitals.filePath("../Way_Out"));
+    open_on_hospitals();
+    EXPECT_EQ(user.text("folder_line"), R"(Folder:  personal_injury_damages \ hospitals \ )");
+    EXPECT_THAT(grid(), ElementsAre("A.jpg", "b.pdf"));
+
+    user.click("Step 1 - Select Folder");
+    user.click_line("Personal_Injury_Damages");
+    EXPECT_FALSE(user.sees("Way_Out"));
+    user.click("OK");
+    user.answer("You have not selected a proper SUB FOLDER");
+    EXPECT_FALSE(user.has("Import File") || user.has("Chk All") ||
+                 user.has("Select All Scanned Files For This Client"));
+}
+
+TEST_F(ClientDocuments, ListsEveryFolderForViewingOnly) {
+    qsizetype leaves = 0;
+    for (const DocumentCategory& category : document_categories())
+        leaves += category.leaves.size();
+    const std::vector<QDir> folders = leaf_folders(office.folder.filePath("Scanned_Docs"));
+    EXPECT_EQ(std::ssize(folders), leaves);
+    put(hospitals, "bill.pdf");
+    put(maps, "crossing.jpg");
+    put(folders.back(), "a_note.doc");
+    open_screen();
+    user.click("Select All Scanned Files For This Client");
+    EXPECT_THAT(grid(), ElementsAre("crossing.jpg", "bill.pdf", "a_note.doc"));
+    EXPECT_THAT(user.lines(1), ElementsAre("a_note.doc"));
+    EXPECT_FALSE(user.enabled("Del") || user.has("Step 1 - Select Folder"));
+
+    user.pick("File type", "Show Only PDF Files");
+    user.double_click_line("a_note.doc");
+    user.answer("a_note.doc");
+    user.press(Qt::Key_Space);
+    user.pick("File type", "Show All Valid Files");
+    EXPECT_EQ(grid().size(), 3);
+}
+
+TEST_F(ClientDocuments, NeedAClientAndTheDesksWorkTable) {
+    open_screen();
+    Driver same_desk(office, {.workstation = user.workstation});
+    same_desk.open(v_scanned_docs);
+    same_desk.answer("already open on this computer");
+    same_desk.open([](App& app) {
+        app.tables.auto_.go_past_last();
+        v_scanned_docs(app);
+    });
+    same_desk.answer("Select a client first");
+}
+
+TEST_F(ClientDocuments, ScansTheFeederPastTakenPageNumbers) {
+    const QString taken = put(hospitals, "Car_damage_02.JPG");
+    user.menu({"File", "Image Editor / Select TWAIN Device"});
+    user.answer("The following program is an external utility program");
+    user.double_click_line("test:1");
+    open_on_hospitals();
+    for (const char* description : {"Car ", "Car, front", "Car\\front"}) {
+        user.enter("Enter Description for Document", description);
+        user.click("Scan New File");
+        user.answer("You have not entered a valid Description.");
+    }
+    user.enter("Enter Description for Document", " Car damage");
+    user.click("Scan New File");
+    user.click("Click here when scanning is done");
+
+    EXPECT_EQ(files_in(hospitals).size(), 11);
+    EXPECT_EQ(read_file(taken), "Car_damage_02.JPG");
+    EXPECT_EQ(grid().value(0), "Car_damage_01.jpg");
+    const QImage last_page(hospitals.filePath(prefix + "Car_damage_11.jpg"));
+    EXPECT_EQ(qRound(last_page.dotsPerMeterX() * 0.0254), 200);
+}
+
+TEST_F(ClientDocuments, SaysWhenThereIsNoScanner) {
+    const SaneDevices none("");
+    open_on_hospitals();
+    user.enter("Enter Description for Document", "Car damage");
+    user.click("Scan New File");
+    user.click("Step 3 - Done / Exit");
+    user.answer("No scanner was found");
+    EXPECT_THAT(files_in(hospitals), ElementsAre());
+}
+
+TEST_F(ClientDocuments, ScansThroughTheImageProgramWhereItCanCarryThePath) {
+    const QString program = install_image_program();
+    make_folder(hospitals.filePath("St. Jude (East)"));
+    open_on_hospitals();
+    user.enter("Enter Description for Document", "Car damage");
+    user.click("Scan New File");
+    user.click("Step 1 - Select Folder");
+    user.click_line("Personal_Injury_Damages");
+    pick_folder("Hospitals", "St. Jude");
+    user.click("Scan New File");
+    user.answer("cannot scan into a folder");
+
+    ASSERT_EQ(user.desktop.started.size(), 1U);
+    EXPECT_EQ(user.desktop.started[0].program, program);
+    EXPECT_THAT(user.desktop.started[0].arguments,
+                ElementsAre("/batchscan=(" + prefix + "Car_damage_,1,1,2,1," + hospitals.path() + "/,jpg,0)",
+                            "/scanhidden", "/dpi=(200,200)", "/jpgq=100"));
+}
+
+TEST_F(ClientDocuments, ImportsACopyAndAsksBeforeReplacingOne) {
+    const QDir outside = office.make_folder();
+    const auto import = [&](const QString& name, const QByteArray& content) {
+        write_file(outside.filePath(name), content);
+        user.click("Import File");
+        user.pick_path(outside.filePath(name));
+    };
+    const QString copy = hospitals.filePath(prefix + "My_Letter.docx");
+    open_on_hospitals();
+    user.pick("File type", "Show Only PDF Files");
+    import("Letter.ocx", "");
+    user.answer("You have not selected a Valid file type.");
+    import("My Letter.docx", "first");
+    user.answer("Do you want to IMPORT", "Yes");
+    user.answer("File has been copied into following folder : " + hospitals.path().toLower());
+    EXPECT_THAT(grid(), ElementsAre("My_Letter.docx"));
+
+    import("MY LETTER.DOCX", "second");
+    user.answer("Do you want to IMPORT", "Yes");
+    user.press(Qt::Key_Return);
+    user.answer("Import cancelled!");
+    EXPECT_EQ(read_file(copy), "first");
+    import("MY LETTER.DOCX", "second");
+    user.answer("Do you want to IMPORT", "Yes");
+    user.answer("OVERWRITE", "Yes");
+    user.answer("File has been copied");
+    EXPECT_EQ(read_file(copy), "second");
+    EXPECT_TRUE(outside.exists("MY LETTER.DOCX"));
+
+    hospitals.removeRecursively();
+    import("Lost.pdf", "");
+    user.answer("Do you want to IMPORT", "Yes");
+    user.answer("cannot be written");
+}
+
+TEST(DocumentFiles, OddNamesCannotBreakOutOfThePageOrTheSlideList) {
+    EXPECT_EQ(
+        picture_page({{"/Docs/20100310100000_<b>\"é\"#.jpg"}}, true).toStdString(),
+        "<html>\r\n<head>\r\n"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\" >\r\n"
+        "</head>\r\n<body>\r\n<table>\r\n"
+        "<tr><td>\r\n&lt;b&gt;&quot;&#233;&quot;#.jpg</td></tr>\r\n<tr><td>\r\n"
+        "<img src=\"/Docs/20100310100000_%3Cb%3E%22%C3%A9%22%23.jpg\" border=0 width=800 ></td></tr>\r\n"
+        "</table>\r\n</body>\r\n</html>\r\n");
+    EXPECT_THROW(slide_list({{"/Docs/a\n/etc/b.jpg"}}), tables::Error);
+}
+
+} // namespace
+} // namespace ksw::testing
