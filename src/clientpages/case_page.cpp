@@ -6,7 +6,7 @@
 namespace ksw {
 
 void CasePage::arrived() {
-    edit = {};
+    end_edit();
     visit = {.is_passenger = is_passenger_client(app.tables.auto_)};
     for (tables::Cursor* child : {&app.tables.defends, &app.tables.pass, &app.tables.clidocs}) {
         if (!app.state.edit_mode && child->has_changes()) {
@@ -17,16 +17,24 @@ void CasePage::arrived() {
 }
 
 void CasePage::saved() {
-    edit = {};
-    visit.notebook_sought = false;
+    end_edit();
+    visit.notebook_sought = visit.doctor_sought = false;
     app.state.brief_pass = false;
 }
 
 void CasePage::cancelled() {
     saved();
     app.tables.auto_.sync_children();
-    visit.show_6to10docs = false;
-    visit.marked_doctor_slot = tabs.client == client_tab::doctors && app.tables.clidocs.has_row() ? 1 : 0;
+    if (tabs.client == client_tab::doctors) {
+        visit.doctors.update(app.tables.clidocs, app.tables.auto_);
+        visit.doctors.show(1, app.tables.clidocs);
+    }
+}
+
+void CasePage::end_edit() {
+    edit = {};
+    shown_statute.drop();
+    shown_clinic.drop();
 }
 
 } // namespace ksw

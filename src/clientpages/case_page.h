@@ -1,6 +1,8 @@
 // What the pages of a case share with each other and with the main screen, which owns this and shows them.
 #pragma once
 
+#include "clientpages/doctor_list.h"
+#include "clientpages/stand_in.h"
 #include "platform/forms/form.h"
 #include "shell/app.h"
 
@@ -26,23 +28,23 @@ struct CasePage {
     };
     /// Lasts until Save or Cancel, and never beyond the client.
     struct Edit {
-        /// Shown in place of `auto.statute`, and never stored.
-        std::optional<QDate> interim_statute;
         /// The entry being written; Save hands it to `commit_with_entry`.
         QString new_note;
         bool writing_note = false;
         bool modifying_notes = false;
+        bool in_new_note_box = false;
     };
     /// Lasts until the user leaves the client.
     struct Visit {
-        bool show_6to10docs = false;
-        int marked_doctor_slot = 0;
+        DoctorList doctors;
         bool email_panel = false;
-        /// Looked up when first shown; nothing for a client who is no passenger.
-        std::optional<bool> passenger_lock;
         bool is_passenger = false;
+        /// Looked up when it is first shown.
+        std::optional<bool> passenger_lock;
         /// The client's notebook was found or started, or could not be for now.
         bool notebook_sought = false;
+        /// Likewise the first doctor row of a work-comp case.
+        bool doctor_sought = false;
     };
 
     /// `form` is only kept, so it may be still under construction.
@@ -66,6 +68,15 @@ struct CasePage {
     Positions tabs;
     Edit edit;
     Visit visit;
+    /// An interim statute is shown in place of `auto.statute`, and never stored.
+    StandIn shown_statute{app.tables.auto_};
+    /// A new doctor's placeholder is out of the way while the user is in its box.
+    StandIn shown_clinic{app.tables.clidocs};
+    QString selected_notes;
+    bool police_pictures = true;
+
+private:
+    void end_edit();
 };
 
 } // namespace ksw

@@ -31,7 +31,6 @@ void append_notebook(SharedTables& tables, const QString& header) {
     tables.comments.append();
     tables.comments.set(comments::client_id, tables[auto_::client_id]);
     tables.comments.set(comments::comments, header);
-    copy_name_key(tables.auto_, tables.comments);
 }
 
 } // namespace

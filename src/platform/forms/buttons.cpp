@@ -125,6 +125,13 @@ QWidget* build_button(Form& form, const ButtonOptions& options) {
 
 Button::Button(ButtonOptions options) : Configured(std::move(options), build_button) {}
 
+Button& Button::before(Check check) {
+    return with(&ButtonOptions::action, [check = std::move(check), action = options_->action] {
+        if (check())
+            action();
+    });
+}
+
 Button button(Caption text, Action action) {
     return Button({.text = std::move(text), .action = std::move(action)});
 }

@@ -24,6 +24,8 @@ public:
     Button& on_enter() { return with(&ButtonOptions::on_enter, true); }
     /// Escape presses it, while it is enabled and shown.
     Button& on_escape() { return with(&ButtonOptions::on_escape, true); }
+    /// Asked at each press, ahead of the action; a veto leaves the action out.
+    Button& before(Check check);
     Button& no_tab() { return with(&ButtonOptions::tab_stop, false); }
     /// No wider than its caption.
     Button& compact() { return with(&ButtonOptions::compact, true); }

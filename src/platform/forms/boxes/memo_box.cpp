@@ -1,6 +1,7 @@
 // The box of several lines.
 #include "platform/forms/boxes/bound_control.h"
 #include "platform/forms/boxes/memo_text.h"
+#include "platform/forms/caret.h"
 #include "platform/forms/form.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/theme.h"
@@ -43,6 +44,21 @@ public:
         }
     }
 
+    void move_to_end() { edit_.moveCursor(QTextCursor::End); }
+
+    void insert(const QString& text) {
+        QTextCursor caret = edit_.textCursor();
+        const QString edited = with_replaced(text_, caret.selectionStart(), caret.selectionEnd(), text);
+        if (edit_.isReadOnly() || !admits(edited))
+            return;
+        {
+            const QScopedValueRollback own_edit(editing_itself_, true);
+            caret.insertText(with_plain_breaks(text));
+        }
+        text_ = edited;
+        changed_by_user();
+    }
+
 protected:
     void show(const tables::Value& value) override {
         text_ = Text::decode(value);
@@ -72,16 +88,20 @@ protected:
 private:
     QString editor_text() const { return with_line_feeds(edit_.document()->toRawText()); }
 
+    bool admits(const QString& edited) const {
+        const bool too_long = limit() > 0 && edited.size() > limit() && edited.size() > text_.size();
+        if (too_long)
+            notice(form().ui(), QString("This field holds at most %1 characters.").arg(limit()));
+        return !too_long && !refuses(edited);
+    }
+
     void take_edit() {
-        if (is_showing() || undoing_)
+        if (is_showing() || editing_itself_)
             return;
         const QString edited = with_edit_applied(text_, editor_text());
         if (edited == text_)
             return;
-        const bool too_long = limit() > 0 && edited.size() > limit() && edited.size() > text_.size();
-        if (too_long)
-            notice(form().ui(), QString("This field holds at most %1 characters.").arg(limit()));
-        if (too_long || refuses(edited))
+        if (!admits(edited))
             return take_back(edited);
         text_ = edited;
         changed_by_user();
@@ -89,7 +109,7 @@ private:
 
     /// Not by undo, which would take the whole run of typing with it.
     void take_back(const QString& refused) {
-        const QScopedValueRollback undoing(undoing_, true);
+        const QScopedValueRollback own_edit(editing_itself_, true);
         const QString shown = with_plain_breaks(text_);
         const qsizetype caret =
             edit_.textCursor().position() - (with_plain_breaks(refused).size() - shown.size());
@@ -102,10 +122,29 @@ private:
 
     QPlainTextEdit& edit_;
     QString text_; ///< In stored form, and with the trailing blanks that a text field drops.
-    bool undoing_ = false;
+    bool editing_itself_ = false;
 };
 
+MemoBox* focused_memo(const Form& form) {
+    const QWidget* focused = form.focusWidget();
+    for (QObject* part : focused ? focused->children() : QObjectList()) {
+        if (auto* box = dynamic_cast<MemoBox*>(part))
+            return box;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void move_caret_to_end(Form& form) {
+    if (MemoBox* box = focused_memo(form))
+        box->move_to_end();
+}
+
+void type_at_caret(Form& form, const QString& text) {
+    if (MemoBox* box = focused_memo(form))
+        box->insert(text);
+}
 
 QWidget* build_memo_box(Form& form, const BoxOptions& options) {
     auto* edit = new MemoEdit(options);

@@ -34,6 +34,10 @@ QString with_plain_breaks(const QString& stored) {
     return shown;
 }
 
+QString with_replaced(const QString& stored, qsizetype from, qsizetype to, const QString& text) {
+    return stored.left(stored_place(stored, from)) + text + stored.mid(stored_place(stored, to));
+}
+
 QString with_edit_applied(const QString& stored, const QString& edited) {
     const QString shown = with_plain_breaks(stored);
     const qsizetype head =
@@ -41,9 +45,8 @@ QString with_edit_applied(const QString& stored, const QString& edited) {
     const qsizetype tail =
         std::mismatch(shown.rbegin(), shown.rend() - head, edited.rbegin(), edited.rend() - head).first -
         shown.rbegin();
-    return stored.left(stored_place(stored, head)) +
-           edited.mid(head, edited.size() - head - tail).replace('\n', "\r\n") +
-           stored.mid(stored_place(stored, shown.size() - tail));
+    return with_replaced(stored, head, shown.size() - tail,
+                         edited.mid(head, edited.size() - head - tail).replace('\n', "\r\n"));
 }
 
 } // namespace ksw::forms

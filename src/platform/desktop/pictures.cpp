@@ -1,0 +1,61 @@
+// Reading and scaling with Qt's image classes. The content decides the format, never the name.
+#include "platform/desktop/pictures.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace ksw::desktop {
+namespace {
+
+constexpr int jpeg_quality = 88;
+
+QString extension_for(const QString& file, const QByteArray& format) {
+    const QString own = QFileInfo(file).suffix();
+    const QString usual = format == "jpeg" ? "jpg" : QString::fromLatin1(format);
+    return own.toLower() == usual || own.toLower() == format ? own : usual;
+}
+
+} // namespace
+
+std::optional<FittedPicture> fit_picture(const QString& file, QSize bounds) {
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QImageReader reader(&source);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    QByteArray format = reader.format();
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+
+    if (image.width() <= bounds.width() && image.height() <= bounds.height()) {
+        const QByteArray bytes = source.seek(0) ? source.readAll() : QByteArray();
+        if (bytes.size() != source.size())
+            return std::nullopt;
+        return FittedPicture{bytes, extension_for(file, format)};
+    }
+
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        format = "png";
+    const QSize size = image.size().scaled(bounds, Qt::KeepAspectRatio).expandedTo({1, 1});
+    QBuffer scaled;
+    if (!image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+             .save(&scaled, format.constData(), format == "jpeg" ? jpeg_quality : -1))
+        return std::nullopt;
+    return FittedPicture{scaled.data(), extension_for(file, format), true};
+}
+
+bool is_picture(const QString& file) {
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
+}
+
+QString picture_filter() {
+    return "Pictures (*.jpg *.jpeg *.png *.bmp *.gif);;All files (*)";
+}
+
+} // namespace ksw::desktop
