@@ -32,7 +32,7 @@ struct CasePage {
         QString new_note;
         bool writing_note = false;
         bool modifying_notes = false;
-        bool in_new_note_box = false;
+        bool in_note_box = false;
     };
     /// Lasts until the user leaves the client.
     struct Visit {

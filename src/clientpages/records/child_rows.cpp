@@ -22,6 +22,8 @@ void append_for_client(tables::Cursor& child, const Row& client) {
 }
 
 tables::Outcome detach_row(tables::Cursor& child, const std::vector<Field>& blanked) {
+    if (!child.has_row())
+        return {};
     tables::Cursor stored = child.clone();
     if (child.record_number() > 0 && stored.go(child.record_number())) {
         stored.clear(auto_::client_id);

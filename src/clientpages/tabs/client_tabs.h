@@ -24,6 +24,7 @@ forms::Page contacts_tab(CasePage& page);
 
 /// From the name to the second phone.
 FieldLines name_and_address_lines(CasePage& page, const QStringList& titles);
+forms::Box social_security_box();
 FieldLines employer_lines(CasePage& page);
 /// Six captions, from the occupation to the lost wages; `last` is the box of those.
 FieldLines job_lines(const std::array<const char*, 6>& captions, const forms::Box& last);
@@ -34,7 +35,9 @@ inline constexpr auto doctor_transfer_tip = "Transfer Doctor/Clinic info from Ro
 Contact doctor_contact();
 /// From the specialty to the phone.
 FieldLines doctor_detail_lines();
-forms::Item injury_facts();
+forms::Element injury_facts();
+/// Whether a doctor is shown; says so if not.
+bool has_doctor(App& app);
 /// Asks first. True when the shown doctor was detached.
 bool delete_doctor(App& app);
 

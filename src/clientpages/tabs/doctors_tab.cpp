@@ -23,13 +23,9 @@ void update_doclist(CasePage& page) {
 }
 
 bool may_replace_doctor(App& app) {
-    if (!app.tables.clidocs.has_row()) {
-        tell_status(app, "You have not added a doctor to this client yet! Process aborted!");
-        return false;
-    }
-    return is_blank(app.tables.clidocs, clidocs::doc_clinic) ||
-           ask(app.ui, "Are You Sure You Want To Add/Change Existing Displayed Doctor?  ",
-               "Select A New Doctor");
+    return has_doctor(app) && (is_blank(app.tables.clidocs, clidocs::doc_clinic) ||
+                               ask(app.ui, "Are You Sure You Want To Add/Change Existing Displayed Doctor?  ",
+                                   "Select A New Doctor"));
 }
 
 void add_doctor(CasePage& page) {
@@ -102,11 +98,18 @@ FieldLines doctor_detail_lines() {
             {"Phone #", phone(clidocs::doc_phon)}};
 }
 
-Item injury_facts() {
+Element injury_facts() {
     constexpr auto injuries = "Type Of Injuries (enter below)";
     return Column{Fields{{"Client  Need Hospital (Y/N)", yes_no(auto_::taketohosp)},
                          {"Client  Need Ambulance (Y/N)", yes_no(auto_::byambulanc)}},
                   injuries, memo(auto_::kindofinju).width(26).lines(2).called(injuries).stretch()};
+}
+
+bool has_doctor(App& app) {
+    if (app.tables.clidocs.has_row())
+        return true;
+    tell_status(app, "You have not added a doctor to this client yet! Process aborted!");
+    return false;
 }
 
 bool delete_doctor(App& app) {

@@ -92,15 +92,15 @@ Page notes_tab(CasePage& page) {
     const Condition shows_notebook = [&app, &edit] { return edit.modifying_notes || !app.state.edit_mode; };
     const Column boxes{
         notebook_box(page).visible_when(shows_notebook),
-        new_note_box(page).on_enter([&edit] { edit.in_new_note_box = true; }).on_leave([&edit] {
-            edit.in_new_note_box = false;
+        new_note_box(page).on_enter([&edit] { edit.in_note_box = true; }).on_leave([&edit] {
+            edit.in_note_box = false;
         }),
         note("The notes show again after Save or Cancel.")
             .centered()
             .visible_when([&edit, shows_notebook] { return !shows_notebook() && !edit.writing_note; })
             .stretch()};
     const Line commands{Line{button("Add New Comments", add), button("Modify Comments", modify)}.visible_when(
-                            [&edit] { return !edit.in_new_note_box; }),
+                            [&edit] { return !edit.in_note_box; }),
                         spacer(),
                         notes_printers(page, "Print Selected  Text ---", AfterPrint::flush_and_notice)};
     return with_notebook(

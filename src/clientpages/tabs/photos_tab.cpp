@@ -4,6 +4,7 @@
 #include "data/file_names.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
+#include "platform/forms/pickers.h"
 #include "shell/dialogs.h"
 #include "shell/printing/printing.h"
 

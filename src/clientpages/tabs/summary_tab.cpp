@@ -111,6 +111,10 @@ FieldLines name_and_address_lines(CasePage& page, const QStringList& titles) {
             {"Phone # 2", phone(auto2::cliphone2)}};
 }
 
+Box social_security_box() {
+    return text(auto_::socsecnum).mask("999-99-9999").stays_when_full();
+}
+
 Page personal_tab(CasePage& page) {
     App& app = page.app;
     RunState& state = app.state;
@@ -124,7 +128,7 @@ Page personal_tab(CasePage& page) {
     };
     const Action interview_dated = clearing(state.intview_date_mandatory);
     const Fields intake{
-        {"Soc Sec #", text(auto_::socsecnum).mask("999-99-9999").stays_when_full()},
+        {"Soc Sec #", social_security_box()},
         {"Driver's License", text(auto_::clidrnum)},
         dated(page, "Date Of Birth", auto_::dob),
         {"Marital Status", case_list(page, auto_::marstat, marital_statuses())},
