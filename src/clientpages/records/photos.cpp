@@ -4,16 +4,13 @@
 #include "data/file_names.h"
 #include "data/keys.h"
 #include "data/schema/auto.h"
+#include "data/work_folders.h"
 #include "platform/tables/database.h"
 
 #include <QScopeGuard>
 
 namespace ksw {
 namespace {
-
-QDir photo_folder(const QDir& data_folder) {
-    return path_in_folder(data_folder, "accident_photos");
-}
 
 QString stored_name(const Row& client, const QDateTime& moment, const QString& extension) {
     return safe_file_name("KSW_" + key_for_file_name(client[auto_::client_id]) + moment.toString(u"HHmmss") +
@@ -27,13 +24,13 @@ const Text& photo_slot(int number) {
 }
 
 std::optional<QString> photo_file(const QDir& data_folder, const Row& client, int number) {
-    return find_in_folder(photo_folder(data_folder), client[photo_slot(number)]);
+    return find_in_folder(path_in_folder(data_folder, work_folder::accident_photos),
+                          client[photo_slot(number)]);
 }
 
 tables::Outcome add_photo(const QDir& data_folder, tables::Cursor& client, int number,
                           const desktop::FittedPicture& picture, QDateTime now) {
-    const QDir folder = photo_folder(data_folder);
-    make_folder(folder.path());
+    const QDir folder = subfolder(data_folder, work_folder::accident_photos);
     // The lock keeps two desks from choosing the same free name.
     const auto lock = client.database().lock_for_writing();
     while (find_in_folder(folder, stored_name(client, now, picture.extension)))

@@ -12,8 +12,6 @@ namespace ksw {
 
 inline constexpr int photo_count = 4;
 inline constexpr QSize largest_photo{1200, 800};
-/// On the user's desktop.
-inline constexpr auto email_folder_name = "Kestrowe 4-Email";
 
 /// The field of `auto` that holds the photo's file name.
 const Text& photo_slot(int number);

@@ -4,6 +4,7 @@
 #include "data/file_names.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
+#include "data/work_folders.h"
 #include "platform/forms/pickers.h"
 #include "shell/dialogs.h"
 #include "shell/printing/printing.h"
@@ -62,7 +63,7 @@ void print_photos(App& app) {
 }
 
 QDir email_folder(const App& app) {
-    return app.workstation.desktop_folder().filePath(email_folder_name);
+    return subfolder(app.workstation.desktop_folder(), work_folder::email_photos);
 }
 
 void copy_photos(CasePage& page) {
@@ -70,7 +71,6 @@ void copy_photos(CasePage& page) {
     const int draw = QRandomGenerator::global()->bounded(10'000);
     for (int number = 1; number <= photo_count; ++number) {
         if (const auto file = photo_file(app.folder, app.tables.auto_, number)) {
-            make_folder(email_folder(app).path());
             copy_file(*file, email_folder(app).filePath(email_copy_name(app.tables.auto_, number, draw)));
             tell(app.ui, QString("Photo %1 copied...").arg(number), Icon::information, "Photo Status");
         }
@@ -94,7 +94,7 @@ Item email_panel(CasePage& page) {
             .wrapped(),
         label("Your original photos will not be harmed in any manner!").bold(),
         "Your newly copied files will be placed in the following folder on your DESKTOP.",
-        heading(email_folder_name).centered(),
+        heading(work_folder::email_photos).centered(),
         Buttons{button("Copy photos now", [&page] { copy_photos(page); }),
                 button("Clear ALL copied photos", clear_copies),
                 button("Close this panel", [&page] { page.visit.email_panel = false; })}};

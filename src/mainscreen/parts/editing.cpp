@@ -41,7 +41,8 @@ void start_new_client(MainFrame& frame) {
 
 void add_new_client(MainFrame& frame) {
     App& app = frame.app;
-    frame.page.visit.show_6to10docs = frame.page.visit.email_panel = false;
+    frame.page.visit.doctors.turn_to(false);
+    frame.page.visit.email_panel = false;
     frame.indicators.hide_all();
     if (app.tables.using_closed_dir()) {
         frame.adding_barred = true;

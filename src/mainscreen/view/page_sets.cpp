@@ -3,6 +3,7 @@
 
 #include "clientpages/client_info_page.h"
 #include "mainscreen/view/look.h"
+#include "parties/parties.h"
 #include "platform/forms/kit.h"
 
 namespace ksw {
@@ -28,7 +29,9 @@ Item personal_injury_pages(MainFrame& frame) {
                   .enabled = stored},
                  {.caption = "Client Info",
                   .page = client_info_page(frame.page),
-                  .on_click = [&frame] { frame.indicators.check_statute(); }}})
+                  .on_click = [&frame] { frame.indicators.check_statute(); }},
+                 {.caption = "Defendant Info", .page = defendant_info_page(frame.page), .enabled = stored},
+                 {.caption = "Witness Info", .page = witness_info_page(frame.page), .enabled = stored}})
         .on_click(frame.activity({}))
         .margin(2)
         .named("Pageframe1")
@@ -38,7 +41,9 @@ Item personal_injury_pages(MainFrame& frame) {
 Item work_comp_pages(MainFrame& frame) {
     return Tabs(frame.work_comp_page,
                 {{"WORK COMP",
-                  title_page({product_name(), Buttons{subtitle("KESTROWE"), subtitle("for Windows")}})}})
+                  title_page({product_name(), Buttons{subtitle("KESTROWE"), subtitle("for Windows")}})},
+                 {"Client Info.", work_comp_client_page(frame.page)},
+                 {"Defendant Info.", work_comp_defendant_page(frame.page)}})
         .on_click(frame.activity({}))
         .margin(2)
         .named("Pageframe2")

@@ -2,6 +2,7 @@
 #include "mainscreen/view/side_buttons.h"
 
 #include "calendar/calendar.h"
+#include "clientpages/items_received.h"
 #include "data/schema/auto.h"
 #include "mainscreen/view/look.h"
 #include "platform/forms/kit.h"
@@ -37,7 +38,7 @@ void show_defendant(MainFrame& frame) {
 }
 
 void show_items_received(App& app) {
-    lock_test(app);
+    open_under_lock(app, v_items_received);
     reset_idle_counter(app);
 }
 
