@@ -166,6 +166,7 @@ bool v_find_form(App& app) {
         if (to_archive)
             complete_archive_folder(app.database);
         app.tables.openfile(app.state.qm_recno, to_archive);
+        app.state.marked_case_group.reset(); // The fresh tables have no filter.
         return true;
     }
     if (!app.tables.auto_.has_row()) {

@@ -39,8 +39,6 @@ Screen::Screen(Ui& ui, const Window& window, Scope scope) : Form(ui, std::move(s
 
 void Screen::mark_as_message() {
     setProperty(property::is_message, true);
-    // Shows which button Enter would press, before any key has moved the focus.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void Screen::prepare(const Item& content) {

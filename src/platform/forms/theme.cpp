@@ -2,7 +2,9 @@
 #include "platform/forms/theme.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace ksw::forms {
@@ -18,6 +20,20 @@ public:
             hint == SH_ComboBox_AllowWheelScrolling || hint == SH_ComboBox_Popup)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    /// Fusion marks the button that has the focus only inside a `QDialog`.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_PanelButtonCommand || !option->state.testFlag(State_HasFocus))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(option->palette.highlight(), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(option->rect.adjusted(1, 1, -1, -1), 2, 2);
+        painter->restore();
     }
 };
 
