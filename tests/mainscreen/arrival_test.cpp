@@ -187,7 +187,7 @@ TEST_F(Arrival, TheTaskScreensReturnToTheClientAndLeaveNoLock) {
     const auto* shade = user.app().ui.main_window()->findChild<QWidget*>("Image10");
     EXPECT_TRUE(shade->isVisible());
     user.app().state.get_out_counter = 8'000'000;
-    user.close_window();
+    user.click("Exit");
     EXPECT_FALSE(shade->isVisible());
     EXPECT_EQ(current(user), baker);
     EXPECT_EQ(user.app().state.whereami, "DESKTOP");
