@@ -72,7 +72,8 @@ struct CasePage {
     StandIn shown_statute{app.tables.auto_};
     /// A new doctor's placeholder is out of the way while the user is in its box.
     StandIn shown_clinic{app.tables.clidocs};
-    QString selected_notes;
+    /// What is selected in the notebook box of each page set.
+    QString selected_notes, selected_work_comp_notes;
     bool police_pictures = true;
 
 private:

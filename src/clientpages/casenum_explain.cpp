@@ -33,8 +33,8 @@ void v_casenum_explain(Ui& ui) {
                          paragraph("This number is incremented by one for each new client added (except for "
                                    "passengers -see below)")})};
     const Column second_example{
-        Line{Column{note("Primary Client's Case Number"), number("08-0145")}, spacer(), number("08-0145A"),
-             gap(), number("08-0145B"), gap(), number("08-0145C")},
+        Line{Column{label("Primary Client's Case Number").color(colors::muted), number("08-0145")}, spacer(),
+             number("08-0145A"), gap(), number("08-0145B"), gap(), number("08-0145C")},
         separator(),
         paragraph("Passengers are handled in this manner.  We add an \"A\" for the first passenger, a \"B\" "
                   "for the second passenger,  a \"C\" for the third passenger etc.")};

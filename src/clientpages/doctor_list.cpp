@@ -26,8 +26,12 @@ bool DoctorList::turn_to(bool second_five) {
 }
 
 void DoctorList::show(int slot, tables::Cursor& doctors) {
-    if (is_filled(slot) && doctors.go(entry(slot)->record))
-        marked_ = slot;
+    if (!is_filled(slot))
+        return;
+    // Another user may have deleted that doctor since the list was read.
+    if (!doctors.go(entry(slot)->record) || is_blank(doctors, clidocs::client_id))
+        return doctors.go_past_last();
+    marked_ = slot;
 }
 
 const DoctorList::Entry* DoctorList::entry(int slot) const {

@@ -18,6 +18,9 @@ using namespace forms;
 
 namespace {
 
+/// A heading stands at the same height with or without icons.
+constexpr int icon_height = 21;
+
 void copy_contact(const Row& contact, const Contact& target, SharedTables& tables) {
     const auto copy = [&](const Text& from, const std::optional<Text>& to) {
         if (to)
@@ -45,7 +48,7 @@ Fields fields_of(std::initializer_list<FieldLines> parts) {
 Page titled(const QString& title, const Items& icons, const Item& content) {
     Items top{heading(title), spacer()};
     top.insert(top.end(), icons.begin(), icons.end());
-    return Column{Line(top), content};
+    return Column{sized(Line(top), 0, icon_height), content};
 }
 
 Items dated(CasePage& page, const char* caption, const Date& field) {

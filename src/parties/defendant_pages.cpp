@@ -19,8 +19,8 @@ constexpr auto insurer_transfer_tip = "Transfer Def. Ins. Adjuster info from Rol
 Item first_tab(CasePage& page, const Fields& boxes, const QString& list_caption, const Field& own_field) {
     SharedTables& tables = page.app.tables;
     const Buttons commands{
-        add_button(
-            page, "Add Defendant", [&tables] { append_for_client(tables.defends, tables.auto_); }, driver),
+        add_button(page, "Add Defendant", driver,
+                   [&tables] { append_for_client(tables.defends, tables.auto_); }),
         delete_button(page, "Defendant", tables.defends,
                       {driver, drlicnum, dradd, drcity, drstate, drzip, defdrphone, own_field})};
     const Column list{
@@ -89,6 +89,11 @@ Page firm_page(CasePage& page) {
     return first_tab(page, boxes, "Co-Defendants", ownerofvec);
 }
 
+/// Takes no extension, but has room to show one that is stored.
+Box plain_phone(const Text& field) {
+    return phone(field).width(field.width - 1);
+}
+
 Page firm_insurance_page(CasePage& page) {
     // A firm's row may be filled before it has a name.
     const Item transfer = rolodex_icon(page, insurer_transfer_tip, "Insurance", {insurer, insco, insadjust1})
@@ -97,11 +102,11 @@ Page firm_insurance_page(CasePage& page) {
                               });
     return about_defendant(Columns{fields_of({{{"Adjuster/Claims Ex.", text(insadjust1).width(28), transfer},
                                                {"Name of Insurance", text(insco)}},
-                                              address_lines(insurer, phone)}),
+                                              address_lines(insurer, plain_phone)}),
                                    Fields{{"Adjuster's E-mail", text(d_insemail)},
                                           {"Fax #", text(policynum)},
                                           {"Claim #", text(claimnum)},
-                                          {"Adj. Direct #", phone(ajdirline)}}});
+                                          {"Adj. Direct #", plain_phone(ajdirline)}}});
 }
 
 } // namespace

@@ -15,7 +15,7 @@ Grid client_rows(CasePage& page, tables::Cursor& rows, std::vector<GridColumn> c
         .stretch();
 }
 
-Button add_button(CasePage& page, const QString& caption, Action append, const Field& first) {
+Button add_button(CasePage& page, const QString& caption, const Field& first, Action append) {
     const auto add = [&page, append = std::move(append), first] {
         append();
         page.form.focus(first);

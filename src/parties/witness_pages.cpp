@@ -57,8 +57,7 @@ Page personal_page(CasePage& page) {
                                     {{"Date of Birth", date(passdob)},
                                      {"License #", text(passdrlic)},
                                      {"Soc Sec #", text(passsocsec)}}});
-    const Buttons commands{add_button(
-                               page, "Add Witness", [&app] { append_witness(app); }, passlname),
+    const Buttons commands{add_button(page, "Add Witness", passlname, [&app] { append_witness(app); }),
                            delete_button(page, "Passenger", app.tables.pass,
                                          {pass_id, passlname, passfname, passaddr, passcity, passstate,
                                           passzip, passphone, passdob, passdrlic})};

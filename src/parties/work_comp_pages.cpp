@@ -111,16 +111,16 @@ Page physicians_tab(CasePage& page) {
     const Item transfer = rolodex_icon(page, doctor_transfer_tip, "Doctor", doctor_contact()).before([&app] {
         return has_doctor(app);
     });
+    const InjuryFacts injuries = injury_facts();
+    const Button add = add_button(page, "Add New Doctor", doc_clinic, [&app] { add_physician(app); });
     const Columns shown{fields_of({{{"1st - PTP", text(doc_clinic), transfer}, {"2nd - PTP", text(doc_name)}},
                                    doctor_detail_lines()}),
-                        Column{add_button(
-                                   page, "Add New Doctor", [&app] { add_physician(app); }, doc_clinic),
-                               button("Delete", remove)},
-                        injury_facts().stretch()};
+                        Column{add, button("Delete", remove)},
+                        Column{injuries.questions, injuries.description}.stretch()};
     return updating(
         seek_doctor,
         Column{shown, client_rows(page, app.tables.clidocs,
-                                  {column("PTP - Address", doc_clinic, 22), column("Phone", doc_phon),
+                                  {column("PTP - Address", doc_clinic, 22), column("Phone", doc_phon, 15),
                                    column("Doctor Name", doc_name, 18), column("Specialty", doc_spec, 12),
                                    column("Address", doc_add, 18), column("City", doc_city, 11),
                                    column("State", doc_stat, 5), column("Zipcode", doc_zip, 8)})});
@@ -142,11 +142,12 @@ Page comments_tab(CasePage& page) {
     const Column content{
         Line{heading("Notes / Comments"), spacer(), "Client's ID #", text(auto_::client_id).display_only(),
              "Comment's ID #", text(comments::client_id).display_only()},
-        stamped(notebook_box(page)), stamped(new_note_box(page)),
-        Line{button("Add New Comments", [&page] { begin_note(page, {}); }),
-             button("Modify Comments", [&page] { page.edit.modifying_notes = v_password_form(page.app); }),
-             gap(), label("F8 - Types Today's Date").color(colors::muted), spacer(),
-             notes_printers(page, "Print Selected  ---", AfterPrint::nothing)}};
+        stamped(notebook_box(page, page.selected_work_comp_notes)), stamped(new_note_box(page)),
+        Line{
+            button("Add New Comments", [&page] { begin_note(page, {}); }),
+            button("Modify Comments", [&page] { page.edit.modifying_notes = v_password_form(page.app); }),
+            gap(), label("F8 - Types Today's Date").color(colors::muted), spacer(),
+            notes_printers(page, "Print Selected  ---", page.selected_work_comp_notes, AfterPrint::nothing)}};
     return custom([type_stamp, tab = with_notebook(page, content)](Form& form) {
         form.hot_key(Qt::Key_F8, type_stamp);
         return tab.build(form);

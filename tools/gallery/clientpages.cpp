@@ -62,7 +62,8 @@ void show_client_pages(Gallery& gallery) {
     print_with(user, "13", "Print These Fields");
     print_with(user, "11", "Print All Notes");
     user.click("Notes / Comments");
-    user.press(Qt::CTRL | Qt::Key_A);
+    user.press(Qt::CTRL | Qt::Key_Home);
+    user.press(Qt::CTRL | Qt::SHIFT | Qt::Key_End);
     print_with(user, "11", "Print Selected Notes");
     user.click("Add New Comments");
     user.keys("The adjuster called about the rental car.");

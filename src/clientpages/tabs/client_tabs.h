@@ -35,7 +35,10 @@ inline constexpr auto doctor_transfer_tip = "Transfer Doctor/Clinic info from Ro
 Contact doctor_contact();
 /// From the specialty to the phone.
 FieldLines doctor_detail_lines();
-forms::Element injury_facts();
+struct InjuryFacts {
+    forms::Item questions, description;
+};
+InjuryFacts injury_facts();
 /// Whether a doctor is shown; says so if not.
 bool has_doctor(App& app);
 /// Asks first. True when the shown doctor was detached.

@@ -52,7 +52,7 @@ Item slot_line(CasePage& page, int slot) {
     const QString number = QString::number(slot);
     const Item clinic = label([&list, slot] { return list.clinic(slot); })
                             .elided()
-                            .background(colors::read_only)
+                            .background(Qt::white)
                             .named("doctor_slot" + number)
                             .visible_when([&list, slot] { return list.is_filled(slot); })
                             .stretch(100);
@@ -98,11 +98,12 @@ FieldLines doctor_detail_lines() {
             {"Phone #", phone(clidocs::doc_phon)}};
 }
 
-Element injury_facts() {
+InjuryFacts injury_facts() {
     constexpr auto injuries = "Type Of Injuries (enter below)";
-    return Column{Fields{{"Client  Need Hospital (Y/N)", yes_no(auto_::taketohosp)},
-                         {"Client  Need Ambulance (Y/N)", yes_no(auto_::byambulanc)}},
-                  injuries, memo(auto_::kindofinju).width(26).lines(2).called(injuries).stretch()};
+    return {
+        Fields{{"Client  Need Hospital (Y/N)", yes_no(auto_::taketohosp)},
+               {"Client  Need Ambulance (Y/N)", yes_no(auto_::byambulanc)}},
+        Column{injuries, memo(auto_::kindofinju).width(26).lines(2).called(injuries).stretch()}.stretch()};
 }
 
 bool has_doctor(App& app) {
@@ -128,16 +129,17 @@ Page doctors_tab(CasePage& page) {
         return may_replace_doctor(page.app);
     });
     const Column shown_doctor{
-        fields_of({{{"Clinic Name", clinic_box(page).width(26), transfer},
-                    {"Doctor's Name", text(clidocs::doc_name)}},
+        fields_of({{{"Clinic Name", clinic_box(page), transfer}, {"Doctor's Name", text(clidocs::doc_name)}},
                    doctor_detail_lines(),
                    {{"Email", text(clidocs::doc_email)}}}),
-        spacer(),
         Buttons{idle_button(page, "Add New Doctor/Medical Provider", [&page] { add_doctor(page); }),
                 idle_button(page, "Delete", [&page] { delete_and_show_first(page); })}};
-    return updating([&page] { update_doclist(page); },
-                    titled("Client Doctor Info.", {},
-                           Columns{injury_facts(), shown_doctor, doctor_list(page)}.stretch()));
+    const InjuryFacts injuries = injury_facts();
+    return updating(
+        [&page] { update_doclist(page); },
+        Column{Columns{Column{heading("Client Doctor Info."), injuries.questions}, injuries.description}
+                   .stretch(),
+               separator(), Columns{shown_doctor, doctor_list(page)}});
 }
 
 } // namespace ksw

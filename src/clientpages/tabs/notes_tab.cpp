@@ -34,10 +34,10 @@ Item with_notebook(CasePage& page, const Item& content) {
     return updating(seek_notebook, content);
 }
 
-Box notebook_box(CasePage& page) {
+Box notebook_box(CasePage& page, QString& selection) {
     return case_memo(page, comments::comments)
         .read_only_when([&page] { return !page.edit.modifying_notes; })
-        .on_select([&page](const QString& passage) { page.selected_notes = passage; })
+        .on_select([&selection](const QString& passage) { selection = passage; })
         .lines(2)
         .called("Notes / Comments")
         .stretch();
@@ -67,9 +67,10 @@ QString current_entry_stamp(App& app) {
     return entry_stamp(app.clock.now(), app.tables[usesys::users_init]);
 }
 
-Item notes_printers(CasePage& page, const char* selected_caption, AfterPrint after) {
-    const auto print_selected = [&page, after] {
-        const QScopedValueRollback passage(page.app.state.selected_comments, page.selected_notes);
+Item notes_printers(CasePage& page, const char* selected_caption, const QString& selection,
+                    AfterPrint after) {
+    const auto print_selected = [&page, &selection, after] {
+        const QScopedValueRollback passage(page.app.state.selected_comments, selection);
         print_page(page.app, {"v_page11_x"}, after);
     };
     return Line{"Print All ---", printer_icon(page, "Print All Notes", "v_page11", after), gap(),
@@ -91,7 +92,7 @@ Page notes_tab(CasePage& page) {
     };
     const Condition shows_notebook = [&app, &edit] { return edit.modifying_notes || !app.state.edit_mode; };
     const Column boxes{
-        notebook_box(page).visible_when(shows_notebook),
+        notebook_box(page, page.selected_notes).visible_when(shows_notebook),
         new_note_box(page).on_enter([&edit] { edit.in_note_box = true; }).on_leave([&edit] {
             edit.in_note_box = false;
         }),
@@ -99,10 +100,11 @@ Page notes_tab(CasePage& page) {
             .centered()
             .visible_when([&edit, shows_notebook] { return !shows_notebook() && !edit.writing_note; })
             .stretch()};
-    const Line commands{Line{button("Add New Comments", add), button("Modify Comments", modify)}.visible_when(
-                            [&edit] { return !edit.in_note_box; }),
-                        spacer(),
-                        notes_printers(page, "Print Selected  Text ---", AfterPrint::flush_and_notice)};
+    const Line commands{
+        Line{button("Add New Comments", add), button("Modify Comments", modify)}.visible_when(
+            [&edit] { return !edit.in_note_box; }),
+        spacer(),
+        notes_printers(page, "Print Selected  Text ---", page.selected_notes, AfterPrint::flush_and_notice)};
     return with_notebook(
         page, Column{heading("Notes / Comments"), Column(boxes).stretch(), sized(commands, 0, 24)});
 }

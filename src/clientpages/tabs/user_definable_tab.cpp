@@ -40,7 +40,8 @@ Page user_definable_tab(CasePage& page) {
         heading("---  User Definable Fields and Data  ---").wrapped().centered(),
         note("On this page each law office can keep track of unique items that we did not include elsewhere. "
              "Your office supervisor can modify the labels in front of these fields to track your desired "
-             "unique data.")};
+             "unique data."),
+        spacer()};
     return Columns{Column(introduction).stretch(1),
                    status_sheets(page, page.tabs.user_definable, sheets, AfterPrint::notice).stretch(3)};
 }

@@ -1,0 +1,92 @@
+// The photos tab.
+#include "clientpages/case_fixture.h"
+#include "data/file_names.h"
+
+namespace ksw::testing {
+namespace {
+
+struct Photos : CaseTest {
+    QString picture(const QString& name, QSize size) const {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        image.save(camera.filePath(name));
+        return camera.filePath(name);
+    }
+    void add(int slot, const QString& file) {
+        user.click({"Add Picture", slot});
+        user.pick_path(file);
+    }
+    QStringList kept() const { return folder.entryList(QDir::Files); }
+
+    const QDir camera = office.make_folder();
+    const QDir folder = office.folder.filePath("accident_photos");
+    const QString stem = "KSW_" + QString(adams).remove(':');
+};
+
+TEST_F(Photos, EachIsReducedUnderANameOfItsOwnAndStoredWithoutThePendingEdit) {
+    open_tab(12);
+    user.type(auto_::photo[1], "Pending");
+    EXPECT_FALSE(user.enabled("View Photo 2"));
+    add(2, picture("large.jpeg", {2400, 1200}));
+    user.answer("Reducing Image File Size To Save Space");
+    add(3, picture("small.jpeg", {60, 40}));
+    user.click("Cancel");
+
+    EXPECT_EQ(office.stored(adams, auto_::car_photo[1]), stem + "100000.jpeg");
+    EXPECT_EQ(office.stored(adams, auto_::car_photo[2]), stem + "100001.jpeg");
+    EXPECT_EQ(QImage(folder.filePath(stem + "100000.jpeg")).size(), QSize(1200, 600));
+    EXPECT_EQ(office.stored(adams, auto_::photo[1]), "");
+    user.click("View Photo 2");
+    EXPECT_TRUE(user.has("photo"));
+    user.click("Exit");
+
+    user.click({"Clear Picture", 2});
+    user.answer("Clear Picture from this record?", "No");
+    EXPECT_TRUE(user.notices().contains("No changes made!"));
+    user.click({"Clear Picture", 2});
+    user.answer("Clear Picture from this record?", "Yes");
+    EXPECT_EQ(office.stored(adams, auto_::car_photo[1]), "");
+    EXPECT_EQ(kept().size(), 2);
+}
+
+TEST_F(Photos, AFileThatIsNoPictureOrARefusedCommitChangesNothing) {
+    open_tab(12);
+    write_file(camera.filePath("letter.jpg"), "Dear Sir");
+    add(1, camera.filePath("letter.jpg"));
+    user.answer("is not a picture");
+    const auto held = held_by_another(adams);
+    add(1, picture("large.png", {1300, 100}));
+    user.answer("nother user");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_FALSE(user.enabled("View Photo 1"));
+    EXPECT_THAT(kept(), IsEmpty());
+}
+
+TEST_F(Photos, CopiesForEmailComeOnlyFromThePhotoFolderAndGoOnlyIntoTheirOwn) {
+    office.change(adams, {{auto_::clilname, "../De Luca"},
+                          {auto_::cli_photo, "../auto.dbf"},
+                          {auto_::car_photo[1], "gone.jpg"}});
+    open_tab(12);
+    add(4, picture("car.png", {60, 40}));
+    user.click("View Photo 1");
+    EXPECT_TRUE(user.sees("is missing"));
+    user.click("Exit");
+
+    const QDir outbox = user.app().workstation.desktop_folder().filePath("Kestrowe 4-Email");
+    user.click("Email Photos");
+    user.click("Copy photos now");
+    user.answer("Photo 4 copied...");
+    EXPECT_FALSE(user.has("Copy photos now"));
+    EXPECT_THAT(outbox.entryList(QDir::Files).join('|').toStdString(),
+                ::testing::MatchesRegex("Temp_4_[._]+DeLuca_Ann_[0-9]{3,4}\\.png"));
+
+    write_file(outbox.filePath("TEMP_other.jpg"), {});
+    write_file(outbox.filePath("mine.jpg"), {});
+    user.click("Email Photos");
+    user.click("Clear ALL copied photos");
+    user.answer("DELETE Your Temporary Photo Files?", "Yes");
+    EXPECT_THAT(QDir(outbox.path()).entryList(QDir::Files), ElementsAre("mine.jpg"));
+}
+
+} // namespace
+} // namespace ksw::testing
