@@ -1,5 +1,6 @@
 // The case report by special criteria.
 #include "data/marker_files.h"
+#include "data/sample/generator.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/defends.h"
@@ -109,6 +110,17 @@ TEST_F(CaseReport, SelectsByEachCriterionAndSpellsItOut) {
         EXPECT_EQ(legend_of(conditions), one.legend);
     }
     EXPECT_FALSE(select_cases(user.app().tables, "comboname", {}, [](qint64, qint64) { return false; }));
+}
+
+TEST_F(CaseReport, SelectsInTheOrderOfTheTag) {
+    generate_clients(office.database, 2100, office.clock.today());
+    Driver user(office);
+    for (const char* order : {"comboname", "statute"}) {
+        std::vector<RecordNumber> walked;
+        for (const tables::Cursor& client : office.database.open(auto_::table, order))
+            walked.push_back(client.record_number());
+        EXPECT_EQ(select_cases(user.app().tables, order, {}), walked) << order;
+    }
 }
 
 TEST_F(CaseReport, PrintsInStatuteOrderAndKeepsTheCurrentClient) {

@@ -33,11 +33,7 @@ struct Searches : ::testing::Test {
     }
 
     QStringList special_report(int request, const QString& text) {
-        user.type(
-            request == 1
-                ? "1.  Find all clients going to a Specific Doctor.  Enter Doctor Name (Partial Name Ok)"
-                : "2.  Find all clients that contain following text in Brief Comments.  (Partial Text Ok)",
-            text);
+        user.type(request == 1 ? "doctor" : "comment", text);
         user.click({"GO", request});
         EXPECT_EQ(user.window_name(), "report_preview") << user.message().toStdString();
         user.close_window();

@@ -37,8 +37,8 @@ double search(Office& office) {
 
 void bench_reports(const Offices& offices) {
     const reports::Range<QDate> year{{2009, 1, 1}, {2009, 12, 31}};
-    offices.compare("case_report_by_dates", case_report_with({.accident = year, .status = "Open"}));
-    offices.compare("case_report_by_adjuster", case_report_with({.adjuster = "an"}));
+    offices.compare("case_report_dates", case_report_with({.accident = year, .status = "Open"}));
+    offices.compare("case_report_adjuster", case_report_with({.adjuster = "an"}));
     offices.compare("unlimited_search", search);
 }
 

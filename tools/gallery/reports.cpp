@@ -4,7 +4,6 @@
 #include "data/schema/auto2.h"
 #include "data/schema/sr1.h"
 #include "gallery/scenes.h"
-#include "reports/search/special_requests.h"
 #include "shell/printing/printing.h"
 #include "support/driver/driver.h"
 #include "support/driver/sane_devices.h"
@@ -40,16 +39,19 @@ void show_searches(Gallery& gallery) {
     user.click("Exit");
 
     user.open(v_special_reports_form);
-    user.keys("a");
     gallery.shoot(user);
-    for (const auto request : {reports::SpecialRequest::doctor, reports::SpecialRequest::brief_comment})
+    for (const int request : {1, 2}) {
+        user.type(request == 1 ? "doctor" : "comment", "a");
+        user.click({"GO", request});
+        user.close_window();
         user.open([request](App& app) {
-            const auto lines = reports::special_request_lines(app.tables, request, "a").value();
-            print_report(
-                app, {request == reports::SpecialRequest::doctor ? "special_report_1" : "special_report_2",
-                      Rows::of("special_report_1", lines.at(0).structure(), lines),
-                      {{"specrptcriteria", QString("a")}}});
+            tables::Database desk(app.workstation.install_folder().filesystemAbsolutePath());
+            tables::Cursor lines = desk.open("special_report_1");
+            print_report(app, {QString("special_report_%1").arg(request),
+                               Rows::all(lines),
+                               {{"specrptcriteria", QString("a")}}});
         });
+    }
     gallery.keep_printed(user.printer);
 }
 

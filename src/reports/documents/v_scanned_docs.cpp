@@ -30,6 +30,7 @@ public:
     explicit DocumentsScreen(App& app) : app_(app), client_id_(app.tables[auto_::client_id]) {}
 
     void run() {
+        screen_.on_open([this] { screen_.fit_content(); });
         screen_.every(500ms, [this] { scanning_.report_if_ended(); });
         screen_.run(Columns{sized(left_section(), 370), viewing_.content().stretch().visible_when([this] {
                                 return mode_ == Mode::all_folders || folder_;
@@ -91,7 +92,7 @@ private:
             panel(Column{
                 label("  [  Step 2  ]    ").bold().color(colors::accent),
                 Line{label(description_caption), label("(use no special characters)").color(colors::muted)},
-                Line{text(description_, 35).width(24).called(description_caption).stretch(),
+                Line{text(description_, 35).width(35).called(description_caption),
                      button("Scan New File", [this] { scan(); })},
                 button("Click here when scanning is done", [this] { list_again(); })
                     .color([] { return colors::notice; })

@@ -50,22 +50,27 @@ tables::Filter is_one_of(const Text& field, const QStringList& texts) {
 
 std::optional<std::vector<RecordNumber>>
 select_rows(const tables::Cursor& table, const tables::Filter& passes, const KeepGoing& keep_going) {
+    // Reading the file from end to end and sorting the matches is several times faster than following a tag.
     // The view's filter is applied here, so that progress goes on through a long run of rows that it hides.
     const tables::Filter in_view = table.view().filter;
-    tables::Cursor rows = table.clone();
-    rows.set_filter({});
+    tables::Cursor rows = table.clone(), keys = table.clone();
+    rows.set_view({});
     const qint64 total = rows.stored_rows();
-    std::vector<RecordNumber> selected;
+    std::vector<std::pair<std::string, RecordNumber>> matches;
     qint64 seen = 0;
     for (rows.first(); rows.has_row();) {
         if (keep_going && !keep_going(seen, total))
             return std::nullopt;
         const auto batch = rows.database().lock_for_reading();
         for (const qint64 end = seen + rows_in_a_batch; seen < end && rows.has_row(); ++seen, rows.next()) {
-            if ((!in_view || in_view(rows)) && passes(rows))
-                selected.push_back(rows.record_number());
+            if ((!in_view || in_view(rows)) && passes(rows) && keys.go(rows.record_number()))
+                matches.emplace_back(keys.key(), rows.record_number());
         }
     }
+    std::sort(matches.begin(), matches.end());
+    std::vector<RecordNumber> selected;
+    for (const auto& [key, record] : matches)
+        selected.push_back(record);
     return selected;
 }
 

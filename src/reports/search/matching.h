@@ -27,8 +27,8 @@ tables::Filter is_one_of(const Text& field, const QStringList& texts);
 /// Hears how far a walk has come, and stops it by returning false.
 using KeepGoing = std::function<bool(qint64 done, qint64 total)>;
 
-/// The rows of the cursor's view that pass, in its order; nothing when the walk was stopped. The cursor does
-/// not move, and its pending changes do not count.
+/// The rows that pass this and the cursor's filter, in its order; nothing when the walk was stopped. The
+/// cursor does not move, and its pending changes do not count.
 std::optional<std::vector<RecordNumber>>
 select_rows(const tables::Cursor& table, const tables::Filter& passes, const KeepGoing& keep_going = {});
 

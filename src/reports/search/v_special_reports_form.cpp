@@ -33,10 +33,13 @@ struct SpecialReportsForm {
     explicit SpecialReportsForm(App& owner) : app(owner) {}
 
     Item search_line(const QString& caption, QString& typed, SpecialRequest request) {
-        return panel(Column{label(caption), Line{text(typed, width::name).called(caption).stretch(),
-                                                 button("GO", [this, &typed, request] {
-                                                     preview_special_report(app, request, typed);
-                                                 })}});
+        return panel(Column{
+            label(caption),
+            Line{text(typed, width::name)
+                     .width(50)
+                     .named(request == SpecialRequest::doctor ? "doctor" : "comment")
+                     .called(caption),
+                 button("GO", [this, &typed, request] { preview_special_report(app, request, typed); })}});
     }
 
     Item content() {

@@ -81,7 +81,7 @@ struct InjuredPerson {
 
 Item injured(const char* title, const InjuredPerson& person) {
     return group(title, Column{marks({{"Injury", person.injury}, {"Fatal", person.fatal}}),
-                               Line{"Name and Address", text(person.name).width(60).stretch()},
+                               Line{"Name and Address", text(person.name).width(70)},
                                marks({{"Under 18", person.under_18},
                                       {"Driver", person.driver},
                                       {"In Your Vehicle", person.in_your_vehicle},

@@ -89,7 +89,7 @@ private:
     }
 
     bool view(const QString& layout, const QString& prefix) {
-        // Not even printing is permitted: the paper copy comes from Print, and so from saved answers.
+        // On purpose, these files permit nothing, not even printing.
         return view_pdf(
             app_, form_page(layout),
             {.prefix = prefix, .permissions = reportwriter::Permissions::none(), .failure_icon = Icon::none});
