@@ -112,7 +112,8 @@ TEST_F(CaseReport, SelectsByEachCriterionAndSpellsItOut) {
     EXPECT_FALSE(select_cases(user.app().tables, "comboname", {}, [](qint64, qint64) { return false; }));
 }
 
-TEST_F(CaseReport, SelectsInTheOrderOfTheTag) {
+TEST(CaseSelection, ComesInTheOrderOfTheTag) {
+    Office office;
     generate_clients(office.database, 2100, office.clock.today());
     Driver user(office);
     for (const char* order : {"comboname", "statute"}) {
