@@ -69,7 +69,7 @@ private:
         return Line{rail(Column{bookmarks_.pins(), side_buttons(frame_), bookmarks_.sample_link(), spacer(),
                                 frame_.indicators.passenger_badge([this] { offer_driver(frame_); })}),
                     stacked({banner_bar(frame_), gap(1), overlay(pages, task_chooser(frame_)).stretch(),
-                             button_bar(frame_, [this] { return path_lit_; })})
+                             archive_path(frame_, [this] { return path_lit_; }), button_bar(frame_)})
                         .stretch()};
     }
 

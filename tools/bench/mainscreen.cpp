@@ -1,8 +1,10 @@
 // The main road: starting, stepping, finding, saving and adding. Each time includes the redrawing.
 #include "bench/screens.h"
-#include "data/file_names.h"
+#include "data/client.h"
 #include "data/schema/auto.h"
 #include "support/driver/watched_files.h"
+
+#include <QFile>
 
 #include <cstdio>
 
@@ -14,10 +16,12 @@ using testing::Office;
 
 constexpr int runs = 41;
 
-/// A copy of one of the clients that lie evenly spread over the name order.
+/// A copy of one of the personal-injury clients that lie evenly spread over the name order.
 Record client_for_run(Office& office, int run) {
     tables::Cursor clients = office.database.open(auto_::table, "comboname");
     clients.go_fraction((run + 0.5) / runs);
+    while (is_work_comp_case(clients) || is_sample_client(clients))
+        clients.previous();
     return Record::copy_of(clients);
 }
 

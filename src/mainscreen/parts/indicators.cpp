@@ -101,12 +101,12 @@ Item Indicators::banners() {
 
 Item Indicators::passenger_badge(Action find_driver) {
     // The gaps make the caption break into its three lines.
-    return Line{gap(8),
+    return Line{gap(9),
                 badge(label("Passenger ------------ Find Driver").wrapped().on_click(std::move(find_driver)),
                       QColor(0xB4, 0x62, 0x0A))
                     .named("passenger_badge")
                     .stretch(),
-                gap(8)}
+                gap(9)}
         .visible_when([this] { return badge_; });
 }
 

@@ -5,10 +5,10 @@
 #include "mainscreen/records/archive.h"
 #include "mainscreen/records/case_number.h"
 #include "mainscreen/records/save_client.h"
+#include "parties/parties.h"
 #include "platform/forms/messages.h"
 #include "shell/dialogs.h"
 #include "shell/edit_mode.h"
-#include "shell/screens.h"
 #include "shell/watched_dates.h"
 
 namespace ksw {
@@ -46,8 +46,7 @@ Saved store(MainFrame& frame, const SaveRequest& request) {
 void take_over_from_driver(App& app) {
     RunState& state = app.state;
     state.casenumfromlookup = state.caseinfo_lookup = state.caseinfo_lookup2 = {};
-    if (app.screens.v_import_driver_form)
-        app.screens.v_import_driver_form(app);
+    v_import_driver_form(app);
 }
 
 void offer_passenger_number(App& app) {

@@ -78,7 +78,7 @@ Item banner_bar(MainFrame& frame) {
         icon_button("hard_disk", "Display Data Drive & Directory", [&frame] { tell_data_drive(frame); })});
 }
 
-Item button_bar(MainFrame& frame, const Condition& data_path_lit) {
+Item button_bar(MainFrame& frame) {
     App& app = frame.app;
     const auto command = [&frame](const char* caption, const char* name, Action action) {
         return button(caption, frame.activity(std::move(action))).no_tab().named(name);
@@ -93,22 +93,30 @@ Item button_bar(MainFrame& frame, const Condition& data_path_lit) {
                  .icon("add")
                  .enabled_when([&frame] { return !frame.adding_barred; })}
             .enabled_when(frame.browsing()),
-        Line{label([&frame] { return frame.data_path; })
-                 .elided()
-                 .size(11)
-                 .color(colors::alert)
-                 .background(colors::notice)
-                 .on_click(
-                     [&frame] { tell(frame.app.ui, frame.data_path, Icon::none, "Program & Data Path"); })
-                 .named("Text5")
-                 .visible_when(data_path_lit)
-                 .stretch()}
-            .stretch(),
+        spacer(),
         marked(command("&Save", "Main_save_button", [&frame] { save(frame); }).enabled_when(editing), editing,
                colors::alert, "red_save_background"),
         command("&Cancel", "Main_Cancel_button", [&frame] { cancel(frame); }).cancels().enabled_when(editing),
         gap(6),
         command("Exit", "exit_button", [&app] { exit_program(app); })};
+}
+
+Item archive_path(MainFrame& frame, const Condition& lit) {
+    const auto tell_path = [&frame] {
+        tell(frame.app.ui, frame.data_path, Icon::none, "Program & Data Path");
+    };
+    const Label path = label([&frame] { return frame.data_path; })
+                           .elided()
+                           .centered()
+                           .bold()
+                           .size(11)
+                           .color(colors::alert)
+                           .background(colors::notice)
+                           .on_click(tell_path)
+                           .named("Text5")
+                           .visible_when(lit);
+    // The line keeps its height between the blinks.
+    return sized(Column{path}, 0, 19).visible_when([&frame] { return frame.shown.in_archive; });
 }
 
 Item data_drive_notice(MainFrame& frame) {

@@ -7,8 +7,9 @@ namespace ksw {
 
 /// The client's banner, and the small tools beside it.
 forms::Item banner_bar(MainFrame& frame);
-/// `data_path_lit` is the beat to which the archive's path blinks.
-forms::Item button_bar(MainFrame& frame, const forms::Condition& data_path_lit);
+forms::Item button_bar(MainFrame& frame);
+/// Only in archive mode, and blinking to the beat of `lit`.
+forms::Item archive_path(MainFrame& frame, const forms::Condition& lit);
 forms::Item data_drive_notice(MainFrame& frame);
 
 /// Paints the screen in the colour that the user has stored, if any.

@@ -102,6 +102,11 @@ Element badge(Label text, QColor color) {
         QWidget* widget = text.build(form);
         widget->setStyleSheet("QLabel { color: white; border-radius: 8px; padding: 2px 7px; background: " +
                               color.name() + "; }");
+        // One that wraps takes the width that there is, so that its coming moves nothing else.
+        if (QSizePolicy policy = widget->sizePolicy(); policy.hasHeightForWidth()) {
+            policy.setHorizontalPolicy(QSizePolicy::Ignored);
+            widget->setSizePolicy(policy);
+        }
         return widget;
     });
 }
