@@ -2,6 +2,7 @@
 #include "data/file_names.h"
 #include "data/installation.h"
 #include "data/office_settings.h"
+#include "data/reindex.h"
 
 #include <QCoreApplication>
 
@@ -88,6 +89,15 @@ void access_code(const QStringList& arguments) {
     std::cout << qPrintable(code) << '\n';
 }
 
+void reindex(const QStringList& arguments) {
+    settings_in(arguments[0]);
+    tables::Database database(to_path(arguments[0]));
+    const QStringList faults = rebuild_all_indexes(database);
+    if (!faults.isEmpty())
+        throw std::runtime_error("These tables were left as they were:\n" + faults.join('\n').toStdString());
+    std::cout << "Every index has been rebuilt.\n";
+}
+
 struct Command {
     const char* name;
     const char* arguments;
@@ -95,9 +105,10 @@ struct Command {
     void (*run)(const QStringList& arguments);
 };
 
-constexpr std::array<Command, 3> commands{{
+constexpr std::array<Command, 4> commands{{
     {"create", "DIR", "make a new data folder, and say how to log in", create},
     {"set", "DIR NAME", "change an office setting to a line read from standard input", set},
+    {"reindex", "DIR", "rebuild every index file, damaged or missing ones too", reindex},
     {"access-code", "DIR", "print today's access code for Expert Help", access_code},
 }};
 

@@ -26,6 +26,18 @@ WorkstationSettings WorkstationSettings::of_this_user() {
     return settings;
 }
 
+QString WorkstationSettings::program_file() const {
+    return QSettings(file_, QSettings::IniFormat)
+        .value("program_file", R"(c:\_kestrowe_1\kestrowe.exe)")
+        .toString();
+}
+
+QString WorkstationSettings::hosted_program_file() const {
+    return QSettings(file_, QSettings::IniFormat)
+        .value("hosted_program_file", R"(c:\program files\kestrowe-online\kestrowe.exe)")
+        .toString();
+}
+
 QDir WorkstationSettings::folder(const char* setting, const QString& standard) const {
     const QString chosen = QSettings(file_, QSettings::IniFormat).value(setting).toString();
     const QString path = QFileInfo(file_).dir().absoluteFilePath(chosen.isEmpty() ? standard : chosen);

@@ -21,6 +21,10 @@ public:
     QDir view_folder() const { return folder("view_folder", view_); }
     QDir desktop_folder() const { return folder("desktop_folder", desktop_); }
 
+    /// The program file that a developer copies for the hosted edition, and where the copy goes.
+    QString program_file() const;
+    QString hosted_program_file() const;
+
 private:
     QDir folder(const char* setting, const QString& standard) const;
 

@@ -26,6 +26,9 @@ void find_or_start_expenses(tables::Cursor& expenses, const QString& client_id) 
     expenses.append();
     expenses.set(expenses::client_id, client_id);
     set_fields(expenses, expenses::exp_desc, default_expense_descriptions());
+    for (const Amount& amount : expenses::exp_amt)
+        expenses.set(amount, 0);
+    expenses.set(expenses::alltotexp, 0);
 }
 
 bool is_untouched_expenses_row(const tables::Cursor& expenses) {

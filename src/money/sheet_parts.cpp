@@ -32,7 +32,7 @@ Item sheet_line(const Item& caption, const Item& amount) {
 
 Item sheet_specials() {
     const auto line = [](int n) -> Items {
-        return {text(final_::specmisc[n]).display_only(),
+        return {text(final_::specmisc[n]).width(28).display_only(),
                 sheet_figure(final_::comp[n]).called("Specials Amount " + QString::number(n))};
     };
     return numbered_rows({label("Specials").bold(), {}}, final_::comp.size(), line);
@@ -40,7 +40,7 @@ Item sheet_specials() {
 
 Item sheet_deductions(const Check& recalculate) {
     const auto line = [&](int n) -> Items {
-        return {text(final_::misc[n]), sheet_amount(final_::miscamt[n]).on_leave(recalculate)};
+        return {text(final_::misc[n]).width(28), sheet_amount(final_::miscamt[n]).on_leave(recalculate)};
     };
     return Column{
         sheet_line(label("Net to Client ------------------------------").bold(),

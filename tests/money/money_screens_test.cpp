@@ -38,17 +38,17 @@ protected:
 
 TEST_F(Money, FourStepsLeadToTheRightNet) {
     user.menu({"Money Matters", "(Step 1)  Medical Specials"});
-    user.click("Doctor / Hospital 2");
     user.enter("Med Bill 2", "200");
     user.enter("Reduced To 2", "100.25");
-    user.enter("Lien (Y/N) 2", "y");
+    user.click("Doctor / Hospital 2");
+    user.enter("Lien (Y/N) 4", "y");
     user.click("Transfer a name from the Rolodex");
     user.double_click_line("Tamsin Ridge Neurology");
     user.type("Reduced To 9", "19.75");
     user.click("Save");
     user.click("Exit");
     EXPECT_EQ(office.stored(id, auto2::doc_hosp[2]), "Tamsin Ridge Neurology");
-    EXPECT_EQ(office.stored(id, auto2::lien[2]), "Y");
+    EXPECT_EQ(office.stored(id, auto2::lien[4]), "Y");
     EXPECT_EQ(stored(auto2::allmedbill), "200.00");
 
     user.menu({"Money Matters", "(Step 2)  Additional Expenses"});

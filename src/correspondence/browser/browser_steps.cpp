@@ -85,8 +85,10 @@ void RecordBrowser::add() {
 void RecordBrowser::edit() {
     if (!has_row_or_tell())
         return;
-    if (!cursor_.lock_row())
-        return notice_and_wait(app_.ui, "Sorry, could not lock record -- try again later.");
+    if (!cursor_.lock_row()) {
+        notice_and_wait(app_.ui, "Sorry, could not lock record -- try again later.");
+        return;
+    }
     // The lock may have waited for a Save that took the row out of this user's sight.
     if (!cursor_.in_view())
         return cursor_.unlock();

@@ -1,6 +1,7 @@
 // From the declaration of a box to the control of its kind.
 #include "platform/forms/boxes.h"
 
+#include "platform/fields/code_page.h"
 #include "platform/forms/boxes/bound_control.h"
 
 namespace ksw::forms {
@@ -30,7 +31,13 @@ QWidget* build_box(Form& form, const BoxOptions& options) {
 } // namespace
 
 Binding::Binding(QString& variable, int width) : field(Text{"", "", width}) {
-    bind<Text>(*this, variable);
+    // A variable may hold what no table could, such as a picked path. It stays whole unless it is edited.
+    bind<Text>(*this, variable).read = [&variable] {
+        QString shown = variable;
+        while (const auto character = unstorable_character(shown))
+            shown.replace(*character, "?");
+        return Text::encode(shown);
+    };
 }
 
 Binding::Binding(QDate& variable) : field(Date{"", ""}) {

@@ -23,6 +23,9 @@ struct GridColumn {
     bool check_box = false; ///< Ticked where the text is "Y".
     std::optional<Field> edited{};
     QString mask{};
+    bool secret = false;
+    /// Stores an edited cell, in place of `at_once`.
+    std::function<bool(Row&, const Field&)> store{};
     bool chooses = false; ///< A single click in it chooses the line.
 };
 

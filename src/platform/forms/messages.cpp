@@ -32,8 +32,13 @@ public:
         paint_background(*this, colors::notice);
     }
 
+    bool escaped = false;
+
 protected:
-    void keyPressEvent(QKeyEvent*) override { close(); }
+    void keyPressEvent(QKeyEvent* event) override {
+        escaped = event->key() == Qt::Key_Escape;
+        close();
+    }
     void mousePressEvent(QMouseEvent*) override { close(); }
 };
 
@@ -76,11 +81,12 @@ void notice(Ui& ui, const QString& text, Milliseconds time) {
     ui.show_notice(text, time);
 }
 
-void notice_and_wait(Ui& ui, const QString& text, Milliseconds time) {
+bool notice_and_wait(Ui& ui, const QString& text, Milliseconds time) {
     WaitingNotice screen(ui);
     if (time.count() > 0)
         screen.after(time, screen.closer());
     screen.run(message_text(text));
+    return !screen.escaped;
 }
 
 QString describe(const tables::Outcome& refusal) {

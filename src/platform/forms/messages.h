@@ -27,8 +27,8 @@ bool ask(Ui& ui, const QString& text, const QString& title = {}, Icon icon = Ico
 
 /// A transient notice. It does not wait, and goes with the next key or click, or when the time is up.
 void notice(Ui& ui, const QString& text, Milliseconds time = {});
-/// A notice that waits for a key or click, or until the time is up.
-void notice_and_wait(Ui& ui, const QString& text, Milliseconds time = {});
+/// A notice that waits for a key or click, or until the time is up. False when the key was Escape.
+bool notice_and_wait(Ui& ui, const QString& text, Milliseconds time = {});
 
 /// Whether a commit or a lock went through. If not, the user has been told why.
 /// `if (!done(ui, cursor.commit())) return;`

@@ -58,6 +58,12 @@ void Screen::fit_content() {
 }
 
 void Screen::size_and_place(const QWidget* below) {
+    // While a window is hidden, the sizes that its first refresh has changed do not travel up by themselves.
+    for (QWidget* part : findChildren<QWidget*>()) {
+        part->updateGeometry();
+        if (part->layout())
+            part->layout()->invalidate();
+    }
     layout()->activate();
     QSize size = window_.size.isValid() ? window_.size.expandedTo(minimumSizeHint()) : sizeHint();
     if (layout()->hasHeightForWidth()) {

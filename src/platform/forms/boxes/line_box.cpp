@@ -113,6 +113,7 @@ protected:
         return fit_to_limit(text, caret, most(), Text::decode(value()).size());
     }
 
+    bool is_retyped() const override { return options().secret; }
     bool is_full() const override { return Text::decode(value()).size() >= field()->width; }
 
 private:
@@ -148,6 +149,7 @@ public:
     AmountBox(Form& form, LineEdit& edit, const BoxOptions& options)
         : LineBox(form, edit, options), digits_(digits_of(options.binding.field, options.mask)) {
         edit.setAlignment(Qt::AlignRight);
+        edit.set_characters(characters_or(digits_.whole + digits_.decimals), false);
     }
 
 protected:

@@ -17,9 +17,11 @@ CellEditors::CellEditors(Form& form, QTableWidget& table, const GridOptions& opt
         const GridColumn& column = options.columns[index];
         if (!column.edited || column.check_box)
             continue;
-        QWidget* box = form.build_in(
-            {rows_of(*options.cursor), at_once(form.ui())},
-            box_for(*column.edited).mask(column.mask).on_change(options.on_edit).called(column.caption));
+        const EditPolicy policy = column.store ? EditPolicy{.after_edit = column.store} : at_once(form.ui());
+        Box editor =
+            box_for(*column.edited).mask(column.mask).on_change(options.on_edit).called(column.caption);
+        QWidget* box =
+            form.build_in({rows_of(*options.cursor), policy}, column.secret ? editor.secret() : editor);
         box->setParent(table.viewport());
         for (QObject* child : box->children()) {
             if (auto* control = dynamic_cast<Control*>(child))

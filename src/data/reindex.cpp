@@ -1,0 +1,105 @@
+// Packing tables and rebuilding their indexes.
+#include "data/reindex.h"
+
+#include "data/schema/catalog.h"
+#include "data/schema/notes.h"
+#include "data/shared_tables.h"
+
+#include <algorithm>
+
+namespace ksw {
+namespace {
+
+constexpr int purge_age_in_days = 90;
+constexpr std::string_view notes_sort = "notes_sort";
+
+bool has_proper_tags(tables::Database& database, std::string_view table) {
+    const std::vector<tables::TagSpec>& proper = schema::table(table).tags;
+    try {
+        const std::vector<tables::TagSpec> found = database.open(table, {}, tables::Access::read_only).tags();
+        return std::is_permutation(found.begin(), found.end(), proper.begin(), proper.end());
+    } catch (const tables::Error&) {
+        return false;
+    }
+}
+
+void mend_index(tables::Database& database, std::string_view table, const tables::Progress& progress) {
+    if (!has_proper_tags(database, table))
+        tables::rebuild_tags(database, table, schema::table(table).tags, progress);
+}
+
+tables::FieldNames duplicate_key() {
+    return names_of({notes::client_id, notes::line, notes::notedate, notes::begin, notes::end, notes::com[1],
+                     notes::person});
+}
+
+/// Takes the run of equal tasks that `sorted` stands on, and gives the one to keep: one that is still to be
+/// done, if there is any.
+Record take_run(tables::Cursor& sorted, const tables::FieldNames& key) {
+    Record kept = Record::copy_of(sorted);
+    const auto same = [&](const std::string& field) { return sorted.value(field) == kept.value(field); };
+    while (sorted.next() && std::all_of(key.begin(), key.end(), same)) {
+        if (kept[notes::doneyet] || !sorted[notes::doneyet])
+            kept = Record::copy_of(sorted);
+    }
+    return kept;
+}
+
+} // namespace
+
+void pack_and_reindex(tables::Database& database, std::string_view table, const tables::Progress& progress,
+                      const tables::Filter& keep) {
+    mend_index(database, table, progress);
+    tables::pack(database, table, keep, progress);
+}
+
+void rebuild_tasks(tables::Database& database, QDate today, const tables::Progress& progress) {
+    // Nobody may slip a task in between the sorting and the replacing.
+    const auto writing = database.lock_for_writing();
+    mend_index(database, notes::table, progress);
+    const tables::FieldNames key = duplicate_key();
+    {
+        tables::Cursor tasks = database.open(notes::table, {}, tables::Access::exclusive);
+        tasks.set_filter([oldest = today.addDays(-purge_age_in_days)](const Row& task) {
+            return !task[notes::notedate].isValid() || task[notes::notedate] >= oldest;
+        });
+        tables::copy_rows(tasks, database, notes_sort, key);
+    }
+    {
+        tables::Cursor sorted = database.open(notes_sort);
+        const std::int64_t total = sorted.stored_rows();
+        const auto next_task = [&](Record& task) {
+            while (sorted.has_row()) {
+                if (progress)
+                    progress(sorted.record_number(), total);
+                const Record kept = take_run(sorted, key);
+                // The very last row stays even without an owner, so that the table is never emptied.
+                if (!is_blank(kept, notes::client_id) || !sorted.has_row()) {
+                    task.copy_from(kept);
+                    return true;
+                }
+            }
+            return false;
+        };
+        tables::create_table(database, notes::table, sorted.structure(), schema::table(notes::table).tags,
+                             next_task);
+    }
+    tables::copy_rows(database.open(notes::table), database, notes_sort);
+}
+
+QStringList rebuild_all_indexes(tables::Database& database) {
+    QStringList faults;
+    for (const schema::Table& table : schema::all_tables()) {
+        for (const std::string& name : {std::string(table.name), archived(table.name)}) {
+            try {
+                if (!table.tags.empty() && database.exists(name))
+                    tables::rebuild_tags(database, name, table.tags);
+            } catch (const tables::Error& error) {
+                faults << error.what();
+            }
+        }
+    }
+    return faults;
+}
+
+} // namespace ksw

@@ -1,0 +1,25 @@
+// Packing tables and rebuilding their indexes. A table is taken exclusively before any of its files is
+// touched, and is built aside, so a second user or a crash leaves it as it was.
+#pragma once
+
+#include "platform/fields/field.h"
+#include "platform/tables/maintenance.h"
+
+#include <QStringList>
+
+namespace ksw {
+
+/// Drops the deleted rows and those that `keep` rejects, and leaves the table with exactly its proper tags,
+/// whatever state its index file was in.
+void pack_and_reindex(tables::Database& database, std::string_view table,
+                      const tables::Progress& progress = {}, const tables::Filter& keep = {});
+
+/// As `pack_and_reindex` for the tasks, which it also sorts by client, and rids of those that were due more
+/// than 90 days ago, of duplicates and of those without an owner. `notes_sort` is left as a copy.
+void rebuild_tasks(tables::Database& database, QDate today, const tables::Progress& progress = {});
+
+/// Writes every index file of the folder and its archive anew, and removes no row. One line for each table
+/// that could not be done.
+QStringList rebuild_all_indexes(tables::Database& database);
+
+} // namespace ksw
