@@ -82,7 +82,6 @@ void SharedTables::openfile(RecordNumber qm_recno, bool using_closed_dir) {
     sr1 = std::move(opened_sr1);
     open_ = true;
     using_closed_dir_ = using_closed_dir;
-    user_row_ = qm_recno;
 
     pass.relate(docs_4_pass, pass::pass_id.stored_name());
     for (Cursor* child : {&auto2, &defends, &clidocs, &comments, &pass})
@@ -90,6 +89,11 @@ void SharedTables::openfile(RecordNumber qm_recno, bool using_closed_dir) {
     auto_.sync_children();
 
     database_.set_retries(30);
+    set_user(qm_recno);
+}
+
+void SharedTables::set_user(RecordNumber qm_recno) {
+    user_row_ = qm_recno;
     // The flag only informs others, so a row that somebody has locked does not keep its user out.
     (void)mark_online(true);
     usesys.go(qm_recno);

@@ -60,6 +60,8 @@ public:
         cursor_of(field).set(field, value);
     }
 
+    /// Stands `usesys` on the logged-in user's row, and marks that user as on line.
+    void set_user(RecordNumber qm_recno);
     /// Stores the on-line flag of the logged-in user, wherever `usesys` stands.
     tables::Outcome mark_online(bool online);
 

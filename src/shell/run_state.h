@@ -23,6 +23,7 @@ struct RunState {
     RecordNumber qm_recno = 0;  ///< The user's row in `usesys`.
     QString comp_user = "   ";  ///< Initials, in capitals.
     QString longuser;           ///< The name, in capitals.
+    QString toenter;            ///< The hash of the password that the user had at the login.
     QString qm_filename;        ///< The flag file of the user's quick messages.
     bool super_pass = false;    ///< The supervisor's grace period is running.
     int super_counter = 0;      ///< Minutes of it that have passed.
@@ -30,6 +31,7 @@ struct RunState {
     bool del_tele_msg = false;  ///< The password for deleting telephone messages has been given.
     qint64 get_out_counter = 0; ///< Idle time in milliseconds.
     bool show_error_anyway = false;
+    bool terminal_locked = false; ///< The user is away, and nothing of theirs may be shown.
 
     // Where the user is.
     QString whereami = "DESKTOP";

@@ -50,7 +50,7 @@ void MessagePoll::resume() {
 }
 
 void MessagePoll::look() {
-    if (!has_marker(app_.folder, app_.state.qm_filename))
+    if (app_.state.terminal_locked || !has_marker(app_.folder, app_.state.qm_filename))
         return;
     timer_.stop();
     {
