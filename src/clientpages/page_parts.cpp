@@ -21,21 +21,6 @@ namespace {
 /// A heading stands at the same height with or without icons.
 constexpr int icon_height = 21;
 
-void copy_contact(const Row& contact, const Contact& target, SharedTables& tables) {
-    const auto copy = [&](const Text& from, const std::optional<Text>& to) {
-        if (to)
-            tables.set(*to, contact[from]);
-    };
-    copy(rolodex::rolocomp, target.company);
-    copy(rolodex::rolocontac, target.person);
-    copy(rolodex::roloaddres, target.address.street);
-    copy(rolodex::rolocity, target.address.city);
-    copy(rolodex::rolostate, target.address.state);
-    copy(rolodex::rolozip, target.address.zip);
-    copy(rolodex::rolophone, target.address.phone);
-    copy(rolodex::roloemail, target.email);
-}
-
 } // namespace
 
 Fields fields_of(std::initializer_list<FieldLines> parts) {
@@ -94,10 +79,25 @@ FieldLines short_address_lines(const Address& address, const char* city_caption)
             {"Phone #", phone(address.phone)}};
 }
 
+void copy_contact(const Row& contact, const Contact& target, const RowSource& rows) {
+    const auto copy = [&](const Text& from, const std::optional<Text>& to) {
+        if (to)
+            rows(*to)->set(*to, contact[from]);
+    };
+    copy(rolodex::rolocomp, target.company);
+    copy(rolodex::rolocontac, target.person);
+    copy(rolodex::roloaddres, target.address.street);
+    copy(rolodex::rolocity, target.address.city);
+    copy(rolodex::rolostate, target.address.state);
+    copy(rolodex::rolozip, target.address.zip);
+    copy(rolodex::rolophone, target.address.phone);
+    copy(rolodex::roloemail, target.email);
+}
+
 Button rolodex_icon(CasePage& page, const QString& tip, const QString& category, const Contact& target) {
     return icon_button("rolodex", tip, [&app = page.app, category, target] {
         if (const auto contact = steal_data(app, category); contact && turn_off_controls_mainscr(app))
-            copy_contact(*contact, target, app.tables);
+            copy_contact(*contact, target, shared_rows(app));
     });
 }
 

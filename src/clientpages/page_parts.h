@@ -39,6 +39,7 @@ struct Contact {
     Address address;
     std::optional<Text> company{}, person{}, email{};
 };
+void copy_contact(const Row& contact, const Contact& target, const forms::RowSource& rows);
 /// Lets the user pick a contact of that category, enters edit mode and copies it, empty parts included.
 forms::Button rolodex_icon(CasePage& page, const QString& tip, const QString& category,
                            const Contact& target);

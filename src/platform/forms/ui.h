@@ -73,6 +73,10 @@ public:
     void type_with(QKeyCombination key, QChar character);
     /// From now on that key runs the action, with the form that the user is in, in every window.
     void hot_key(QKeyCombination key, std::function<void(Form&)> action);
+    /// All that those two have bound, for putting it back later.
+    using Keys = std::map<int, std::function<void(QWidget& focused)>>;
+    const Keys& keys() const { return keys_; }
+    void set_keys(Keys keys) { keys_ = std::move(keys); }
 
     /// Closes every window and unwinds the handlers under way, however deeply their dialogs are nested.
     [[noreturn]] void end_run();
@@ -105,7 +109,7 @@ private:
     std::vector<Modeless> modeless_windows_;
     std::vector<QPointer<Form>> forms_;
     std::vector<std::pair<QPointer<QObject>, Action>> updates_;
-    std::map<int, std::function<void(QWidget& focused)>> keys_;
+    Keys keys_;
     QPointer<QWidget> notice_;
     Timer notice_timer_;
     Action on_end_;

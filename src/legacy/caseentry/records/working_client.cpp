@@ -1,0 +1,114 @@
+// All reading and writing goes through cursors of its own, so a refusal leaves nothing pending anywhere.
+#include "legacy/caseentry/records/working_client.h"
+
+#include "data/client.h"
+#include "data/keys.h"
+#include "data/schema/auto.h"
+#include "data/schema/auto2.h"
+#include "data/schema/defends.h"
+#include "legacy/caseentry/records/linked_rows.h"
+#include "platform/fields/display.h"
+
+namespace ksw {
+namespace {
+
+using tables::Cursor;
+using tables::Outcome;
+
+void load_linked(RowCopy& copy, Cursor child, const Row& client) {
+    go_to_linked_row(child, client);
+    copy.load(child);
+}
+
+/// A client who had no such row when loaded may have been given one since.
+Outcome put_linked(const RowCopy& copy, Cursor& child, const Row& client) {
+    if (copy.record_number() != 0)
+        child.go(copy.record_number());
+    else if (!go_to_linked_row(child, client))
+        append_linked_row(child, client);
+    // A row that the current screens have cut loose from the client is as good as deleted.
+    if (is_blank(child, auto_::client_id) && !is_blank(copy.row(), auto_::client_id))
+        child.go_past_last();
+    return copy.put_changes(child);
+}
+
+} // namespace
+
+WorkingClient::WorkingClient(SharedTables& tables) : tables_(tables) {
+    load();
+}
+
+void WorkingClient::load() {
+    const auto batch = tables_.database().lock_for_reading();
+    if (tables_.auto_.has_row())
+        tables_.auto_.refresh();
+    client_.load(tables_.auto_);
+    load_linked(extension_, tables_.open(auto2::table), row());
+    load_defendant();
+    adding_ = false;
+}
+
+void WorkingClient::load_defendant() {
+    load_linked(defendant_, tables_.open(defends::table), row());
+}
+
+void WorkingClient::start_new() {
+    Cursor nobody = tables_.open(auto_::table);
+    nobody.go_past_last();
+    client_.load(nobody);
+    load_linked(extension_, tables_.open(auto2::table), row());
+    load_defendant();
+    adding_ = true;
+}
+
+const Row* WorkingClient::row_of(const Field& field) const {
+    if (field.table == auto_::table)
+        return &client_.row();
+    if (field.table == auto2::table)
+        return &extension_.row();
+    return field.table == defends::table ? &defendant_.row() : nullptr;
+}
+
+Row* WorkingClient::row_of(const Field& field) {
+    return const_cast<Row*>(std::as_const(*this).row_of(field));
+}
+
+QString WorkingClient::comboname() const {
+    const auto whole = [this](const Text& name) { return padded(row()[name], name.width); };
+    return whole(auto_::clilname) + ", " + whole(auto_::clifname) + ' ' + whole(auto_::climname) +
+           date_text(row()[auto_::accdate]);
+}
+
+Outcome WorkingClient::write_back(const QDateTime& now) {
+    Cursor client = tables_.open(auto_::table);
+    if (adding_) {
+        client.append();
+        client.set(auto_::client_id, new_key(tables_.database(), auto_::client_id, now));
+    } else {
+        client.go(client_.record_number());
+        if (Outcome locked = client.lock_row(); !locked)
+            return locked;
+    }
+
+    const auto lock = tables_.database().lock_for_writing();
+    Cursor extension = tables_.open(auto2::table);
+    Cursor defendant = tables_.open(defends::table);
+    Outcome outcome = client_.put_changes(client);
+    if (outcome)
+        outcome = put_linked(extension_, extension, client);
+    if (outcome && defendant_.changed())
+        outcome = put_linked(defendant_, defendant, client);
+    if (!outcome)
+        return outcome;
+    copy_name_key(client, extension);
+    extension.set(auto2::client_id, client[auto_::client_id]);
+
+    outcome = tables_.database().commit({client, extension, defendant});
+    if (outcome) {
+        tables_.auto_.go(client.record_number());
+        load();
+    }
+    return outcome;
+}
+
+} // namespace ksw
