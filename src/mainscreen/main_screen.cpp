@@ -68,7 +68,7 @@ private:
         pages = overlay(pages, bookmarks_.panel(), Qt::AlignTop | Qt::AlignLeft);
         return Line{rail(Column{bookmarks_.pins(), side_buttons(frame_), bookmarks_.sample_link(), spacer(),
                                 frame_.indicators.passenger_badge([this] { offer_driver(frame_); })}),
-                    stacked({banner_bar(frame_), gap(1), overlay(pages, task_chooser(frame_)).stretch(),
+                    stacked({banner_bar(frame_), overlay(pages, task_chooser(frame_)).stretch(),
                              archive_path(frame_, [this] { return path_lit_; }), button_bar(frame_)})
                         .stretch()};
     }

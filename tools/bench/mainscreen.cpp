@@ -16,12 +16,16 @@ using testing::Office;
 
 constexpr int runs = 41;
 
-/// A copy of one of the personal-injury clients that lie evenly spread over the name order.
+/// One of the clients that lie evenly spread over the name order, and that Save accepts as they are.
 Record client_for_run(Office& office, int run) {
     tables::Cursor clients = office.database.open(auto_::table, "comboname");
     clients.go_fraction((run + 0.5) / runs);
-    while (is_work_comp_case(clients) || is_sample_client(clients))
-        clients.previous();
+    clients.set_filter([](const Row& client) {
+        return !is_work_comp_case(client) && !is_sample_client(client) &&
+               client[auto_::accdate].year() > 2000;
+    });
+    if (!clients.in_view() && !clients.previous())
+        clients.first();
     return Record::copy_of(clients);
 }
 

@@ -105,18 +105,10 @@ Item archive_path(MainFrame& frame, const Condition& lit) {
     const auto tell_path = [&frame] {
         tell(frame.app.ui, frame.data_path, Icon::none, "Program & Data Path");
     };
-    const Label path = label([&frame] { return frame.data_path; })
-                           .elided()
-                           .centered()
-                           .bold()
-                           .size(11)
-                           .color(colors::alert)
-                           .background(colors::notice)
-                           .on_click(tell_path)
-                           .named("Text5")
-                           .visible_when(lit);
+    const Label text = label([&frame] { return frame.data_path; }).elided().size(11).on_click(tell_path);
+    const Item path = badge(text, colors::alert).named("Text5").visible_when(lit);
     // The line keeps its height between the blinks.
-    return sized(Column{path}, 0, 19).visible_when([&frame] { return frame.shown.in_archive; });
+    return sized(Column{path}, 0, 17).visible_when([&frame] { return frame.shown.in_archive; });
 }
 
 Item data_drive_notice(MainFrame& frame) {
