@@ -75,7 +75,7 @@ private:
 
     Item costs() {
         return Column{Line{"Date", date(final_::finaldate)}, label("Costs").bold(),
-                      memo(costs_).fixed_pitch().read_only().no_tab().width(46).lines(19),
+                      memo(costs_).fixed_pitch().read_only().no_tab().width(48).lines(20),
                       source_note("Additional Expenses")};
     }
 

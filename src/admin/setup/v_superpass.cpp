@@ -10,7 +10,7 @@ using namespace forms;
 
 void v_superpass(App& app) {
     QString typed;
-    Screen screen(app.ui, {"v_superpass", "Change Supervisor Password", {500, 300}});
+    Screen screen(app.ui, {"v_superpass", "Change Supervisor Password", {500, 260}});
     const auto save = [&] {
         if (without_trailing_blanks(typed).size() != settings::sec_chk.width)
             return tell_status(app, "Invalid Input. Process Aborted!");

@@ -19,6 +19,8 @@ public:
         if (hint == SH_ItemView_ActivateItemOnSingleClick || hint == SH_EtchDisabledText ||
             hint == SH_ComboBox_AllowWheelScrolling || hint == SH_ComboBox_Popup)
             return 0;
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
 

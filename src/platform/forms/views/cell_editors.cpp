@@ -10,6 +10,15 @@
 #include <QTableWidget>
 
 namespace ksw::forms {
+namespace {
+
+void tint(QLineEdit& box) {
+    QPalette palette;
+    palette.setColor(QPalette::Base, QColor(0xD3, 0xE4, 0xF8));
+    box.setPalette(palette);
+}
+
+} // namespace
 
 CellEditors::CellEditors(Form& form, QTableWidget& table, const GridOptions& options)
     : form_(form), table_(table), options_(options) {
@@ -23,6 +32,11 @@ CellEditors::CellEditors(Form& form, QTableWidget& table, const GridOptions& opt
         QWidget* box =
             form.build_in({rows_of(*options.cursor), policy}, column.secret ? editor.secret() : editor);
         box->setParent(table.viewport());
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            // The boxes cover the highlight of their line, so they carry a lighter one themselves.
+            line->setFrame(false);
+            form.on_refresh(*line, [line] { tint(*line); });
+        }
         for (QObject* child : box->children()) {
             if (auto* control = dynamic_cast<Control*>(child))
                 boxes_[index] = control;
