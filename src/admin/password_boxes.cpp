@@ -10,14 +10,18 @@ using namespace forms;
 
 namespace {
 
+/// The old characters are known only as asterisks, so they cannot be part of the new password.
+bool is_typed_in_full(App& app, const QString& typed) {
+    if (typed.contains('*'))
+        notice(app.ui, "Please type the whole password anew, without an asterisk.");
+    return !typed.contains('*');
+}
+
 bool store_password(App& app, tables::Cursor& cursor, const Text& field) {
     const QString typed = cursor[field];
-    if (typed.contains('*') && !cursor.changed_fields().empty()) {
-        // The old characters are known only as asterisks, so they cannot be part of the new password.
-        notice(app.ui, "Please type the whole password anew, without an asterisk.");
-        return false;
-    }
     if (!cursor.changed_fields().empty()) {
+        if (!is_typed_in_full(app, typed))
+            return false;
         tables::Cursor stored = cursor.clone();
         stored.refresh();
         set_password(stored, field, typed, app.office);
@@ -40,6 +44,19 @@ EditPolicy at_once_with_passwords(App& app) {
         }
         return plainly(row, field);
     }};
+}
+
+bool hash_typed_passwords(App& app, tables::Cursor& cursor) {
+    const tables::FieldNames pending = cursor.changed_fields();
+    for (const PasswordField& password : password_fields) {
+        if (std::count(pending.begin(), pending.end(), password.mask.stored_name()) == 0)
+            continue;
+        const QString typed = cursor[password.mask];
+        if (!is_typed_in_full(app, typed))
+            return false;
+        set_password(cursor, password.mask, typed, app.office);
+    }
+    return true;
 }
 
 Box password_box(const Text& field) {

@@ -49,6 +49,12 @@ QString masked_password(const Row& row, const Text& field) {
     return {password_length(row, field), u'*'};
 }
 
+QString password_hash(const Row& row, const Text& field, const OfficeSettings& office) {
+    if (row[field] != masked_password(row, field))
+        return hash_password(row[field], office.hash_cost());
+    return has_hash_field(row, field) ? row[hash_field(field)] : QString();
+}
+
 void set_password(Row& row, const Text& field, const QString& password, const OfficeSettings& office) {
     const QString kept = normal_password(password.left(field.width));
     row.set(hash_field(field), kept.isEmpty() ? QString() : hash_password(kept, office.hash_cost()));

@@ -13,6 +13,15 @@ constexpr auto end_of_file = "End of file.";
 
 } // namespace
 
+void delete_and_move_on(Ui& ui, tables::Cursor& cursor) {
+    const auto take_back = qScopeGuard([&cursor] { cursor.revert(); });
+    cursor.remove();
+    if (done(ui, cursor.commit()) && !cursor.next()) {
+        notice(ui, end_of_file);
+        cursor.last();
+    }
+}
+
 void RecordBrowser::show_row() {
     // Another user may have taken the row out of this user's sight since it was last read.
     if (cursor_.refresh() && !cursor_.in_view())
@@ -105,6 +114,8 @@ void RecordBrowser::save() {
     if (mode_ == Mode::adding)
         cursor_.append();
     cursor_.copy_from(row_);
+    if (variant_.before_save && !variant_.before_save(cursor_))
+        return;
     if (!done(app_.ui, cursor_.commit()))
         return;
     take_back.dismiss();
@@ -120,12 +131,8 @@ void RecordBrowser::remove() {
     const bool allowed = variant_.may_delete();
     if (!has_row_or_tell() || !allowed || !variant_.confirm_delete())
         return;
-    const auto take_back = qScopeGuard([this] { cursor_.revert(); });
-    cursor_.remove();
-    if (done(app_.ui, cursor_.commit()) && !cursor_.next()) {
-        notice(app_.ui, end_of_file);
-        has_row_ = cursor_.last();
-    }
+    delete_and_move_on(app_.ui, cursor_);
+    has_row_ = cursor_.has_row();
 }
 
 } // namespace ksw

@@ -26,6 +26,8 @@ struct BrowserVariant {
 
     /// Fills in a row that is being added.
     std::function<void(Row&)> stamp{};
+    /// Gets the row with its changes pending, just before Save stores them, and may refuse.
+    std::function<bool(tables::Cursor&)> before_save{};
     /// Runs when Delete is pressed, before anything else.
     forms::Check may_delete{};
     forms::Check confirm_delete{};
@@ -35,6 +37,8 @@ struct BrowserVariant {
 
 /// One line over OK and Cancel, which is the default. True for OK.
 bool fox_alert(Desk& desk, const QString& question);
+/// Deletes the current row at once, and goes on to the next one or else the last.
+void delete_and_move_on(forms::Ui& ui, tables::Cursor& cursor);
 
 /// The boxes of its screen are bound to a copy of the current row, and can be entered only while that is
 /// being added or edited. It works through a cursor of its own, which starts on the first row.

@@ -14,23 +14,23 @@ using namespace forms;
 namespace {
 
 BrowserVariant rolodex_variant(App& app, const RolodexOptions& options) {
-    return {.window = {.name = options.name, .title = "Rolodex", .frame = Frame::no_close_box},
-            .table = rolodex::table,
-            .view = {.order = "category", .filter = options.filter},
-            .greys_menu_while_editing = true,
-            .list_window = {.name = "rolodex_list",
-                            .title = "Press ENTER or ESCape To Select and Exit Browse",
-                            .size = {860, 460}},
-            .list_columns = {column("Category", rolodex::category, 15),
-                             column("Company Name", rolodex::rolocomp, 24),
-                             column("Contact Person", rolodex::rolocontac, 16),
-                             column("Address", rolodex::roloaddres, 18),
-                             column("City", rolodex::rolocity, 11), column("State", rolodex::rolostate),
-                             column("Zip", rolodex::rolozip, 6), column("Phone", rolodex::rolophone, 12),
-                             column("Comments", rolodex::rolocommen, 14)},
-            .confirm_delete = [&app] {
-                return !fox_noyes2(app, "Are You Sure You Want To Delete This Record?");
-            }};
+    return {
+        .window = {.name = options.name, .title = "Rolodex", .frame = Frame::no_close_box},
+        .table = rolodex::table,
+        .view = {.order = "category", .filter = options.filter},
+        .greys_menu_while_editing = true,
+        .list_window = {.name = "rolodex_list",
+                        .title = "Press ENTER or ESCape To Select and Exit Browse",
+                        .size = {860, 460}},
+        .list_columns = {column("Category", rolodex::category, 15),
+                         column("Company Name", rolodex::rolocomp, 24),
+                         column("Contact Person", rolodex::rolocontac, 16),
+                         column("Address", rolodex::roloaddres, 18), column("City", rolodex::rolocity, 11),
+                         column("State", rolodex::rolostate), column("Zip", rolodex::rolozip, 6),
+                         column("Phone", rolodex::rolophone, 12),
+                         column("Comments", rolodex::rolocommen, 14)},
+        .confirm_delete = [&app] { return !fox_noyes2(app, "Are You Sure You Want To Delete This Record?"); },
+        .report_error = options.report_error};
 }
 
 void find_company(App& app, tables::Cursor& contacts) {

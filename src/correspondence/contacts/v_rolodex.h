@@ -15,6 +15,8 @@ struct RolodexOptions {
     QStringList categories{};
     /// The e-mail box, and the note on when the boxes can be entered.
     bool shows_email_and_note = true;
+    /// As in `BrowserVariant`.
+    std::function<void(const QString&)> report_error{};
 };
 
 void v_rolodex(App& app, const RolodexOptions& options = {});

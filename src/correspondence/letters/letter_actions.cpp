@@ -25,6 +25,13 @@ bool make_sure_of_description(App& app, Cursor& letter) {
 
 } // namespace
 
+bool reread_letter(App& app, Cursor& catalogue) {
+    if (catalogue.refresh())
+        return true;
+    tell_status(app, "Another user has just deleted this letter.");
+    return false;
+}
+
 void v_bodyedit(App& app, Cursor& catalogue) {
     const InModule here(app, "LET_BODY", InModule::Menu::as_it_is);
     QString body = catalogue[form_let::let_body];
@@ -62,6 +69,18 @@ void ask_and_delete_letter(App& app, Cursor& catalogue) {
     if (!fox_noyes2(app, "Are You Sure You Want To Delete Selected Letter?") &&
         !fox_noyes2(app, "Last Chance!   Are You Sure You Want To", "Delete Selected Letter?"))
         (void)done(app.ui, delete_letter(catalogue));
+}
+
+void log_until_done(App& app, const std::function<tables::Outcome()>& log) {
+    while (!log()) {
+        if (choose(app.ui, {.text = "This letter has NOT been entered in the log or in the client's notes, "
+                                    "because another user is working on them.",
+                            .icon = Icon::stop,
+                            .title = "Not Logged",
+                            .buttons = {"&Try Again", "&Cancel"},
+                            .on_escape = 1}) == 1)
+            return;
+    }
 }
 
 void tell_body_is_protected(App& app) {

@@ -75,7 +75,12 @@ QString v_fox_alert_question(App& app, const QString& title, const QString& ques
 }
 
 bool prepare_letter_data(App& app, const Cursor& catalogue) {
-    app.state.sender = v_fox_alert_question(app, "Data Request", sender_question, app.state.sender);
+    return take_sender(app, catalogue,
+                       v_fox_alert_question(app, "Data Request", sender_question, app.state.sender));
+}
+
+bool take_sender(App& app, const Cursor& catalogue, const QString& sender) {
+    app.state.sender = sender;
     app.state.sender2 = sender_on_two_lines(app.state.sender);
     if (layout_exists(app, layout_file_name(catalogue.record_number())))
         return true;

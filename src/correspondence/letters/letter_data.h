@@ -34,6 +34,8 @@ private:
 QString v_fox_alert_question(App& app, const QString& title, const QString& question, QString answer);
 /// Asks for the sender. False, and the user has been told, when the letter has no layout.
 [[nodiscard]] bool prepare_letter_data(App& app, const tables::Cursor& catalogue);
+/// The same, for a sender that has been asked for in another way.
+[[nodiscard]] bool take_sender(App& app, const tables::Cursor& catalogue, const QString& sender);
 void tell_layout_is_missing(App& app);
 
 } // namespace ksw

@@ -2,6 +2,7 @@
 #include "correspondence/letters/letter_frame.h"
 
 #include "correspondence/letters/catalogue.h"
+#include "correspondence/letters/letter_actions.h"
 #include "data/schema/auto.h"
 #include "data/schema/clidocs.h"
 #include "data/schema/defends.h"
@@ -18,10 +19,6 @@ using namespace forms;
 namespace {
 
 constexpr auto client_list = "client_list";
-
-Item titled(const QString& title, Grid list) {
-    return Column{label(title).bold().color(colors::accent), list.stretch()}.stretch();
-}
 
 } // namespace
 
@@ -60,10 +57,8 @@ Button LetterFrame::letter_button(const QString& caption, Action action) {
     const auto on_stored_letter = [this, action = std::move(action)] {
         const QScopedValueRollback busy(busy_, true);
         reset_idle_counter(app_);
-        if (catalogue_.refresh())
+        if (reread_letter(app_, catalogue_))
             action();
-        else
-            tell_status(app_, "Another user has just deleted this letter.");
         reset_idle_counter(app_);
     };
     return button(caption, on_stored_letter).enabled_when([this] { return catalogue_.has_row(); });

@@ -105,20 +105,10 @@ private:
             log(description);
     }
 
-    /// The letter exists by now, so the user may try again without printing it a second time.
     void log(const QString& description) {
         const SentLetter sent{app_.tables[auto_::client_id], description, app_.state.comp_user,
                               app_.clock.now()};
-        while (!log_letter(app_.tables, sent)) {
-            if (choose(app_.ui,
-                       {.text = "This letter has NOT been entered in the log or in the client's notes, "
-                                "because another user is working on them.",
-                        .icon = Icon::stop,
-                        .title = "Not Logged",
-                        .buttons = {"&Try Again", "&Cancel"},
-                        .on_escape = 1}) == 1)
-                return;
-        }
+        log_until_done(app_, [&] { return log_letter(app_.tables, sent); });
     }
 
     void modify_body() {

@@ -4,6 +4,8 @@
 #include "correspondence/telephone/messages.h"
 #include "data/schema/tele.h"
 #include "data/schema/usesys.h"
+#include "platform/fields/code_page.h"
+#include "platform/fields/display.h"
 #include "shell/dialogs.h"
 
 namespace ksw {
@@ -53,12 +55,12 @@ BrowserVariant telephone_variant(App& app, const Window& window) {
         .confirm_delete = [&app] { return !fox_noyes2(app, "Are You Sure You Want To Delete This Record"); }};
 }
 
-void start_on_own_messages(App& app, RecordBrowser& browser) {
+void start_on_own_messages(App& app, RecordBrowser& browser, int compared) {
     tables::Cursor& messages = browser.cursor();
     if (seek_message_for(messages, app.state.comp_user, app.clock.today()))
         return;
     fox_alert1(app, "No Telephone Messages Found For You Today!");
-    if (seek_message_for(messages, app.state.comp_user))
+    if (messages.seek(to_code_page(padded(app.state.comp_user, compared))))
         browser.start_in_pick_list();
     else
         messages.first();

@@ -2,13 +2,15 @@
 #pragma once
 
 #include "correspondence/browser/record_browser.h"
+#include "data/schema/tele.h"
 
 namespace ksw {
 
 BrowserVariant telephone_variant(App& app, const forms::Window& window);
 /// Before the screen is shown: goes to the user's first message of today, or says that there is none and
-/// offers the older ones.
-void start_on_own_messages(App& app, RecordBrowser& browser);
+/// offers the older ones: those whose `callwasfor` agrees with the initials in its first `compared`
+/// characters.
+void start_on_own_messages(App& app, RecordBrowser& browser, int compared = tele::callwasfor.width);
 /// The heading, the message's boxes and the person selector.
 forms::Item message_page(App& app, RecordBrowser& browser);
 

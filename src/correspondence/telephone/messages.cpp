@@ -23,9 +23,8 @@ tables::Filter visible_to(const QString& user_name) {
     return [user_name](const Row& message) { return is_visible_to(message, user_name); };
 }
 
-bool seek_message_for(tables::Cursor& messages, const QString& initials, std::optional<QDate> day) {
-    return messages.seek(whole_key(tele::callwasfor, upper(initials)) +
-                         (day ? date_key(*day).toStdString() : std::string()));
+bool seek_message_for(tables::Cursor& messages, const QString& initials, QDate day) {
+    return messages.seek(whole_key(tele::callwasfor, upper(initials)) + date_key(day).toStdString());
 }
 
 bool matches(const Row& message, const MessageCriteria& criteria) {

@@ -13,9 +13,9 @@ inline constexpr auto messages_by_person = "callwasfor";
 bool is_visible_to(const Row& message, const QString& user_name);
 tables::Filter visible_to(const QString& user_name);
 
-/// Goes to the first message of the cursor's view that is for exactly these initials: of that day, or
-/// without one, the oldest. The order must be `messages_by_person`.
-bool seek_message_for(tables::Cursor& messages, const QString& initials, std::optional<QDate> day = {});
+/// Goes to the first message of the cursor's view that is of that day and for exactly these initials.
+/// The order must be `messages_by_person`.
+bool seek_message_for(tables::Cursor& messages, const QString& initials, QDate day);
 
 struct MessageCriteria {
     QDate from;

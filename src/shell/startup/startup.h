@@ -1,6 +1,7 @@
 // The steps between the launch and the main screen, in their order. Any of them may end the run.
 #pragma once
 
+#include "platform/forms/item.h"
 #include "shell/app.h"
 
 namespace ksw {
@@ -21,6 +22,10 @@ DataLocation v_preget_form1(Desk& desk, bool chk4nudatadir);
 void check_for_program_update(App& app);
 /// Gives each table the structure of its `.new` file. The run ends when any table was changed.
 void migrate_tables(App& app, MainWindow& window);
+
+/// Lets the user pick a name and give its password, and makes that user the run's. A wrong password ends the
+/// run. `name` is the window's, and `below` stands under the list.
+void log_in_user(App& app, const QString& name, const forms::Item& below = {});
 
 /// The update check, the migration and the login. Afterwards the shared tables are open.
 void v_getpass(App& app, MainWindow& window);

@@ -1,6 +1,7 @@
 // The login.
 #include "data/client.h"
 #include "data/file_names.h"
+#include "data/passwords.h"
 #include "data/schema/usesys.h"
 #include "platform/forms/kit.h"
 #include "shell/gates.h"
@@ -14,12 +15,16 @@ using namespace forms;
 
 namespace {
 
-void remember_user(RunState& state, const tables::Cursor& user) {
+void remember_user(App& app, const tables::Cursor& user) {
+    RunState& state = app.state;
     state.qm_recno = user.record_number();
     state.comp_user = upper(user[usesys::users_init]);
     state.sender = user[usesys::usersname];
     state.longuser = upper(state.sender);
     state.qm_filename = safe_file_name(state.longuser.trimmed().replace(' ', '_') + ".msg");
+    state.toenter = password_hash(user, usesys::enter_prog, app.office);
+    // What was granted to the desk's previous user ends here.
+    state.super_pass = state.brief_pass = state.del_tele_msg = false;
 }
 
 /// A file that somebody still holds open stays for the next login.
@@ -28,52 +33,17 @@ void remove_old_previews(const QDir& folder) {
         QFile::remove(folder.filePath(name));
 }
 
-class Login {
-public:
-    explicit Login(App& app)
-        : app_(app), users_(app.database.open(usesys::table)),
-          screen_(app.ui, {.name = "v_getpass", .frame = Frame::none}) {
-        if (!users_.has_row())
-            throw tables::Error("The table usesys holds no user.");
-        paint_background(screen_, colors::page);
-    }
-
-    void run() { screen_.run(content()); }
-
-private:
-    Item content() {
-        return Columns{
-            picture(":/pictures/login.svg", {200, 320}),
-            sized(Column{heading("Select Your Name From List").size(16).centered(),
-                         Grid(users_, {column("", usesys::usersname)})
-                             .on_choose([this] { log_in(); })
-                             .called("Users")
-                             .stretch(),
-                         label("( Dbl Click on selection )").color(colors::muted).centered(),
-                         Buttons{
-                             button("Enter Your Office Information", [this] { enter_office_information(); })
-                                 .enabled_when([this] { return app_.screens.v_getpass_setup != nullptr; })}},
-                  300)};
-    }
-
-    void log_in() {
-        if (!user_password_gate(app_, users_, usesys::enter_prog))
-            app_.ui.end_run();
-        remember_user(app_.state, users_);
-        screen_.close();
-    }
-
-    void enter_office_information() {
-        reset_idle_counter(app_);
-        if (ask(app_.ui, "Are You Sure You Are Ready To Add Your Office Information At This Time?",
+Item office_information_button(App& app) {
+    const auto enter = [&app] {
+        reset_idle_counter(app);
+        if (ask(app.ui, "Are You Sure You Are Ready To Add Your Office Information At This Time?",
                 "Add New Law Office Information"))
-            app_.screens.v_getpass_setup(app_);
-    }
-
-    App& app_;
-    tables::Cursor users_;
-    Screen screen_;
-};
+            app.screens.v_getpass_setup(app);
+    };
+    return Buttons{button("Enter Your Office Information", enter).enabled_when([&app] {
+        return app.screens.v_getpass_setup != nullptr;
+    })};
+}
 
 [[noreturn]] void cannotopen(App& app, const std::exception& error) {
     tell(app.ui,
@@ -87,11 +57,34 @@ private:
 
 } // namespace
 
+void log_in_user(App& app, const QString& name, const Item& below) {
+    tables::Cursor users = app.database.open(usesys::table);
+    if (!users.has_row())
+        throw tables::Error("The table usesys holds no user.");
+    Screen screen(app.ui, {.name = name, .frame = Frame::none});
+    paint_background(screen, colors::page);
+    const auto log_in = [&] {
+        if (!user_password_gate(app, users, usesys::enter_prog) || !users.refresh())
+            app.ui.end_run();
+        go_off_line(app);
+        remember_user(app, users);
+        if (app.tables.is_open())
+            app.tables.set_user(app.state.qm_recno);
+        screen.close();
+    };
+    screen.run(Columns{
+        picture(":/pictures/login.svg", {200, 320}),
+        sized(Column{heading("Select Your Name From List").size(16).centered(),
+                     Grid(users, {column("", usesys::usersname)}).on_choose(log_in).called("Users").stretch(),
+                     label("( Dbl Click on selection )").color(colors::muted).centered(), below},
+              300)});
+}
+
 void v_getpass(App& app, MainWindow& window) {
     try {
         check_for_program_update(app);
         migrate_tables(app, window);
-        Login(app).run();
+        log_in_user(app, "v_getpass", office_information_button(app));
         remove_old_previews(app.folder);
         app.tables.openfile(app.state.qm_recno);
         app.state.comboname_display = banner_line(app.tables.auto_);
