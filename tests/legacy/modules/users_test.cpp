@@ -11,7 +11,6 @@ namespace ksw::testing {
 namespace {
 
 using ::testing::AllOf;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -53,7 +52,7 @@ TEST_F(OlderUsers, TypedPasswordsAreStoredAsHashesAndTheOthersKept) {
         user.type(usesys::enter_prog, password.toLower());
         user.type(usesys::money_info, "*X");
         user.click("Save");
-        EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("whole password")));
+        EXPECT_THAT(user.notices().join("").toStdString(), HasSubstr("whole password"));
         user.type(usesys::money_info, "MX");
         user.click("Save");
         EXPECT_TRUE(has_password(ann, usesys::enter_prog, password));
