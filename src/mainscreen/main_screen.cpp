@@ -78,6 +78,8 @@ private:
         if (!timers_)
             return;
         follow_other_screens(frame_);
+        if (std::exchange(user_, app_.state.qm_recno) != app_.state.qm_recno)
+            apply_main_color(frame_);
         if (app_.state.edit_mode)
             frame_.panels.more_tabs = frame_.panels.task_chooser = false;
         if (frame_.shown.in_archive != path_blink_.running()) {
@@ -101,6 +103,7 @@ private:
     std::optional<MessagePoll> poll_;
     Timer notice_timer_, path_blink_;
     bool path_lit_ = false;
+    RecordNumber user_ = app_.state.qm_recno; ///< Whose colour the screen has.
 };
 
 } // namespace

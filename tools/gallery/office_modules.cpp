@@ -34,7 +34,7 @@ void show_office_modules(Gallery& gallery) {
     Office office;
     show_users(gallery, office);
     for (const char* name :
-         {"getpass", "old_rolodex", "tele", "telecrit", "form_let", "mod_desc", "envelope"}) {
+         {"getpass", "old_rolodex", "tele", "telecrit", "form_let", "mod_desc", "bodyedit", "envelope"}) {
         Driver user(office, {.run = name});
         gallery.shoot(user);
     }

@@ -23,6 +23,8 @@ void telecrit(App& app);
 void form_let_screen(App& app);
 void printlet(OlderScreens& older);
 void mod_desc(App& app);
+/// Asks which letter, since none is current outside the letter screens.
+void bodyedit(App& app);
 void envelope(App& app);
 
 } // namespace ksw

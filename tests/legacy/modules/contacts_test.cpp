@@ -22,7 +22,7 @@ TEST(OlderRolodex, AnEditKeepsTheCategoryAndAddressThatTheScreenDoesNotOffer) {
     user.press(Qt::Key_Return);
     user.click("Edit");
     EXPECT_FALSE(user.has(rolodex::roloemail));
-    user.click(rolodex::category);
+    user.press(Qt::Key_Tab);
     user.type(rolodex::rolocity, "Fresno");
     user.click("Save");
     const Record stored = office.rows(rolodex::table).back();

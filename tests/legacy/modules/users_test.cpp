@@ -80,6 +80,11 @@ TEST_F(OlderUsers, AnAddedUserCanLogInAndIsListedAndPrintedWithoutPasswords) {
         user.click(rows);
         user.click("Print");
     }
+    user.click("Print");
+    user.click("Preview");
+    user.click("Print");
+    EXPECT_EQ(user.window_title(), "Preview");
+    user.close_window();
     ASSERT_EQ(user.printer.jobs().size(), 2);
     EXPECT_THAT(pdf_text(user.printer.jobs()[0].file),
                 AllOf(HasSubstr("Ann Lee"), Not(HasSubstr("Bo King"))));

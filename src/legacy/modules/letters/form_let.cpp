@@ -83,6 +83,13 @@ Item people(SharedTables& shared) {
 
 } // namespace
 
+void bodyedit(App& app) {
+    Cursor letter = app.database.open(form_let::table, "descrip");
+    const Window window{.name = "bodyedit", .title = "Select Which Letter To Modify", .size = {360, 320}};
+    if (pick_row(app.ui, window, letter, {column("", form_let::letdescrip)}) && reread_letter(app, letter))
+        v_bodyedit(app, letter);
+}
+
 void form_let_screen(App& app) {
     const InModule here(app, "DATAFIELDS");
     std::optional<tables::CursorGuard> current_client(std::in_place, app.tables.auto_);

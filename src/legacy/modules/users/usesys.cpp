@@ -58,23 +58,32 @@ private:
         const Condition on_row = [this] { return users_.has_row(); };
         const Condition browsing_row = [this] { return !isediting_ && users_.has_row(); };
         return Buttons{
-            button("&Add", leaving_row([this] { add(); })).hint("Add a new record.").enabled_when(browsing),
-            button("Save", [this] { save(); }).hint("Save Current Changes"),
-            button("&Previous", leaving_row([this] { users_.previous() || users_.first(); }))
-                .hint("Previous Record"),
-            button("&Next", leaving_row([this] { users_.next() || users_.last(); })).hint("Next Record"),
-            button("&Edit", [this] { isediting_ = true; }).enabled_when(on_row),
-            button("&Delete", [this] { remove(); })
-                .hint("Delete current record.")
+            step("&Add", "Add a new record.", leaving_row([this] { add(); })).enabled_when(browsing),
+            step("Save", "Save Current Changes", [this] { save(); }),
+            step("&Previous", "Previous Record",
+                 leaving_row([this] { users_.previous() || users_.first(); })),
+            step("&Next", "Next Record", leaving_row([this] { users_.next() || users_.last(); })),
+            step("&Edit", {}, [this] { isediting_ = true; }).enabled_when(on_row),
+            step("&Delete", "Delete current record.", [this] { remove(); })
                 .enabled_when(on_row)
                 .visible_when(browsing),
-            button("&Cancel", [this] { cancel(); }).cancels().on_escape().visible_when([this] {
-                return isediting_;
-            }),
-            button("P&rint", [this] { printrec(app_, users_); })
-                .hint("Print report.")
-                .enabled_when(browsing_row),
-            button("E&xit", leaving_row(screen_.closer())).hint("Close screen.").enabled_when(browsing)};
+            step("&Cancel", {}, [this] { cancel(); })
+                .cancels()
+                .on_escape()
+                .visible_when(std::not_fn(browsing)),
+            step("P&rint", "Print report.", [this] { printrec(app_, users_); }).enabled_when(browsing_row),
+            step("E&xit", "Close screen.", leaving_row(screen_.closer())).enabled_when(browsing)};
+    }
+
+    Button step(const QString& caption, const QString& hint, Action action) {
+        const auto reporting_errors = [this, action = std::move(action)] {
+            try {
+                action();
+            } catch (const tables::Error& error) {
+                wizerrorhandler(app_)(QString::fromUtf8(error.what()));
+            }
+        };
+        return button(caption, reporting_errors).hint(hint);
     }
 
     /// Typing is never left behind unseen: the user stores it, drops it, or stays.
