@@ -126,5 +126,13 @@ TEST_F(Maintenance, AForeignFolderIsReadWithoutAWrite) {
     EXPECT_FALSE(exists(folder / "tables.jnl"));
 }
 
+TEST_F(Maintenance, ARebuiltTableStaysWritableForThoseWhoCouldWriteIt) {
+    using std::filesystem::perms;
+    const perms shared = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write;
+    permissions(folder / "people.cdx", shared);
+    pack(me, "people");
+    EXPECT_EQ(status(folder / "people.cdx").permissions(), shared);
+}
+
 } // namespace
 } // namespace ksw::tables

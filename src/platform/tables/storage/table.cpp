@@ -11,6 +11,14 @@ namespace {
 constexpr std::size_t memo_cache_budget = std::size_t{256} << 10;
 constexpr std::size_t memo_cache_overhead = 64;
 
+/// An NFS client trusts the pages and the size that it has cached of a file until that very file is opened
+/// or locked; the lock on the journal does nothing for it. Nobody ever holds this byte exclusively.
+void revalidate(File& file) {
+    constexpr ByteRange unused{0x8000'0000};
+    if (file.try_lock(unused, LockKind::shared))
+        file.unlock(unused);
+}
+
 } // namespace
 
 Table::Table(Folder& folder, const TableName& name, Options options)
@@ -84,6 +92,13 @@ void Table::catch_up() {
     const std::uint64_t stamp = folder_.stamp(counter_);
     if (stamp == stamp_)
         return;
+    if (version_ > 0) {
+        revalidate(*file_);
+        if (memos_)
+            revalidate(memos_->file());
+        if (index_)
+            revalidate(index_->file());
+    }
     if (index_)
         index_->forget();
     rows_ = read_row_count(*file_, layout(), version_ == 0);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace ksw::tables {
@@ -112,6 +113,12 @@ public:
     }
 
     void rename(const fs::path& from, const fs::path& to) override {
+        // A table that one desk has rebuilt must stay writable for the others. Not every file system or user
+        // can pass these on, and that is no reason to fail.
+        if (struct stat old{}; ::stat(to.c_str(), &old) == 0) {
+            std::ignore = ::chown(from.c_str(), static_cast<uid_t>(-1), old.st_gid);
+            std::ignore = ::chmod(from.c_str(), old.st_mode & ALLPERMS);
+        }
         checked("replace", to, [&] { return ::rename(from.c_str(), to.c_str()); });
     }
 
