@@ -14,6 +14,11 @@ bool only_modifies(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
 }
 
+/// An access key that gets this far belongs to a disabled button, or to none, and Qt would type its letter.
+bool is_access_key(const QKeyEvent& key) {
+    return (key.modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier && !key.text().isEmpty();
+}
+
 } // namespace
 
 Control::Control(Form& form, QWidget& widget) : QObject(&widget), form_(form), widget_(widget) {
@@ -58,6 +63,8 @@ bool Control::eventFilter(QObject*, QEvent* event) {
             form_.move_focus(key.key() == Qt::Key_Tab && !key.modifiers().testFlag(Qt::ShiftModifier));
             return true;
         }
+        if (is_access_key(key))
+            return true;
         if (only_modifies(key.key()))
             return false;
         if (key.key() == Qt::Key_Escape)

@@ -9,6 +9,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <exception>
 
 namespace ksw::forms {
 
@@ -77,18 +78,31 @@ void Form::refresh(QWidget& widget) {
         widget.setVisible(live->visible());
     if (widget.isHidden() && widget.testAttribute(Qt::WA_WState_ExplicitShowHide))
         return;
+    // One field that cannot be read must not leave the boxes after it showing the row before.
+    std::exception_ptr fault;
+    const auto attempt = [&fault](const auto& step) {
+        try {
+            step();
+        } catch (const std::exception&) {
+            fault = fault ? fault : std::current_exception();
+        }
+    };
     if (live != live_.cend()) {
-        if (!live->enabled.empty())
-            widget.setEnabled(std::all_of(live->enabled.begin(), live->enabled.end(),
-                                          [](const Condition& condition) { return condition(); }));
-        for (const Action& update : live->updates)
-            update();
+        attempt([&] {
+            if (!live->enabled.empty())
+                widget.setEnabled(std::all_of(live->enabled.begin(), live->enabled.end(),
+                                              [](const Condition& condition) { return condition(); }));
+            for (const Action& update : live->updates)
+                update();
+        });
     }
     const QObjectList children = widget.children();
     for (QObject* child : children) {
         if (child->isWidgetType())
-            refresh(*static_cast<QWidget*>(child));
+            attempt([&] { refresh(*static_cast<QWidget*>(child)); });
     }
+    if (fault)
+        std::rethrow_exception(fault);
 }
 
 void Form::set_covered(bool covered) {

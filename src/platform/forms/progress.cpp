@@ -2,9 +2,25 @@
 #include "platform/forms/progress.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QProgressDialog>
 
 namespace ksw::forms {
+namespace {
+
+/// Escape or the close box would take the window away, and let the user at the tables in the job's middle.
+class UnclosableDialog : public QProgressDialog {
+public:
+    UnclosableDialog(const QString& text, int steps, QWidget* parent)
+        : QProgressDialog(text, QString(), 0, steps, parent, Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
+
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+} // namespace
 
 Progress::Progress(Ui& ui, QString text, Cancel cancel) : ui_(ui), text_(std::move(text)), cancel_(cancel) {
     since_shown_.start();
@@ -19,8 +35,10 @@ bool Progress::step(qint64 done, qint64 total) {
     constexpr int steps = 1000;
     if (since_shown_.elapsed() >= (dialog_ ? 50 : 400)) {
         if (!dialog_) {
-            dialog_ = std::make_unique<QProgressDialog>(
-                text_, cancel_ == Cancel::allowed ? "Cancel" : QString(), 0, steps, ui_.top_window());
+            if (cancel_ == Cancel::allowed)
+                dialog_ = std::make_unique<QProgressDialog>(text_, "Cancel", 0, steps, ui_.top_window());
+            else
+                dialog_ = std::make_unique<UnclosableDialog>(text_, steps, ui_.top_window());
             dialog_->setWindowTitle(QApplication::applicationName());
             dialog_->setWindowModality(Qt::WindowModal);
             dialog_->setAutoReset(false);
@@ -30,7 +48,7 @@ bool Progress::step(qint64 done, qint64 total) {
         QApplication::processEvents();
         since_shown_.restart();
     }
-    return cancel_ == Cancel::no || !dialog_ || !dialog_->wasCanceled();
+    return !dialog_ || !dialog_->wasCanceled();
 }
 
 } // namespace ksw::forms

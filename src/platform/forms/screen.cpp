@@ -75,9 +75,11 @@ void Screen::size_and_place(const QWidget* below) {
 
     const QRect desktop = (below ? below->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const QPoint centre = below && below->isVisible() ? below->geometry().center() : desktop.center();
-    const QPoint corner = centre + offset_ - rect().center();
+    // `move` places the frame, which this window has not got yet; it will be like that of the one below.
+    const int title = below && window_.frame != Frame::none ? below->geometry().top() - below->y() : 0;
+    const QPoint corner = centre + offset_ - rect().center() - QPoint(0, title);
     move(std::max(desktop.left(), std::min(corner.x(), desktop.right() - width())),
-         std::max(desktop.top(), std::min(corner.y(), desktop.bottom() - height())));
+         std::max(desktop.top(), std::min(corner.y(), desktop.bottom() - height() - title)));
 }
 
 void Screen::run(const Item& content) {

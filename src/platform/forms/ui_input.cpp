@@ -4,27 +4,11 @@
 #include "platform/forms/theme.h"
 #include "platform/forms/ui.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 
 namespace ksw::forms {
-namespace {
-
-/// Qt would give an access key that a button shares with a menu to each of them in turn.
-bool press_button_instead(const QMenuBar& menus, const QKeySequence& key) {
-    for (QAbstractButton* button : menus.window()->findChildren<QAbstractButton*>()) {
-        if (button->shortcut() == key && button->isVisible() && button->isEnabled()) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 void Ui::show_notice(const QString& text, Milliseconds time) {
     hide_notice();
@@ -68,11 +52,6 @@ void Ui::hot_key(QKeyCombination key, std::function<void(Form&)> action) {
 
 bool Ui::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Shortcut) {
-        const auto* menus = qobject_cast<QMenuBar*>(watched);
-        return menus && owns(menus) &&
-               press_button_instead(*menus, static_cast<QShortcutEvent*>(event)->key());
-    }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::MouseButtonPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -162,5 +162,14 @@ TEST(MemoText, AnEditKeepsTheLineBreaksAroundIt) {
         EXPECT_EQ(with_edit_applied(each.stored, each.edited), each.result);
 }
 
+TEST_F(Boxes, SayWhenDigitsOfAnAmountWereNotTaken) {
+    open(all_boxes());
+    user.enter("Owes", "1,234.50");
+    EXPECT_THAT(user.notices(), ElementsAre());
+    user.enter("Owes", "123456.78");
+    EXPECT_THAT(user.notices(),
+                ElementsAre("This box takes only 4 digits before the decimal point. It holds 1234.78."));
+}
+
 } // namespace
 } // namespace ksw::forms

@@ -1,8 +1,13 @@
 // Entering and leaving boxes, dialogs, errors, and the end of the run.
 #include "form_fixture.h"
+#include "platform/forms/progress.h"
 #include "support/windows/layout_check.h"
 
 #include <QWheelEvent>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QProgressDialog>
 
 namespace ksw::forms {
 namespace {
@@ -135,6 +140,32 @@ TEST_F(Focus, TheLayoutCheckSeesASqueezedCaption) {
     screen->setFixedWidth(90);
     user.act({});
     EXPECT_FALSE(testing::layout_faults(*screen).isEmpty());
+}
+
+TEST_F(FormTest, TheAccessKeyOfADisabledButtonTypesNothing) {
+    open(Column{text(person::name), button("&Next", [] {}).enabled_when([] { return false; })});
+    user.type(person::name, "Ann");
+    user.perform([this] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_N, Qt::AltModifier, "n");
+        QApplication::sendEvent(&user.widget(person::name), &key);
+    });
+    EXPECT_EQ(row[person::name], "Ann");
+}
+
+TEST_F(FormTest, AJobThatCannotBeCancelledKeepsItsWindowUp) {
+    open(text(person::name));
+    bool still_up = false;
+    user.act([&] {
+        Progress progress(user.ui(), "Working");
+        QProgressDialog* window = nullptr;
+        while (!(window = screen->findChild<QProgressDialog*>()))
+            progress.step(1, 2);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(window, &escape);
+        window->close();
+        still_up = window->isVisible() && progress.step(1, 2);
+    });
+    EXPECT_TRUE(still_up);
 }
 
 } // namespace

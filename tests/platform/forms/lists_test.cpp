@@ -2,6 +2,7 @@
 #include "form_fixture.h"
 #include "platform/tables/maintenance.h"
 
+#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -117,6 +118,39 @@ TEST_F(Lists, ChoosersSetTheirVariables) {
 
     EXPECT_EQ(rows_read, 2);
     EXPECT_THAT(log, ElementsAre("Plum", "move", "04/30/2024"));
+}
+
+TEST_F(Lists, ASingleClickChoosesOnlyInAColumnThatSaysSo) {
+    GridColumn who = column("Who", person::name);
+    for (const bool chooses : {false, true}) {
+        who.chooses = chooses;
+        open({}, Grid(people, {who}).on_choose([this] { log << people[person::name]; }));
+        user.click_line(chooses ? "P0003" : "P0002");
+        user.close_window();
+    }
+    EXPECT_THAT(log, ElementsAre("P0003"));
+}
+
+TEST_F(Lists, ADamagedFieldIsReportedOnceAndLeavesNoBoxOnTheRowBefore) {
+    people.set(person::born, QDate(1990, 5, 6));
+    ASSERT_TRUE(people.commit());
+    people.next();
+    people.set(person::born, QDate(1980, 1, 2));
+    ASSERT_TRUE(people.commit());
+    QFile file(folder.filePath("person.dbf"));
+    ASSERT_TRUE(file.open(QFile::ReadWrite) && file.seek(file.readAll().indexOf("19800102")));
+    file.write("1980AB02");
+    file.close();
+    people.first();
+    open({rows_of(people)}, Fields{{"Born", date(person::born)}, {"Name", text(person::name)}});
+
+    user.act([this] { people.next(); });
+    user.answer("1980AB02");
+    user.click("Name");
+
+    EXPECT_EQ(user.message(), "");
+    EXPECT_EQ(user.text("Born"), "");
+    EXPECT_EQ(user.text("Name"), "P0002");
 }
 
 } // namespace

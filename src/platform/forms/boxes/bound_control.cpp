@@ -5,6 +5,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/theme.h"
+#include "platform/tables/cursor.h"
 
 #include <QKeyEvent>
 #include <QScopeGuard>
@@ -58,8 +59,18 @@ void BoundControl::load() {
         palette.setColor(QPalette::Text, options_.text_color());
         widget().setPalette(palette);
     }
-    if (const tables::Value value = read(); !loaded_ || value != known_)
-        display(value);
+    try {
+        if (const tables::Value value = read(); !loaded_ || value != known_)
+            display(value);
+        unreadable_row_.reset();
+    } catch (const tables::Error&) {
+        // Blank rather than another row's value; and said once for a row, not after every key.
+        display({});
+        const auto* cursor = dynamic_cast<const tables::Cursor*>(row());
+        const RecordNumber number = cursor ? cursor->record_number() : 0;
+        if (std::exchange(unreadable_row_, number) != number)
+            throw;
+    }
 }
 
 void BoundControl::display(const tables::Value& value) {

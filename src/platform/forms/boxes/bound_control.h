@@ -57,6 +57,7 @@ private:
     tables::Value known_;    ///< What the binding held when it was last read or written.
     tables::Value on_entry_; ///< What Escape goes back to after a veto.
     std::optional<bool> shown_read_only_;
+    std::optional<RecordNumber> unreadable_row_;
     bool loaded_ = false, edited_ = false, vetoed_ = false, showing_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/forms/boxes/masks.h"
 #include "platform/forms/boxes/screening.h"
 #include "platform/forms/form.h"
+#include "platform/forms/messages.h"
 #include "platform/forms/theme.h"
 
 #include <QLineEdit>
@@ -172,12 +173,33 @@ protected:
         return as_text ? Text::encode(number_text(*number, digits_.decimals)) : *number;
     }
 
-    bool screen(QString& text, int&) const override { return begins_number(text, digits_); }
+    bool screen(QString& text, int&) const override {
+        const bool fits = begins_number(text, digits_);
+        if (!fits && begins_number(text, {static_cast<int>(text.size()), digits_.decimals}))
+            dropped_digits_ = true;
+        return fits;
+    }
+
+    /// Somebody who types 123456.78 without looking up would otherwise never learn that 12345.78 was kept.
+    bool leave() override {
+        if (std::exchange(dropped_digits_, false))
+            notice(form().ui(),
+                   QString("This box takes only %1 digits before the decimal point. It holds %2.")
+                       .arg(digits_.whole)
+                       .arg(edit_.text()));
+        return LineBox::leave();
+    }
+
+    void abandon() override {
+        dropped_digits_ = false;
+        LineBox::abandon();
+    }
     bool is_retyped() const override { return true; }
     QString complaint() const override { return "Invalid amount."; }
 
 private:
     Digits digits_;
+    mutable bool dropped_digits_ = false;
 };
 
 class YesNoBox : public LineBox {

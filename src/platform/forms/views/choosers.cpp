@@ -121,6 +121,8 @@ QWidget* build_radio(Form& form, const RadioOptions& options) {
 QWidget* build_calendar(Form& form, const CalendarOptions& options) {
     auto* calendar = new QCalendarWidget;
     calendar->setAccessibleName("Calendar");
+    // First: the locale alone would shift the days and leave the highlight on today's old cell.
+    calendar->setFirstDayOfWeek(Qt::Sunday);
     calendar->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setDateEditEnabled(false);

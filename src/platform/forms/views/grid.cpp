@@ -92,13 +92,14 @@ protected:
             const QPoint place = static_cast<QMouseEvent*>(event)->position().toPoint();
             const int line = table_.rowAt(place.y());
             // Read first: leaving a cell can put the lines into another order.
-            const RecordNumber record = line < 0 ? 0 : window_.lines().at(line).record;
+            const auto& lines = window_.lines();
+            const RecordNumber record = line >= 0 && line < std::ssize(lines) ? lines[line].record : 0;
             if (Control::eventFilter(watched, event) || record == 0)
                 return true;
             if (pressed)
                 move_to([record] { return record; });
             if (record == options_.cursor->record_number())
-                pressed ? editors_.edit(table_.columnAt(place.x())) : choose();
+                pressed ? click(table_.columnAt(place.x())) : choose();
             return true;
         }
         if (Control::eventFilter(watched, event))
@@ -127,11 +128,11 @@ private:
         return true;
     }
 
-    void click(int line, const GridColumn& column) {
-        const RecordNumber record = window_.lines().at(line).record;
-        move_to([record] { return record; });
-        if (column.chooses && options_.cursor->record_number() == record)
+    void click(int column) {
+        if (column >= 0 && options_.columns[column].chooses)
             choose();
+        else
+            editors_.edit(column);
     }
 
     void choose() {
