@@ -18,11 +18,11 @@ constexpr auto insurer_transfer_tip = "Transfer Def. Ins. Adjuster info from Rol
 /// Delete empties what the first tab shows: the name, the licence, the address, and `own_field`.
 Item first_tab(CasePage& page, const Fields& boxes, const QString& list_caption, const Field& own_field) {
     SharedTables& tables = page.app.tables;
-    const Buttons commands{
-        add_button(page, "Add Defendant", driver,
-                   [&tables] { append_for_client(tables.defends, tables.auto_); }),
-        delete_button(page, "Defendant", tables.defends,
-                      {driver, drlicnum, dradd, drcity, drstate, drzip, defdrphone, own_field})};
+    const Buttons commands{add_button(page, "Add Defendant", driver,
+                                      [&tables] { append_for_client(tables.defends, tables.auto_); }),
+                           delete_button(page, "Defendant", tables.defends,
+                                         {driver, drlicnum, dradd, drcity, drstate, drzip, defdrphone,
+                                          own_field, defends::casenum})};
     const Column list{
         client_rows(page, tables.defends,
                     {column(list_caption, driver, 26), column("Def. Phone", defdrphone)}),

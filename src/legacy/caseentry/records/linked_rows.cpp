@@ -11,6 +11,8 @@
 #include "platform/fields/display.h"
 #include "platform/tables/database.h"
 
+#include <algorithm>
+
 namespace ksw {
 namespace {
 
@@ -55,8 +57,10 @@ std::vector<RecordNumber> linked_rows(const Cursor& child, const Row& client) {
     return found;
 }
 
-bool go_to_linked_row(Cursor& child, const Row& client) {
+bool go_to_linked_row(Cursor& child, const Row& client, RecordNumber preferred) {
     const std::vector<RecordNumber> rows = linked_rows(child, client);
+    if (std::find(rows.begin(), rows.end(), preferred) != rows.end())
+        return child.go(preferred);
     return child.go(rows.empty() ? 0 : rows.front());
 }
 

@@ -13,8 +13,8 @@ namespace ksw {
 /// Those with the client's `client_id`, then those that have none and carry the older link; each kind in the
 /// order in which they were added. The doctors of witnesses are left out.
 std::vector<RecordNumber> linked_rows(const tables::Cursor& child, const Row& client);
-/// To the first of them, or past the last row.
-bool go_to_linked_row(tables::Cursor& child, const Row& client);
+/// To `preferred` if that is one of them, else to the first, or past the last row.
+bool go_to_linked_row(tables::Cursor& child, const Row& client, RecordNumber preferred = 0);
 /// A pending row that carries both links.
 void append_linked_row(tables::Cursor& child, const Row& client);
 /// To the client's first row, which is stored at once if there is none. Two users who do this together leave

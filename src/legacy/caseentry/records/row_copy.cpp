@@ -1,6 +1,8 @@
 // What was loaded is kept beside the copy, to tell this user's changes from everybody else's.
 #include "legacy/caseentry/records/row_copy.h"
 
+#include "data/schema/auto.h"
+
 namespace ksw {
 
 void RowCopy::load(const tables::Cursor& cursor) {
@@ -9,7 +11,8 @@ void RowCopy::load(const tables::Cursor& cursor) {
 }
 
 tables::Outcome RowCopy::put_changes(tables::Cursor& cursor) const {
-    if (!cursor.has_row())
+    // The current screens delete a row by cutting it loose from its client.
+    if (!cursor.has_row() || (is_blank(cursor, auto_::client_id) && !is_blank(loaded_, auto_::client_id)))
         return {tables::Refusal::changed_by_another, cursor.table_name()};
     for (const tables::FieldSpec& field : row_.structure().fields()) {
         const tables::Value typed = row_.value(field.name);

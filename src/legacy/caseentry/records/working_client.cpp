@@ -15,8 +15,8 @@ namespace {
 using tables::Cursor;
 using tables::Outcome;
 
-void load_linked(RowCopy& copy, Cursor child, const Row& client) {
-    go_to_linked_row(child, client);
+void load_linked(RowCopy& copy, Cursor child, const Row& client, RecordNumber preferred = 0) {
+    go_to_linked_row(child, client, preferred);
     copy.load(child);
 }
 
@@ -26,9 +26,6 @@ Outcome put_linked(const RowCopy& copy, Cursor& child, const Row& client) {
         child.go(copy.record_number());
     else if (!go_to_linked_row(child, client))
         append_linked_row(child, client);
-    // A row that the current screens have cut loose from the client is as good as deleted.
-    if (is_blank(child, auto_::client_id) && !is_blank(copy.row(), auto_::client_id))
-        child.go_past_last();
     return copy.put_changes(child);
 }
 
@@ -42,22 +39,26 @@ void WorkingClient::load() {
     const auto batch = tables_.database().lock_for_reading();
     if (tables_.auto_.has_row())
         tables_.auto_.refresh();
-    client_.load(tables_.auto_);
-    load_linked(extension_, tables_.open(auto2::table), row());
-    load_defendant();
+    load_from(tables_.auto_);
     adding_ = false;
 }
 
 void WorkingClient::load_defendant() {
-    load_linked(defendant_, tables_.open(defends::table), row());
+    load_linked(defendant_, tables_.open(defends::table), row(), defendant_record());
+}
+
+void WorkingClient::load_from(const Cursor& client) {
+    const RecordNumber main_defendant =
+        client.record_number() == client_.record_number() ? defendant_record() : 0;
+    client_.load(client);
+    load_linked(extension_, tables_.open(auto2::table), row());
+    load_linked(defendant_, tables_.open(defends::table), row(), main_defendant);
 }
 
 void WorkingClient::start_new() {
     Cursor nobody = tables_.open(auto_::table);
     nobody.go_past_last();
-    client_.load(nobody);
-    load_linked(extension_, tables_.open(auto2::table), row());
-    load_defendant();
+    load_from(nobody);
     adding_ = true;
 }
 

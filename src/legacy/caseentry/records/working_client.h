@@ -16,7 +16,7 @@ public:
 
     /// Reads the client on whom the shared `auto` stands, dropping what was typed. With none, all is blank.
     void load();
-    /// Reads the main defendant again, and nothing else.
+    /// Reads the main defendant again, and nothing else. It stays the same row for as long as that exists.
     void load_defendant();
     /// Blank copies, which the next `write_back` stores as a new client.
     void start_new();
@@ -51,6 +51,8 @@ public:
     tables::Outcome write_back(const QDateTime& now);
 
 private:
+    void load_from(const tables::Cursor& client);
+
     SharedTables& tables_;
     RowCopy client_, extension_, defendant_;
     bool adding_ = false;
