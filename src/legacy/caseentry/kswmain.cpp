@@ -117,7 +117,7 @@ void kswmain(OlderScreens& older) {
 }
 
 void openscrn(OlderScreens& older) {
-    Screen screen(older.app.ui, {.name = "openscrn", .title = "Kestrowe", .size = {380, 0}});
+    Screen screen(older.app.ui, {.name = "openscrn", .title = "Kestrowe", .size = {380, 190}});
     bool goes_on = false;
     const auto go_on = [&] {
         goes_on = true;

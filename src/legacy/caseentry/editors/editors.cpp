@@ -32,8 +32,8 @@ Item defendant_fields(RowEditor& editor) {
                    stacked_address(insurer.address),
                    {{"Policy #", text(policynum)},
                     {"Claim #", text(claimnum)},
-                    {"Phone #", phone(insphone)},
-                    {"Adjuster's Direct Line", phone(ajdirline)}}});
+                    {"Phone #", long_phone(insphone)},
+                    {"Adjuster's Direct Line", long_phone(ajdirline)}}});
     const Item car =
         fields_of({{{"Defendant's Car Owner", text(ownerofvec)}, {"Govt or Bus (G/B)", text(govorbus)}},
                    stacked_address(owners_home, "Zip"),

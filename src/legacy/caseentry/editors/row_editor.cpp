@@ -13,7 +13,7 @@ namespace {
 
 /// True when a contact was chosen; it is the cursor's row.
 bool pick_contact(Ui& ui, tables::Cursor& contacts) {
-    Screen screen(ui, {.name = "steal_dat", .title = "ROLODEX TRANSFER WINDOW", .size = {520, 0}});
+    Screen screen(ui, {.name = "steal_dat", .title = "ROLODEX TRANSFER WINDOW", .size = {520, 300}});
     bool chosen = false;
     const auto choose = [&] {
         chosen = true;

@@ -34,7 +34,7 @@ OlderPage page6(OlderScreens& /*older*/) {
                    group("Accident Details",
                          Column{Fields{{"1.", memo(accdetail1).lines(3)}, {"2.", memo(accdetail2).lines(3)}},
                                 note("Use Your TAB Key To Enter / Exit Details Fields")}),
-                   Fields{{"Nature Of Trip", text(tripnature)},
+                   Fields{{"Nature Of Trip", text(tripnature).width(50)},
                           {"Status:  (D)river  (P)assenger  (W)alking  (B)icyle", text(statincar).mask("!")},
                           {"Position In Car", text(posincar)}}}};
 }
@@ -45,7 +45,7 @@ OlderPage page7(OlderScreens& /*older*/) {
         {"Phone", forms::phone(carownphon), "Damage $", damage(auto2::bodyamount)},
         {"Address", text(carownadd), "Settled For $", damage(damage_set)},
         {"City", text(auto2::carowncity), "State", text(auto2::carownstat), "Zip", text(auto2::carownzip)},
-        {"Describe Damage", text(howdamaged)},
+        {"Describe Damage", text(howdamaged).width(70)},
         {"Car Make", text(carmake)},
         {"Model", text(carbody)},
         {"Car Year", text(caryear)},
@@ -75,7 +75,7 @@ OlderPage page9(OlderScreens& older) {
     return {Column{fields_of({{{"Body Shop ", text(auto2::bodyshop), "Phone #", forms::phone(shop.phone)}},
                               address_fields(shop, "Zip"),
                               {{"Damage $", damage(auto2::bodyamount), "Settled For $", damage(damage_set)},
-                               {"Describe Damage", text(howdamaged)}}}),
+                               {"Describe Damage", text(howdamaged).width(70)}}}),
                    gap(), picture(":/pictures/wreck.svg", {300, 130})},
             {rolotrans(older, {shop, auto2::bodyshop})}};
 }

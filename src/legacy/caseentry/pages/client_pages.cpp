@@ -26,7 +26,7 @@ OlderPage page2(OlderScreens& older) {
     return {Column{fields_of({{{"Adjuster", text(cliadjust)},
                                {"Insurance Company", text(cliinsco)},
                                {"Policy #", text(clipolinum), "Claim #", text(cliclaimno)},
-                               {"Phone #", forms::phone(clinsphone)}},
+                               {"Phone #", long_phone(clinsphone)}},
                               address_fields(insurer)}),
                    group("Coverage",
                          Column{Line{"Med Pay (Y/N) ", yes_no(medcover), "Med Pay Amt. $ ", cover(mp_amt)},
@@ -48,7 +48,7 @@ OlderPage page3(OlderScreens& older) {
                                     {"Date Received", date(auto2::datereceiv)},
                                     {"Amt Returned To Client", amount(auto2::medrecamt, "999999.99")}}}),
                group("Client's Agent",
-                     fields_of({{{"Agent", text(cliinsagen), "Phone #", forms::phone(cliagenpho)},
+                     fields_of({{{"Agent", text(cliinsagen), "Phone #", long_phone(cliagenpho)},
                                  {"Claim / Policy #", text(auto2::agtclaimno)}},
                                 address_fields(agent, "Zip")}))},
         {"Amt Returned To Ins Co", amount(medrecins, "999999.99"), rolotrans(older, {agent, cliinsagen})}};

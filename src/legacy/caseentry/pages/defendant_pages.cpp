@@ -68,12 +68,12 @@ OlderPage page_15(OlderScreens& older) {
     return {fields_of({{person(),
                         {separator()},
                         {"Defendant's Insurance Adjuster", text(insadjust1)},
-                        {"Adjuster's Direct Line", phone(ajdirline)},
+                        {"Adjuster's Direct Line", long_phone(ajdirline)},
                         {"Defendant's Insurance Company", text(insco)},
                         {"Policy #", text(policynum)},
                         {"Claim #", text(claimnum)}},
                        address_fields(insurer.address),
-                       {{"Phone #", phone(insphone)}}}),
+                       {{"Phone #", long_phone(insphone)}}}),
             {rolotrans(older, insurer)}};
 }
 

@@ -35,6 +35,10 @@ FieldLines address_fields(const Address& address, const char* zip_caption, const
         {"City", text(address.city).width(16), "State", text(address.state), zip_caption, text(address.zip)}};
 }
 
+Box long_phone(const Text& field) {
+    return phone(field).width(field.width);
+}
+
 Button rolotrans(OlderScreens& older, const Contact& target) {
     const auto transfer = [&older, target] {
         const std::optional<Record> contact = steal_data(older.app);

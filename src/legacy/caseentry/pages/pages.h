@@ -35,6 +35,8 @@ forms::Condition in_edit_mode(OlderScreens& older);
 /// The street on one line, and "City", "State" and the zip code on the next. The phone is not among them.
 FieldLines address_fields(const Address& address, const char* zip_caption = "Zipcode",
                           const char* street_caption = "Address");
+/// The usual phone mask, with room to show an extension that the current screens have stored.
+forms::Box long_phone(const Text& field);
 /// The accident date, which is only shown, and the time.
 forms::Items time_of_accident();
 /// The rolodex button: copies the chosen contact into the working copies.

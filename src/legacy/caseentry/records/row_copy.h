@@ -1,4 +1,5 @@
-// A row that is edited in memory and written back later, with no lock or open table in between.
+// A row of a client's table that is edited in memory and written back later, with no lock or open table in
+// between.
 #pragma once
 
 #include "platform/fields/field.h"

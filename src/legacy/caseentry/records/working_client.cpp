@@ -7,7 +7,6 @@
 #include "data/schema/auto2.h"
 #include "data/schema/defends.h"
 #include "legacy/caseentry/records/linked_rows.h"
-#include "platform/fields/display.h"
 
 namespace ksw {
 namespace {
@@ -72,12 +71,6 @@ const Row* WorkingClient::row_of(const Field& field) const {
 
 Row* WorkingClient::row_of(const Field& field) {
     return const_cast<Row*>(std::as_const(*this).row_of(field));
-}
-
-QString WorkingClient::comboname() const {
-    const auto whole = [this](const Text& name) { return padded(row()[name], name.width); };
-    return whole(auto_::clilname) + ", " + whole(auto_::clifname) + ' ' + whole(auto_::climname) +
-           date_text(row()[auto_::accdate]);
 }
 
 Outcome WorkingClient::write_back(const QDateTime& now) {

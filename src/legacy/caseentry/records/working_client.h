@@ -42,8 +42,6 @@ public:
     }
     /// The main defendant's row in `defends`; 0 for none.
     RecordNumber defendant_record() const { return defendant_.record_number(); }
-    /// The three names, each at its full width, and the accident date.
-    QString comboname() const;
 
     /// Under the client's lock, stores the changed fields of all three copies in one commit, and loads the
     /// client again. A new client gets its key from `now` and becomes the current one. After a refusal
