@@ -39,16 +39,13 @@ QString name_or_stars(const Row* client, int stars) {
 void scan_tasks(App& app, const tables::Filter& wanted,
                 const std::function<void(const Row&, const Row*)>& visit) {
     Progress progress(app.ui, "Scanning the tasks...");
-    const auto reading = app.database.lock_for_reading();
     ClientLookup clients(app.tables);
     tables::Cursor tasks = app.database.open(notes::table, "client_id");
-    const qint64 total = tasks.stored_rows();
-    qint64 seen = 0;
-    for (const Row& task : tasks) {
-        progress.step(++seen, total);
+    const auto look_at = [&](const Row& task) {
         if (wanted(task))
             visit(task, clients.client_of(task));
-    }
+    };
+    visit_in_batches(tasks, look_at, std::bind_front(&Progress::step, &progress));
 }
 
 QString named_line(const Row& task, const Row* client) {
@@ -111,7 +108,11 @@ void delete_orphans(App& app, QString& listing) {
     const auto list = [&](const Row& task) {
         removed << listing_line(task, blanks(3) + "Record Removed from List");
     };
-    if (!done(app.ui, remove_orphaned_tasks(app.tables, list)))
+    const auto remove = [&] {
+        Progress progress(app.ui, "Scanning the tasks...");
+        return remove_orphaned_tasks(app.tables, list, std::bind_front(&Progress::step, &progress));
+    };
+    if (!done(app.ui, remove()))
         return;
     listing = removed.join(QString());
     tell(app.ui, QString("Number of Orphaned Records Deleted = %1").arg(removed.size(), 10));

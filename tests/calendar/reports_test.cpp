@@ -1,6 +1,7 @@
 // The reminder, the reports on tasks and statutes, and the two checks of the task table.
 #include "calendar/calendar_fixture.h"
 #include "data/standard_values.h"
+#include "mainscreen/records/archive.h"
 
 namespace ksw::testing {
 namespace {
@@ -135,11 +136,12 @@ TEST_F(TaskReports, OnlyTasksOfClientsWhoAreGoneAreRemovedAndNeverInArchiveMode)
     add_task(adams.left(8), march(2), "Half a key");
     add_task(settled, march(3), "Settled");
     add_task(general_purpose_task, march(4), "General");
+    const QString closed = office.add_client("Closed", "Case");
+    add_task(closed, march(5), "Archived");
+    complete_archive_folder(office.database);
+    ASSERT_TRUE(archive_client(office.database, closed));
     Driver user(office);
-    user.open([](App& app) {
-        complete_archive_folder(app.database);
-        app.tables.openfile(app.state.qm_recno, true);
-    });
+    user.open([](App& app) { app.tables.openfile(app.state.qm_recno, true); });
     user.menu({"Utilities", "Delete Orphaned 'Things To Do'"});
     user.click("Delete Orphaned Records");
     user.answer("cannot be removed while the archived cases are shown");
@@ -155,7 +157,7 @@ TEST_F(TaskReports, OnlyTasksOfClientsWhoAreGoneAreRemovedAndNeverInArchiveMode)
     EXPECT_EQ(user.message(), "Number of Orphaned Records Deleted =          2");
     user.answer("Number of");
     EXPECT_EQ(user.text("listing").count("Record Removed from List"), 2);
-    EXPECT_THAT(stored_tasks(), ElementsAre("03/03 Settled", "03/04 General"));
+    EXPECT_THAT(stored_tasks(), ElementsAre("03/03 Settled", "03/04 General", "03/05 Archived"));
 }
 
 } // namespace

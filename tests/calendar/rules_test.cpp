@@ -60,8 +60,11 @@ TEST(Ticklers, ATriggerIsOnlyEverADateOfTheCase) {
     const Record client = row_of({{auto_::accdate, QDate(2020, 3, 4)}, {auto_::clilname, "Reyes"}});
     const Record continuation = row_of({{auto2::suit_date, QDate(2021, 1, 5)}});
     EXPECT_EQ(trigger_date(rule_on("auto2.suit_date", {}), {client, continuation}), QDate(2021, 1, 5));
-    for (const char* trigger : {"", "auto.clilname", "auto.nothing", "notes.notedate", "auto.accdate+1"})
-        EXPECT_EQ(trigger_date(rule_on(trigger, {}), {client, continuation}), QDate()) << trigger;
+    for (const char* trigger : {"", "auto.clilname", "auto.nothing", "notes.notedate", "auto.accdate+1"}) {
+        const Record rule = rule_on(trigger, {{3, "Never"}});
+        EXPECT_EQ(trigger_date(rule, {client, continuation}), QDate()) << trigger;
+        EXPECT_TRUE(tickler_tasks(rule, {2020, 3, 4}, {2020, 3, 4}).empty()) << trigger;
+    }
 }
 
 TEST(Ticklers, AChangedDateFiresItsRulesInOrderAndOffTheWeekend) {
@@ -128,6 +131,12 @@ TEST(DaySchedule, MarksEveryHalfHourThatIsTaken) {
                     "------- | xxxx |", "11:00pm | xxxx |"));
     EXPECT_THAT(busy_rows({task("Last", "AB", "11:30pm", "07:00am")}),
                 ElementsAre("11:30pm | xxxx | Last >AB"));
+}
+
+TEST(DaySchedule, ATaskThatFitsNoRowIsListedAboveTheRows) {
+    EXPECT_THAT(
+        busy_rows({task("Hearing", "AB", "09:15am", "10:00am"), task("File by", "AB", "", "04:00pm")}),
+        ElementsAre("09:15am | | Hearing >AB", "Time N/A| | File by >AB", QString(73, '=')));
 }
 
 TEST(DaySchedule, APersonsBeginningCountsOnlyForTasksWithoutATime) {

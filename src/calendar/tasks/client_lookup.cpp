@@ -9,8 +9,8 @@ namespace ksw {
 
 ClientLookup::ClientLookup(const SharedTables& tables) {
     cases_.push_back(tables.database().open(auto_::table, "client_id"));
-    if (tables.using_closed_dir())
-        cases_.push_back(tables.open(auto_::table, "client_id"));
+    if (const std::string closed = archived(auto_::table); tables.database().exists(closed))
+        cases_.push_back(tables.database().open(closed, "client_id"));
 }
 
 const Row* ClientLookup::client_of(const Row& task) {

@@ -5,8 +5,7 @@
 
 namespace ksw {
 
-/// The tasks are not archived with their clients, so in archive mode both the live and the archived cases
-/// count.
+/// The tasks are not archived with their clients, so both the live and the archived cases count.
 class ClientLookup {
 public:
     explicit ClientLookup(const SharedTables& tables);

@@ -43,15 +43,19 @@ QString entry(const Row& task, ClientLookup* clients) {
     return text;
 }
 
+/// Also those that the half hours have no row for, such as one typed as "09:15am": a schedule that left
+/// them out would show the day as free.
 QString untimed_tasks(const std::vector<Record>& day, const QString& person, ClientLookup* clients) {
     QString text;
     bool any = false;
     for (const Row& task : day) {
-        if (!task[notes::begin].isEmpty() || !task[notes::end].isEmpty() || task[notes::line].isEmpty())
+        const QString begin = task[notes::begin];
+        if (!Military_Time(begin).isEmpty() || task[notes::line].isEmpty())
             continue;
         any = true;
         if (person == everyone || is_task_for(task, person))
-            text += "Time N/A|      | " + entry(task, clients) + '\n';
+            text += (begin.isEmpty() ? QString("Time N/A") : padded(begin, 8)) + "|      | " +
+                    entry(task, clients) + '\n';
     }
     return any ? text + QString(73, '=') + '\n' : text;
 }
@@ -67,8 +71,6 @@ void place(const Row& task, std::vector<Slot>& rows, ClientLookup* clients) {
         return std::find_if(from, rows.end(), [&label](const Slot& row) { return row.label == label; });
     };
     const auto first = row_of(rows.begin(), task[notes::begin]);
-    if (first == rows.end())
-        return;
     first->entries << entry(task, clients);
     auto last = task[notes::end].isEmpty() ? first : row_of(first, task[notes::end]);
     if (last == rows.end())
@@ -80,7 +82,8 @@ void place(const Row& task, std::vector<Slot>& rows, ClientLookup* clients) {
 
 QString day_schedule(const std::vector<Record>& day, const QString& person, ClientLookup* clients) {
     const auto listed = [&person](const Row& task) {
-        return !task[notes::line].isEmpty() && is_appointment_of(task, person);
+        return !task[notes::line].isEmpty() && !Military_Time(task[notes::begin]).isEmpty() &&
+               is_appointment_of(task, person);
     };
     std::vector<Slot> rows = half_hours(std::any_of(day.begin(), day.end(), [&](const Row& task) {
         return task[notes::begin] == early_start && listed(task);

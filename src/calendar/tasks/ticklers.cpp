@@ -11,9 +11,14 @@
 namespace ksw {
 namespace {
 
+/// Nothing when the rule names no date field of a case.
+std::optional<Field> trigger_field(const Row& rule) {
+    const std::optional<Field> field = schema::find_field(rule[tickler::triggerdte]);
+    const bool of_a_case = field && (field->table == auto_::table || field->table == auto2::table);
+    return of_a_case && field->type == FieldType::date ? field : std::nullopt;
+}
+
 QDate case_date(const Field& field, const CaseRows& rows) {
-    if (field.type != FieldType::date || (field.table != auto_::table && field.table != auto2::table))
-        return {};
     const Row& row = field.table == auto_::table ? rows.client : rows.continuation;
     return Date::decode(row.value(field.stored_name()));
 }
@@ -23,18 +28,18 @@ bool is_usable(const Row& rule, int slot) {
 }
 
 bool counts_from(const Row& rule, const Field& field) {
-    return schema::find_field(rule[tickler::triggerdte]) == field;
+    return trigger_field(rule) == field;
 }
 
 } // namespace
 
 QDate trigger_date(const Row& rule, const CaseRows& rows) {
-    const std::optional<Field> field = schema::find_field(rule[tickler::triggerdte]);
+    const std::optional<Field> field = trigger_field(rule);
     return field ? case_date(*field, rows) : QDate();
 }
 
 std::vector<NewTask> tickler_tasks(const Row& rule, QDate base, QDate today) {
-    if (!base.isValid() || !is_usable(rule, 1))
+    if (!base.isValid() || !trigger_field(rule) || !is_usable(rule, 1))
         return {};
     if (counts_from(rule, auto_::dob))
         base = birthday_in(today.year(), base);

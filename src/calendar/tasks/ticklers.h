@@ -14,7 +14,8 @@ struct CaseRows {
 /// The case date that the rule counts from. Empty too when the rule names no date field of a case.
 QDate trigger_date(const Row& rule, const CaseRows& rows);
 
-/// A task for each usable slot of the rule, weekends included. None at all when the first slot is not usable.
+/// A task for each usable slot of the rule, weekends included. None at all when the first slot is not usable,
+/// or the rule names no date of a case.
 std::vector<NewTask> tickler_tasks(const Row& rule, QDate base, QDate today);
 
 /// The tickler trigger, for one watched date: when `rows` hold another date in that field than `before`,

@@ -14,17 +14,16 @@ using tables::Cursor;
 /// The long search holds nobody up. Only the tasks that it found are looked at again, and changed, under the
 /// write lock, so another desk that does the same at the same moment causes no conflict.
 tables::Outcome change_tasks(tables::Database& database, const tables::View& view,
-                             const tables::Filter& needs_it, const std::function<void(Cursor&)>& change) {
+                             const tables::Filter& needs_it, const std::function<void(Cursor&)>& change,
+                             const tables::KeepGoing& keep_going = {}) {
     Cursor tasks = database.open(notes::table);
     tasks.set_view(view);
     std::vector<RecordNumber> found;
-    {
-        const auto reading = database.lock_for_reading();
-        for (const Cursor& task : tasks)
-            if (needs_it(task))
-                found.push_back(task.record_number());
-    }
-    if (found.empty())
+    const auto note = [&](const Cursor& task) {
+        if (needs_it(task))
+            found.push_back(task.record_number());
+    };
+    if (!visit_in_batches(tasks, note, keep_going) || found.empty())
         return {};
     const auto writing = database.lock_for_writing();
     for (const RecordNumber record : found)
@@ -70,7 +69,8 @@ tables::Outcome fill_sort_times(tables::Database& database) {
 }
 
 tables::Outcome remove_orphaned_tasks(const SharedTables& tables,
-                                      const std::function<void(const Row&)>& removing) {
+                                      const std::function<void(const Row&)>& removing,
+                                      const tables::KeepGoing& keep_going) {
     ClientLookup clients(tables);
     return change_tasks(
         tables.database(), {.order = "client_id"},
@@ -80,7 +80,8 @@ tables::Outcome remove_orphaned_tasks(const SharedTables& tables,
         [&](Cursor& task) {
             removing(task);
             task.remove();
-        });
+        },
+        keep_going);
 }
 
 } // namespace ksw

@@ -3,6 +3,7 @@
 
 #include "calendar/tasks/client_lookup.h"
 #include "calendar/tasks/new_tasks.h"
+#include "platform/tables/batches.h"
 
 namespace ksw {
 
@@ -13,8 +14,10 @@ tables::Outcome bring_tasks_up_to_date(tables::Database& database, const TaskOwn
 /// Gives every task the four-digit begin time by which it sorts within its day.
 tables::Outcome fill_sort_times(tables::Database& database);
 
-/// Removes the tasks whose client no longer exists, and tells `removing` of each before the commit.
+/// Removes the tasks whose client no longer exists, and tells `removing` of each before the commit. An
+/// archived client still exists.
 tables::Outcome remove_orphaned_tasks(const SharedTables& tables,
-                                      const std::function<void(const Row&)>& removing);
+                                      const std::function<void(const Row&)>& removing,
+                                      const tables::KeepGoing& keep_going = {});
 
 } // namespace ksw

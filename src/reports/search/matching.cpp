@@ -3,15 +3,8 @@
 
 #include "platform/fields/code_page.h"
 #include "platform/fields/display.h"
-#include "platform/tables/database.h"
 
 namespace ksw::reports {
-namespace {
-
-/// Other users can save between two batches, and progress is shown only then.
-constexpr int rows_in_a_batch = 2000;
-
-} // namespace
 
 QString wanted_text(const QString& typed) {
     return upper(without_trailing_blanks(typed));
@@ -55,22 +48,13 @@ select_rows(const tables::Cursor& table, const tables::Filter& passes, const Kee
     const tables::Filter in_view = table.view().filter;
     tables::Cursor rows = table.clone(), keys = table.clone();
     rows.set_view({});
-    const qint64 total = rows.stored_rows();
-    std::vector<std::pair<std::string, RecordNumber>> matches;
-    qint64 seen = 0;
-    for (rows.first(); rows.has_row();) {
-        if (keep_going && !keep_going(seen, total))
-            return std::nullopt;
-        const auto batch = rows.database().lock_for_reading();
-        for (const qint64 end = seen + rows_in_a_batch; seen < end && rows.has_row(); ++seen, rows.next()) {
-            if ((!in_view || in_view(rows)) && passes(rows) && keys.go(rows.record_number()))
-                matches.emplace_back(keys.key(), rows.record_number());
-        }
-    }
-    std::sort(matches.begin(), matches.end());
     std::vector<RecordNumber> selected;
-    for (const auto& [key, record] : matches)
-        selected.push_back(record);
+    const auto select = [&](const tables::Cursor& row) {
+        if ((!in_view || in_view(row)) && passes(row))
+            selected.push_back(row.record_number());
+    };
+    if (!visit_in_batches(rows, select, keep_going))
+        return std::nullopt;
     return selected;
 }
 

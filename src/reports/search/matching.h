@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/fields/field.h"
-#include "platform/tables/cursor.h"
+#include "platform/tables/batches.h"
 
 namespace ksw::reports {
 
@@ -24,8 +24,7 @@ tables::Filter begins_with(const Text& field, const QString& typed);
 tables::Filter contains(const Text& field, const QString& typed);
 tables::Filter is_one_of(const Text& field, const QStringList& texts);
 
-/// Hears how far a walk has come, and stops it by returning false.
-using KeepGoing = std::function<bool(qint64 done, qint64 total)>;
+using tables::KeepGoing;
 
 /// The rows that pass this and the cursor's filter, in its order; nothing when the walk was stopped. The
 /// cursor does not move, and its pending changes do not count.
