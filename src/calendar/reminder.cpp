@@ -31,8 +31,7 @@ public:
                   })},
                   420, 24),
             label("System will first try to locate tasks specific to YOU.  If desired, you may also VIEW ALL "
-                  "to see "
-                  "tasks from a total OFFICE perspective.")
+                  "to see tasks from a total OFFICE perspective.")
                 .wrapped(),
             gap(),
             Buttons{

@@ -5,6 +5,7 @@
 #include "data/schema/notes.h"
 #include "data/standard_values.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/listing.h"
 #include "platform/forms/progress.h"
 #include "platform/reportwriter/printer.h"
 #include "shell/dialogs.h"
@@ -27,7 +28,7 @@ QString due_text(const Row& task) {
 
 QString listing_line(const Row& task, const QString& ending) {
     return padded(task[notes::client_id], notes::client_id.width) + blanks(4) + due_text(task) + blanks(20) +
-           padded(task[notes::line], notes::line.width) + ending + '\r';
+           padded(task[notes::line], notes::line.width) + ending;
 }
 
 QString name_or_stars(const Row* client, int stars) {
@@ -53,7 +54,7 @@ QString named_line(const Row& task, const Row* client) {
 }
 
 struct Duplicates {
-    QString listing;
+    QStringList shown;
     QStringList printed;
 };
 
@@ -64,16 +65,16 @@ Duplicates find_duplicate_statutes(App& app) {
     };
     Duplicates found;
     scan_tasks(app, is_second, [&](const Row& task, const Row* client) {
-        found.listing += named_line(task, client);
+        found.shown << named_line(task, client);
         found.printed << blanks(9) + due_text(task) + "       Statute Of Limitation       " +
                              name_or_stars(client, 19);
     });
     return found;
 }
 
-void print_duplicates(App& app, QString& listing) {
+void print_duplicates(App& app, QStringList& shown) {
     const Duplicates found = find_duplicate_statutes(app);
-    listing = found.listing;
+    shown = found.shown;
     tell_status(app, "Updating window complete. Click OK to proceed to Printing");
     const auto empty = [](int lines) { return QStringList(lines, QString()); };
     QStringList lines;
@@ -88,22 +89,22 @@ void print_duplicates(App& app, QString& listing) {
     tell_sent_to_printer(app);
 }
 
-QString list_every_task(App& app) {
-    QString listing;
+QStringList list_every_task(App& app) {
+    QStringList lines;
     scan_tasks(
         app, [](const Row&) { return true; },
-        [&](const Row& task, const Row* client) { listing += named_line(task, client); });
-    return listing;
+        [&](const Row& task, const Row* client) { lines << named_line(task, client); });
+    return lines;
 }
 
-void delete_orphans(App& app, QString& listing) {
+void delete_orphans(App& app, QStringList& shown) {
     if (app.tables.using_closed_dir())
         return tell_status(
             app, "Orphaned tasks cannot be removed while the archived cases are shown. Process Aborted!",
             Icon::stop);
     if (!ask(app.ui, "Are You Sure You Want To Delete Your Orphaned Records?", "Delete Orphaned Records"))
         return;
-    listing.clear();
+    shown.clear();
     QStringList removed;
     const auto list = [&](const Row& task) {
         removed << listing_line(task, blanks(3) + "Record Removed from List");
@@ -114,7 +115,7 @@ void delete_orphans(App& app, QString& listing) {
     };
     if (!done(app.ui, remove()))
         return;
-    listing = removed.join(QString());
+    shown = removed;
     tell(app.ui, QString("Number of Orphaned Records Deleted = %1").arg(removed.size(), 10));
 }
 
@@ -138,24 +139,21 @@ struct CheckScreen {
     Items commands;
 };
 
-void run_check_screen(App& app, const CheckScreen& check, QString& listing) {
+void run_check_screen(App& app, const CheckScreen& check, const QStringList& shown) {
     Screen screen(app.ui, {check.name, " ", {1070, 520}, Frame::no_close_box});
     Items parts{heading(check.title)};
     for (const QString& explanation : check.explanations)
         parts.push_back(label(explanation).wrapped());
     Items commands = check.commands;
     commands.push_back(button("Exit", screen.closer()));
-    parts.insert(parts.end(),
-                 {custom(column_heading),
-                  memo(listing).fixed_pitch().read_only().named("listing").called("Listing").stretch(),
-                  Buttons(commands)});
+    parts.insert(parts.end(), {custom(column_heading), listing("listing", shown), Buttons(commands)});
     screen.run(Column(parts));
 }
 
 } // namespace
 
 void v_chk4dupestats(App& app) {
-    QString listing;
+    QStringList shown;
     run_check_screen(
         app,
         {"v_chk4dupestats",
@@ -169,13 +167,13 @@ void v_chk4dupestats(App& app) {
           "When duplicates are found, you will need to review the specific case(s) and remove the duplicate "
           "entries manually from your \"Things To Do List\".  This task is important and a supervisor should "
           "be involved in the decision(s). "},
-         {button("Proceed with Report", [&] { listing = find_duplicate_statutes(app).listing; }),
-          button("Print", [&] { print_duplicates(app, listing); }).icon("printer")}},
-        listing);
+         {button("Proceed with Report", [&] { shown = find_duplicate_statutes(app).shown; }),
+          button("Print", [&] { print_duplicates(app, shown); }).icon("printer")}},
+        shown);
 }
 
 void v_del_orphan_notes(App& app) {
-    QString listing;
+    QStringList shown;
     run_check_screen(
         app,
         {"v_del_orphan_notes",
@@ -187,9 +185,9 @@ void v_del_orphan_notes(App& app) {
           "This procedure will scan all of your tasks from your \"Things To Do List\".  It will then list "
           "the orphaned notes.  You'll have an opportunity to remove them. This task is important and a "
           "supervisor should be involved in the decision(s). "},
-         {button("Proceed with Scan", [&] { listing = list_every_task(app); }),
-          button("Delete Orphaned Records", [&] { delete_orphans(app, listing); })}},
-        listing);
+         {button("Proceed with Scan", [&] { shown = list_every_task(app); }),
+          button("Delete Orphaned Records", [&] { delete_orphans(app, shown); })}},
+        shown);
 }
 
 } // namespace ksw

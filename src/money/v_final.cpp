@@ -13,6 +13,8 @@
 #include "shell/gates.h"
 #include "shell/session.h"
 
+#include <QScopedValueRollback>
+
 namespace ksw {
 
 using namespace forms;
@@ -44,7 +46,10 @@ public:
         if (!take_over_earlier_steps())
             return;
         bind_datestuff(app_);
-        close_when_idle(app_, first_);
+        close_when_idle(app_, first_, usual_idle_limit, [this] {
+            if (!on_second_page_)
+                first_.close();
+        });
         first_.on_open([this] {
             if (judge_settlement_text(app_.tables[auto_::settleamt]) == SettlementText::has_comma)
                 tell_no_comma(app_);
@@ -57,6 +62,7 @@ private:
     void v_final2() {
         if (!recalculate())
             return;
+        const QScopedValueRollback turned(on_second_page_, true);
         bool getoutoffinal = false;
         Screen second(app_.ui, sheet_window("v_final2"), scope());
         close_when_idle(app_, second);
@@ -156,6 +162,7 @@ private:
     QString costs_;
     int basis_ = fee_on_gross;
     bool as_third_ = false;
+    bool on_second_page_ = false; ///< Idleness then closes that page only.
     Screen first_{app_.ui, sheet_window("v_final"), scope()};
 };
 

@@ -5,6 +5,7 @@
 #include "data/schema/auto2.h"
 #include "data/schema/comments.h"
 #include "data/schema/let_prog.h"
+#include "data/schema/settings.h"
 #include "shell/edit_mode.h"
 
 namespace ksw::testing {
@@ -23,6 +24,15 @@ protected:
         office.change(client, {{comments::comments, text}});
     }
 };
+
+TEST_F(Letters, CarryTheSignatureThatAnotherDeskHasJustSet) {
+    tables::Cursor elsewhere = office.database.open(settings::table);
+    ASSERT_TRUE(elsewhere.write(settings::signature[2], "Quillon and Marsh"));
+    open_for_printing();
+    produce(user, "Print Letter");
+    user.answer("has been sent to the printer");
+    EXPECT_THAT(last_printed(), HasSubstr("Quillon and Marsh"));
+}
 
 TEST_F(Letters, GoFromTheDesignerThroughApprovalToTheLogAndTheNotes) {
     office.change(baker, {{auto_::employer, "Quillon Mills"}});

@@ -123,6 +123,32 @@ TEST_F(Money, SaveAndCancelLeaveOtherPendingChangesOfTheRowAlone) {
     EXPECT_EQ(user.app().tables[auto2::attorney], "Pending");
 }
 
+TEST_F(Money, WhatExitLeftPendingOutlastsOtherScreensAndIsNeverDroppedInSilence) {
+    user.open(v_medspec2);
+    user.type("Reduced To 1", "7");
+    user.close_window();
+    user.click("Things To Do");
+    user.click("GO");
+    user.click("Exit");
+
+    user.open(v_medspec2);
+    EXPECT_EQ(user.text("Reduced To Total"), "7.00");
+    EXPECT_TRUE(user.enabled("Save"));
+    user.click("Exit");
+    user.click("Next Client");
+    EXPECT_TRUE(user.notices().join(' ').contains("have been discarded"));
+}
+
+TEST_F(Money, StepThreeLeavesTheCentsOfASettlementAlone) {
+    office.change(id, {{auto_::settleamt, "25000000.75"}});
+    user.open(v_offers);
+    EXPECT_EQ(user.text("Settlement $"), "25000000.75");
+    user.click("Settlement $");
+    user.enter("Demand(s) 1", "9000");
+    user.click("Save");
+    EXPECT_EQ(office.stored(id, auto_::settleamt), "25000000.75");
+}
+
 TEST_F(Money, AClientNeverGetsTwoExpenseRows) {
     user.open(v_add_expenses);
     user.enter("Expense Description 1", "Taxi");

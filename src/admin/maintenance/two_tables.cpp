@@ -31,7 +31,7 @@ std::optional<tables::Structure> structure_of(const QString& file) {
     }
 }
 
-Item result_window(int number, const QString& caption, QString& lines, Caption count) {
+Element result_window(int number, const QString& caption, QString& lines, Caption count) {
     const QString name = "# " + QString::number(number);
     return Column{Line{label(name).bold(), caption},
                   memo(lines).fixed_pitch().read_only().lines(16).called(name).stretch(),

@@ -15,6 +15,6 @@ struct TwoTables {
 /// Nothing when the file is missing or is no table.
 std::optional<tables::Structure> structure_of(const QString& file);
 /// A window of result lines over its count.
-forms::Item result_window(int number, const QString& caption, QString& lines, forms::Caption count);
+forms::Element result_window(int number, const QString& caption, QString& lines, forms::Caption count);
 
 } // namespace ksw

@@ -30,17 +30,16 @@ void drop_empty_doctors(App& app, const tables::Progress& progress) {
 } // namespace
 
 void v_ndex(App& app) {
-    const Item explanation = sized(
-        Column{label("This Process Will Reconstruct Your Indexes Which May Get Corrupted Through Normal Use. "
-                     " You Should Run "
-                     "This Procedure At Least Once Per Week.")
-                   .wrapped()
-                   .bold(),
-               label("The Checked List Below Shows You Which Files Will Be RE-INDEXED.    For A Quickie "
-                     "RE-INDEX , You May "
-                     "Want To UNCHECK All The FilesExcept For The Ones You Know Are Giving You Trouble. ")
-                   .wrapped()},
-        440);
+    const Item explanation =
+        sized(Column{label("This Process Will Reconstruct Your Indexes Which May Get Corrupted Through "
+                           "Normal Use.  You Should Run This Procedure At Least Once Per Week.")
+                         .wrapped()
+                         .bold(),
+                     label("The Checked List Below Shows You Which Files Will Be RE-INDEXED.    For A "
+                           "Quickie RE-INDEX , You May Want To UNCHECK All The FilesExcept For The Ones You "
+                           "Know Are Giving You Trouble. ")
+                         .wrapped()},
+              440);
     const auto closing_notice = [&app] {
         tell_status(app, "Re-Indexing has been completed. The program will now EXIT to recover memory. This "
                          "is a NORMAL requirement.");

@@ -24,14 +24,11 @@ struct FieldLabels {
         return Column{
             heading("User Definable Field Labels - Status Of Case Screen (Tab 13)"),
             label("Use this screen to DEFINE field labels for items not defined elsewhere in the program.  "
-                  "These may be "
-                  "items unique to your office.")
+                  "These may be items unique to your office.")
                 .wrapped(),
             note("You may change the labels that go on main tab 13.  These { Field Labels } will be used for "
-                 "all "
-                 "records.  Make your decision about labels early in the process.  You should not later "
-                 "change them if "
-                 "data has already been added into respective fields."),
+                 "all records.  Make your decision about labels early in the process.  You should not later "
+                 "change them if data has already been added into respective fields."),
             Columns{page_of_labels("Page 1", 1), page_of_labels("Page 2", 11)},
             Buttons{button("&Save", [this] { save(); }), button("&Cancel", screen.closer()).cancels()}};
     }

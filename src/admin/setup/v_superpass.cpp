@@ -24,9 +24,8 @@ void v_superpass(App& app) {
                     label("Critically Important!").bold().color(colors::alert)},
                "This module allows you to change the most important password in the entire system.",
                label("Some features and options in the program can not be accomplished without knowing this "
-                     "password.  It is be "
-                     "used only by the Owner, Office Manager or other high level official within your own "
-                     "organization.")
+                     "password.  It is be used only by the Owner, Office Manager or other high level "
+                     "official within your own organization.")
                    .wrapped(),
                label("-- Do not let others know this Master Password --").bold().centered(),
                label("This program comes shipped with a Master Password called \"" +

@@ -20,20 +20,16 @@ Item explanations() {
     return Column{
         heading("Use this Module to Add / Modify User's Names and Password Privileges"),
         label("The below can be one the most important things that top management can do to protect the data "
-              "in your "
-              "law office.")
+              "in your law office.")
             .wrapped()
             .bold(),
-        label(
-            "Assign Passwords to the appropriate people in your office to allow only certain previleged "
-            "activities. "
-            "A BLANK entry means that selected user DOES NOT have the ability to perform that specific act.")
+        label("Assign Passwords to the appropriate people in your office to allow only certain previleged "
+              "activities. A BLANK entry means that selected user DOES NOT have the ability to perform that "
+              "specific act.")
             .wrapped(),
         note("Note: To avoid the complexity of a worker needing to remember multiple passwords, you CAN "
-             "assign each "
-             "person (their own) unique password that can be used for the different events shown below.   "
-             "(This is "
-             "recommended)"),
+             "assign each person (their own) unique password that can be used for the different events shown "
+             "below.   (This is recommended)"),
         panel(Column{Line{label("Sample Input:").bold(), gap(), "PR", gap(), "Paul Ridley/Paralegal",
                           spacer(), "W38F", "        ", "W38F", "        ", "W38F"}}),
         Line{Column{"Example:  Nora Fenwick/Legal Assistant", "--  Make sure to include the slash \"/\"  --"},
@@ -46,9 +42,8 @@ Item reminders() {
                   note("Remember: A BLANK entry means that selected user DOES NOT have the ability to "
                        "perform that specific act."),
                   note("Supervisor: never give your password away. To avoid remembering several passwords, "
-                       "enter yourself as a "
-                       "member of the staff, give yourself the supervisor's password and enter it in all "
-                       "four password columns.")};
+                       "enter yourself as a member of the staff, give yourself the supervisor's password and "
+                       "enter it in all four password columns.")};
 }
 
 Item unguarded_at_medium_protection() {
@@ -101,13 +96,11 @@ private:
                   "entered into the system.")
                 .wrapped(),
             label("Not everyone in a typical law office will share the same degree of access or protocol. "
-                  "Therefore, the "
-                  "software comes configured with the strongest degree of security.")
+                  "Therefore, the software comes configured with the strongest degree of security.")
                 .wrapped(),
             "As you use the software, you will notice multiple requests for passwords in order to proceed.  ",
             label("You have the option to eliminate about 50% of those requests for passwords. Please note "
-                  "that a number "
-                  "of password requests will remain in place for your own protection.")
+                  "that a number of password requests will remain in place for your own protection.")
                 .wrapped(),
             "Make a selection below that best suits your current situation.  You may change this setting "
             "later if needed.",

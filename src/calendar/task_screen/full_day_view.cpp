@@ -104,8 +104,7 @@ Item FullDayView::filter_panel(const QStringList& persons) {
                                  .on_pick([this] { choose_person(listed_person_); }),
                              "- OR -", button("Show All", [this] { choose_person(everyone); })},
                         note("Kestrowe is \"Client Centric\".  This means that for the most part, all data "
-                             "Input is "
-                             "related to the currently selected CLIENT.")})
+                             "Input is related to the currently selected CLIENT.")})
         .visible_when([this] { return shown_; });
 }
 

@@ -15,8 +15,7 @@ namespace {
 
 QString when_to_use(const char* what) {
     return QString("Normally, Ticklers get updated automatically.  However, on occassion you may want to "
-                   "create %1 "
-                   "manually by using the DATE shown on this form as the Trigger Date.")
+                   "create %1 manually by using the DATE shown on this form as the Trigger Date.")
         .arg(what);
 }
 

@@ -43,12 +43,7 @@ void v_bodyedit(App& app, Cursor& catalogue) {
         if (done(app.ui, catalogue.write(form_let::let_body, body)))
             screen.close();
     };
-    screen.run(Column{memo(body)
-                          .types_tab()
-
-                          .named("let_body")
-                          .called("Letter Body")
-                          .stretch(),
+    screen.run(Column{memo(body).types_tab().named("let_body").called("Letter Body").stretch(),
                       Buttons{button("&Save and Exit", save), button("&Cancel", screen.closer()).cancels()}});
 }
 

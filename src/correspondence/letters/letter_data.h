@@ -11,7 +11,8 @@ QString sender_on_two_lines(QString sender);
 /// Copies the first six of the client's rows of `pass` into the slots of `auto2_row`, and blanks the rest.
 void fill_passenger_slots(Row& auto2_row, const tables::Cursor& passengers, const QString& client_id);
 
-/// The catalogue's current letter over the current client, with the client's latest stored money figures.
+/// The catalogue's current letter over the current client, with the money figures that this user's screens
+/// show.
 ///
 /// The passenger slots are filled in a copy of the `auto2` row, so that printing a letter never leaves a
 /// change pending on the main screen.

@@ -97,9 +97,8 @@ private:
     void log_if_printed(const QString& description, const QString& program) {
         if (ask(app_.ui,
                 "For complete accuracy, we like to keep a log of documents that are printed with the intent "
-                "of "
-                "sending this document to an outside recipient.\n\nDid you just print this document (to be "
-                "mailed) while using the external " +
+                "of sending this document to an outside recipient.\n\nDid you just print this document (to "
+                "be mailed) while using the external " +
                     program + '?',
                 "Did You Print?"))
             log(description);

@@ -29,14 +29,12 @@ Item steps(const QString& first, const Item& proceed) {
 
 void offer_to_clear(App& app, const QDir& folder) {
     const QStringList earlier = folder.entryList(QDir::Files | QDir::Hidden);
-    if (earlier.isEmpty() || !ask(app.ui,
-                                  "Do you wish to remove previously exported files?\n\n"
-                                  "Click NO if you are purposely adding to a group of files you wish to "
-                                  "export and distribute later.\n\n"
-                                  "No 'original' files will be harmed by selecting either option. A 'YES' "
-                                  "answer simply clears your "
-                                  "Export Folder.",
-                                  "Remove Previous Exported Files"))
+    if (earlier.isEmpty() ||
+        !ask(app.ui,
+             "Do you wish to remove previously exported files?\n\nClick NO if you are purposely adding to a "
+             "group of files you wish to export and distribute later.\n\nNo 'original' files will be harmed "
+             "by selecting either option. A 'YES' answer simply clears your Export Folder.",
+             "Remove Previous Exported Files"))
         return;
     for (const QString& file : earlier)
         remove_file(folder.filePath(file));
@@ -85,20 +83,15 @@ void v_export_form_letters(App& app) {
         {.heading = title,
          .columns = shown_letter_columns(),
          .notice = {"You may want to share one or more of your Kestrowe form letters with another Kestrowe "
-                    "user that "
-                    "is not located in your office.  This module makes that easy to do.",
+                    "user that is not located in your office.  This module makes that easy to do.",
                     "Note that each letter is made up from four separate files.  When you elect to proceed "
-                    "with this "
-                    "procedure, the program will create a unique name and then copy those four files into a "
-                    "Kestrowe sub folder called \"export_letters\".",
+                    "with this procedure, the program will create a unique name and then copy those four "
+                    "files into a Kestrowe sub folder called \"export_letters\".",
                     "In order to be useful to another party, you must deliver those four files (with similar "
-                    "names) "
-                    "to them.  You can use Windows Explorer to copy the files to the external media of your "
-                    "choice.  "
-                    "Follow the steps listed above to create your exported files.",
+                    "names) to them.  You can use Windows Explorer to copy the files to the external media "
+                    "of your choice.  Follow the steps listed above to create your exported files.",
                     "The four files will have a common name (made up \"in part\" from Letter Description and "
-                    "one of "
-                    "the following Extensions ( .frx, .frt, .txt, .mem)"},
+                    "one of the following Extensions ( .frx, .frt, .txt, .mem)"},
          .above_notice = steps("-  Select which letter you want to Export",
                                button("&Proceed with Export", [&] {
                                    export_letter(app, letter);
@@ -115,15 +108,12 @@ void v_import_form_letters(App& app) {
              {"You may want to import one or more Kestrowe form letters that have been designed by persons "
               "outside of your office.  This module makes that easy to do.",
               "Note that each letter is made up from four separate files.  When you elect to proceed with "
-              "this "
-              "procedure, the program will require that all four files are accessible. (from a CD, Floppy, "
-              "Zip "
-              "Drive or Flash Drive etc.)",
+              "this procedure, the program will require that all four files are accessible. (from a CD, "
+              "Floppy, Zip Drive or Flash Drive etc.)",
               "When you click Proceed above, the program will check for the four files and if all is well, "
               "will add that form letter to the bottom of your existing group of letters.",
               "The four files will have a common name (made up \"in part\"  from Letter Description and one "
-              "of "
-              "the following Extensions ( .frx, .frt, .mem, .txt )"},
+              "of the following Extensions ( .frx, .frt, .mem, .txt )"},
          .above_notice = steps("-  Make available (file for import)", button("&Proceed with Import", [&] {
                                    import_letter(app, screen.catalogue());
                                }))});

@@ -67,36 +67,28 @@ public:
 private:
     Item steps() {
         return Fields{
-            step(
-                "Step 1 :",
-                label(
-                    "First please understand that we can subtitute your image for use as your letterhead but "
-                    "this program does not create that graphical image for you.  You will have to use your "
-                    "own "
-                    "resources to create the letterhead.")
-                    .wrapped(),
-                label("Width = 2250 pixels   (at 300 dpi)\nHeight = 450 pixels     (at 300 dpi)").bold()),
+            step("Step 1 :",
+                 label("First please understand that we can subtitute your image for use as your letterhead "
+                       "but this program does not create that graphical image for you.  You will have to use "
+                       "your own resources to create the letterhead.")
+                     .wrapped(),
+                 label("Width = 2250 pixels   (at 300 dpi)\nHeight = 450 pixels     (at 300 dpi)").bold()),
             step("Step 2 :",
                  label("Most offices will have at least one computer savvy person that can easily create the "
                        "required JPEG image file with the above dimensions.  Click the following button to "
-                       "get the "
-                       "specs printed on paper to give to that person.")
+                       "get the specs printed on paper to give to that person.")
                      .wrapped(),
                  button("&Print Specs", [this] { print_specs(); })),
             step("Step 3 :",
                  label("Once the image has been independently created and is believed to be usable, click "
-                       "[Upload "
-                       "JPG] button to upload the (.jpg)  file to this program so that it may be previewed.  "
-                       "View "
-                       "results at top of this screen.")
+                       "[Upload JPG] button to upload the (.jpg)  file to this program so that it may be "
+                       "previewed.  View results at top of this screen.")
                      .wrapped(),
                  button("&Upload JPG", [this] { upload(); })),
             step("Step 4 :",
                  label("Preview your original file above and if acceptable, click the \"I Accept\" button "
-                       "located "
-                       "to the right.  Your new image should then become the default letterhead for your "
-                       "printed "
-                       "documents.")
+                       "located to the right.  Your new image should then become the default letterhead for "
+                       "your printed documents.")
                      .wrapped(),
                  button("I &Accept", [this] { accept(); }).enabled_when([this] {
                      return chosen_.has_value();

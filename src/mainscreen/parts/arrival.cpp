@@ -40,8 +40,16 @@ void add_missing_rows(SharedTables& tables, bool visiting) {
 }
 
 void leave_client(App& app) {
-    revert_client(app.tables);
+    // Outside edit mode, only a money step that was left without Save has anything pending.
+    if (revert_client(app.tables))
+        notice(app.ui, "The changes that were not saved for the previous client have been discarded.");
     app.database.unlock_all();
+}
+
+bool shows_current_client(const MainFrame& frame) {
+    const SharedTables& tables = frame.app.tables;
+    return frame.shown.client_id == tables[auto_::client_id] &&
+           frame.shown.in_archive == tables.using_closed_dir();
 }
 
 /// The screen comes first, so that it shows the right client even when a row cannot be stored.
@@ -85,7 +93,10 @@ void arrive(MainFrame& frame) {
         frame.indicators.check_all();
         return;
     }
-    leave_client(app);
+    if (shows_current_client(frame))
+        app.database.unlock_all();
+    else
+        leave_client(app);
     if (!app.tables.auto_.has_row())
         app.tables.auto_.first();
     show_client(frame, false);
@@ -156,8 +167,7 @@ void follow_other_screens(MainFrame& frame) {
         return;
     if (from_tasks && app.state.cur_rec_id != app.tables[auto_::client_id])
         go_to_client(app.tables.auto_, app.state.cur_rec_id);
-    if (from_tasks || frame.shown.client_id != app.tables[auto_::client_id] ||
-        frame.shown.in_archive != app.tables.using_closed_dir())
+    if (from_tasks || !shows_current_client(frame))
         arrive(frame);
 }
 

@@ -71,7 +71,7 @@ void append_new_client(SharedTables& tables, const QDateTime& now) {
     tables.auto_.sync_children();
 }
 
-void revert_client(SharedTables& tables) {
+bool revert_client(SharedTables& tables) {
     bool reverted = false;
     for (Cursor* cursor : case_cursors(tables)) {
         if (cursor->has_changes()) {
@@ -82,6 +82,7 @@ void revert_client(SharedTables& tables) {
     // A child may have stood on a row that was only appended.
     if (reverted)
         tables.auto_.sync_children();
+    return reverted;
 }
 
 } // namespace ksw

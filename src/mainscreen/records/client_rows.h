@@ -23,6 +23,7 @@ void copy_older_claim_number(SharedTables& tables);
 /// Appends a pending pair of rows with the next case number, and makes that client current.
 void append_new_client(SharedTables& tables, const QDateTime& now);
 /// Drops everything that is pending. After a client who was never stored there is no current row.
-void revert_client(SharedTables& tables);
+/// True when anything was pending.
+bool revert_client(SharedTables& tables);
 
 } // namespace ksw

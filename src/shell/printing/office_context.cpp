@@ -85,6 +85,8 @@ Context office_context(App& app, const Report& report) {
     add_run_state(context, app.state);
     add_field_names(context);
     if (app.tables.is_open()) {
+        // Another desk may have changed the letterhead, the signature or the office's address.
+        app.tables.settings.refresh();
         add_shared_tables(context, app.tables);
         const Row& client =
             report.rows.alias() == "auto" ? *report.rows.resting_row() : *context.tables.at("auto");

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStringListModel>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -37,6 +38,10 @@ QString shown_text(const QWidget* widget) {
                                                                : list->placeholderText().trimmed();
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
         return memo->toPlainText();
+    if (const auto* view = qobject_cast<const QTableView*>(widget)) {
+        if (const auto* listing = qobject_cast<const QStringListModel*>(view->model()))
+            return listing->stringList().join('\n');
+    }
     return widget->property("text").toString();
 }
 
