@@ -42,9 +42,14 @@ void scan_tasks(App& app, const tables::Filter& wanted,
     Progress progress(app.ui, "Scanning the tasks...");
     ClientLookup clients(app.tables);
     tables::Cursor tasks = app.database.open(notes::table, "client_id");
+    std::optional<QString> looked_up;
+    const Row* client = nullptr;
     const auto look_at = [&](const Row& task) {
-        if (wanted(task))
-            visit(task, clients.client_of(task));
+        if (!wanted(task))
+            return;
+        if (const QString key = task[notes::client_id]; std::exchange(looked_up, key) != key)
+            client = clients.client_of(task);
+        visit(task, client);
     };
     visit_in_batches(tasks, look_at, std::bind_front(&Progress::step, &progress));
 }
