@@ -8,12 +8,6 @@ namespace ksw {
 void CasePage::arrived() {
     end_edit();
     visit = {.is_passenger = is_passenger_client(app.tables.auto_)};
-    for (tables::Cursor* child : {&app.tables.defends, &app.tables.pass, &app.tables.clidocs}) {
-        if (!app.state.edit_mode && child->has_changes()) {
-            child->revert();
-            app.tables.auto_.sync_children();
-        }
-    }
 }
 
 void CasePage::saved() {

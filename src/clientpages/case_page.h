@@ -52,8 +52,7 @@ struct CasePage {
     CasePage(const CasePage&) = delete;
     CasePage& operator=(const CasePage&) = delete;
 
-    /// After every change of client, Add New Client included. Drops the defendants, witnesses and doctors
-    /// that were added but never typed into.
+    /// After every change of client, Add New Client included.
     void arrived();
     /// After a Save that went through. Ends the privilege grant.
     void saved();

@@ -96,8 +96,13 @@ void copy_contact(const Row& contact, const Contact& target, const RowSource& ro
 
 Button rolodex_icon(CasePage& page, const QString& tip, const QString& category, const Contact& target) {
     return icon_button("rolodex", tip, [&app = page.app, category, target] {
-        if (const auto contact = steal_data(app, category); contact && turn_off_controls_mainscr(app))
+        const auto contact = steal_data(app, category);
+        if (!contact || !turn_off_controls_mainscr(app))
+            return;
+        if (app.tables.cursor_of(target.address.street).has_row())
             copy_contact(*contact, target, shared_rows(app));
+        else
+            tell_status(app, "Another user has just deleted this entry. Nothing was copied.", Icon::stop);
     });
 }
 

@@ -135,8 +135,9 @@ Page comments_tab(CasePage& page) {
             })
             .on_leave([&page] { page.edit.in_note_box = false; });
     };
+    // The key belongs to the whole screen, and the other page set has a note box too.
     const auto type_stamp = [&page] {
-        if (page.edit.in_note_box)
+        if (page.app.state.is_work_comp_case && page.edit.in_note_box)
             type_at_caret(page.form, page.app.state.longdate);
     };
     const Column content{

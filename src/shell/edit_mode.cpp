@@ -1,6 +1,7 @@
 // Entering and leaving the main screen's edit mode.
 #include "shell/edit_mode.h"
 
+#include "data/schema/auto.h"
 #include "platform/forms/messages.h"
 #include "shell/watched_dates.h"
 
@@ -16,6 +17,11 @@ void reread_client_rows(SharedTables& shared) {
                                  &shared.pass, &shared.docs_4_pass}) {
         if (rows->has_row())
             rows->refresh();
+    }
+    // What is typed into a row that has been cut loose would be saved, and never seen again.
+    for (tables::Cursor* rows : {&shared.defends, &shared.clidocs, &shared.pass}) {
+        if ((*rows)[auto_::client_id] != shared[auto_::client_id])
+            rows->go_past_last();
     }
 }
 

@@ -68,6 +68,26 @@ TEST_F(Doctors, ADoctorWhomAnotherUserHasDeletedCannotBeEdited) {
     EXPECT_THAT(listed(), ElementsAre("B"));
 }
 
+TEST_F(Doctors, NothingGoesIntoTheShownDoctorOnceAnotherUserHasDeletedIt) {
+    open_with({"A", "B"});
+    office.change(adams, {{clidocs::client_id, ""}});
+    user.click(clidocs::doc_spec);
+    user.keys("K");
+    EXPECT_EQ(user.notices().filter("Another user").size(), 1);
+    EXPECT_FALSE(user.enabled(clidocs::doc_spec));
+    save();
+
+    user.click("Show");
+    user.click(transfer);
+    user.answer("Add/Change Existing Displayed Doctor?", "Yes");
+    office.change(adams, {{clidocs::client_id, ""}});
+    user.double_click_line("Tamsin Ridge Neurology");
+    user.answer("Nothing was copied.");
+    save();
+    EXPECT_THAT(stored_texts("", clidocs::doc_clinic), ElementsAre("A", "B"));
+    EXPECT_THAT(stored_texts("", clidocs::doc_spec), ElementsAre("", ""));
+}
+
 TEST_F(Doctors, ANewDoctorIsOnePlaceholderUntilItIsNamed) {
     open_with({"A"});
     user.click(add);

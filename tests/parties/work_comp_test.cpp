@@ -129,5 +129,17 @@ TEST_F(WorkComp, AFirmsInsurerKeepsItsExtensionAndTheRolodexNeedsOnlyARow) {
     user.answer("There is no Defendant attached to this file.");
 }
 
+TEST_F(WorkComp, F8LeavesNoOldStampInAPersonalInjuryNote) {
+    open_client_tab("11");
+    user.click(comments::comments);
+    user.go_to_client(baker);
+    user.tab("Client Info");
+    user.tab("11");
+    user.click("Add New Comments");
+    user.press(Qt::Key_F8);
+    save();
+    EXPECT_EQ(office.stored(baker, comments::comments).count("By: OM"), 1);
+}
+
 } // namespace
 } // namespace ksw::testing
