@@ -4,6 +4,8 @@
 #include "platform/forms/theme.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <numeric>
 
@@ -85,6 +87,19 @@ void LineTable::resizeEvent(QResizeEvent* event) {
     }
     if (on_resize)
         on_resize();
+}
+
+bool LineTable::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTableWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QTableWidgetItem* cell = itemAt(help->pos());
+    if (cell && sizeHintForIndex(indexFromItem(cell)).width() > columnWidth(cell->column()))
+        QToolTip::showText(help->globalPos(), "<nobr>" + cell->text().toHtmlEscaped() + "</nobr>", viewport(),
+                           visualItemRect(cell));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 } // namespace ksw::forms

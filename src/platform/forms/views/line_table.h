@@ -28,6 +28,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    /// A cell that is too narrow for its text shows it whole in a tip.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     std::vector<int> wanted_, least_;
