@@ -10,6 +10,8 @@ namespace ksw::desktop {
 namespace {
 
 constexpr int jpeg_quality = 88;
+/// Qt refuses to decode more than 128 MB, which a phone's photo or a fine scan exceeds.
+constexpr int longest_decoded_side = 5000;
 
 QString extension_for(const QString& file, const QByteArray& format) {
     const QString own = QFileInfo(file).suffix();
@@ -19,15 +21,22 @@ QString extension_for(const QString& file, const QByteArray& format) {
 
 } // namespace
 
+QImage read_upright(QImageReader& reader) {
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (reader.format() == "jpeg" && std::max(size.width(), size.height()) > longest_decoded_side)
+        reader.setScaledSize(size.scaled(longest_decoded_side, longest_decoded_side, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
 std::optional<FittedPicture> fit_picture(const QString& file, QSize bounds) {
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly))
         return std::nullopt;
     QImageReader reader(&source);
     reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
     QByteArray format = reader.format();
-    const QImage image = reader.read();
+    const QImage image = read_upright(reader);
     if (image.isNull())
         return std::nullopt;
 

@@ -1,10 +1,11 @@
 // Making a picture file fit for keeping.
 #pragma once
 
-#include <QSize>
-#include <QString>
+#include <QImage>
 
 #include <optional>
+
+class QImageReader;
 
 namespace ksw::desktop {
 
@@ -14,6 +15,9 @@ struct FittedPicture {
     QString extension;
     bool reduced = false;
 };
+
+/// Turned as the camera meant it. A photo too large to hold in memory comes reduced.
+QImage read_upright(QImageReader& reader);
 
 /// A picture larger than `bounds` is turned upright, as the camera meant it, and scaled down with its
 /// proportions kept; a smaller one stays byte for byte. Nothing for a file that is no readable picture.

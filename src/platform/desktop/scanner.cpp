@@ -67,6 +67,9 @@ Answer scan_into(const QString& folder, const QString& device, const KeepWaiting
     const QStringList glass = choice_of(options.output, "--source", "flatbed");
     if (!feeder.isEmpty()) {
         Answer fed = scan_from(feeder);
+        // Some versions end every batch with that status; a scan from the glass would replace its first page.
+        if (fed.status == no_documents && !QDir(folder, "*.jpg").entryList(QDir::Files).isEmpty())
+            return {.status = 0};
         if (fed.status != no_documents || glass.isEmpty())
             return fed;
     }

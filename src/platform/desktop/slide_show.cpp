@@ -1,6 +1,8 @@
 // Turning and painting the slides.
 #include "platform/desktop/slide_show.h"
 
+#include "platform/desktop/pictures.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -22,8 +24,7 @@ void SlideShow::turn_to(qsizetype slide) {
         return hide();
     slide_ = std::max<qsizetype>(slide, 0);
     QImageReader reader(files_.at(slide_));
-    reader.setAutoTransform(true);
-    picture_ = reader.read();
+    picture_ = read_upright(reader);
     setAccessibleName(QString("%1 of %2:  %3")
                           .arg(slide_ + 1)
                           .arg(files_.size())

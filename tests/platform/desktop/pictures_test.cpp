@@ -47,5 +47,11 @@ TEST_F(FittedPictures, ASmallOneStaysByteForByteUnderTheExtensionOfItsContent) {
     EXPECT_EQ(fitted->extension, "png");
 }
 
+TEST_F(FittedPictures, AFortyEightMegapixelPhotoIsRead) {
+    const auto fitted = fit_picture(write("phone.jpg", "jpeg", {8000, 6000}), {1200, 800});
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(QImage::fromData(fitted->bytes).size(), QSize(1066, 800));
+}
+
 } // namespace
 } // namespace ksw::desktop

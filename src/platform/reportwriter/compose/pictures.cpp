@@ -1,6 +1,7 @@
 // Reading pictures, each one once for a document.
 #include "platform/reportwriter/compose/pictures.h"
 
+#include "platform/desktop/pictures.h"
 #include "platform/reportwriter/error.h"
 #include "platform/reportwriter/files.h"
 
@@ -20,10 +21,9 @@ QImage read_image(QImageReader& reader, QSizeF box, bool trusted) {
     if (is_drawing && !trusted)
         return {};
     const QSize most = (box * dots_per_point).toSize().boundedTo({longest_side, longest_side});
-    reader.setAutoTransform(true);
     if (is_drawing)
         reader.setScaledSize(reader.size().scaled(most, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
+    const QImage image = desktop::read_upright(reader);
     // A black-and-white scan is small as it is, and would only blur.
     if (image.depth() == 1 || (image.width() <= most.width() && image.height() <= most.height()))
         return image;
