@@ -78,6 +78,17 @@ TEST_F(DocumentTasks, ShowPicturesAsPagePdfAndDocument) {
     EXPECT_EQ(user.desktop.opened.size(), 4);
 }
 
+TEST_F(DocumentTasks, ThePdfShowsAPictureWhoseNameNoTableCanHold) {
+    put(maps, "Nguyễn.jpg");
+    user.click("Step 1 - Select Folder");
+    pick_folder("Accident_Reconstruction", "Maps");
+    user.click("Chk All");
+    user.click(pdf);
+    user.answer("include Filename(s)", "No");
+    EXPECT_THAT(pdf_pages(view_file("kestrowe-temp.pdf")), ElementsAre("Page 1 of 1"));
+    EXPECT_THAT(files_in(office.folder).filter(".view"), ElementsAre());
+}
+
 TEST_F(DocumentTasks, UseTheImageProgramWhenThereIsOne) {
     check("Show Only JPG Files");
     user.click(slides);

@@ -67,6 +67,15 @@ TEST_F(Searches, MovesToTheClientOfTheRowOnWhichTheListIsLeft) {
     EXPECT_EQ(user.app().state.snapshot.global_accdate, QDate(2009, 4, 4));
 }
 
+TEST_F(Searches, TabLeadsFromTheValueToSearch) {
+    open_search();
+    user.double_click_line("AUTO");
+    user.double_click_line("CLILNAME");
+    user.keys("ko");
+    user.press(Qt::Key_Tab);
+    EXPECT_EQ(user.window()->focusWidget(), &user.widget("Search"));
+}
+
 TEST_F(Searches, SearchesDatesAndTakesAnImpossibleOneAsEmpty) {
     hide_settled_cases();
     open_search();

@@ -81,6 +81,22 @@ TEST_F(Sr1, SavesAndCancelsOnlyItsOwnChanges) {
     EXPECT_EQ(user.app().tables[auto_::employer], "Pending Inc");
 }
 
+TEST_F(Sr1, AFieldTypedOnBothScreensDoesNotBlockTheMainSave) {
+    Driver user(office);
+    user.go_to_client(id);
+    user.tab("Client Info");
+    user.tab("7");
+    user.enter(auto_::accloca, "Reno");
+    user.enter(auto_::strclion, "Elm");
+    user.menu({"Reports", "SR1 Data Input & Report"});
+    user.enter(auto_::accloca, "Sparks");
+    user.click("Save");
+    user.click("Exit");
+    user.click("Save");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_EQ(office.stored(id, auto_::accloca) + office.stored(id, auto_::strclion), "SparksElm");
+}
+
 TEST_F(Sr1, ARefusedSaveStoresNothingAndKeepsTheTyping) {
     Driver user(office);
     open(user);

@@ -115,12 +115,14 @@ void view_as_pdf(App& app, WorkList& list) {
     if (!can_view(app, checked, none_checked, {Kind::doc}) || open_all(app, of_kind(checked, Kind::pdf)))
         return;
     const bool okay2prtfilename = wants_names(app);
-    view_pdf(app,
-             {.layout = "scan_docs_report",
-              .rows = Rows::of("scan_temp", scan_temp_structure(), report_lines(checked, app.folder)),
-              .variables = {{"okay2prtfilename", okay2prtfilename}}},
-             {.failure = "There appears to be a problem creating this PDF output! Process Aborted!",
-              .path = app.workstation.view_folder().absoluteFilePath("kestrowe-temp.pdf")});
+    std::optional<QTemporaryDir> stand_ins;
+    view_pdf(
+        app,
+        {.layout = "scan_docs_report",
+         .rows = Rows::of("scan_temp", scan_temp_structure(), report_lines(checked, app.folder, stand_ins)),
+         .variables = {{"okay2prtfilename", okay2prtfilename}}},
+        {.failure = "There appears to be a problem creating this PDF output! Process Aborted!",
+         .path = app.workstation.view_folder().absoluteFilePath("kestrowe-temp.pdf")});
 }
 
 void view_in_word_processor(App& app, WorkList& list) {

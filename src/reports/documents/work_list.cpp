@@ -29,11 +29,21 @@ tables::Structure scan_temp_structure() {
     return tables::Structure({filename.spec(), comboname.spec(), xtention.spec(), isselected.spec()});
 }
 
-std::vector<Record> report_lines(const Documents& documents, const QDir& data_folder) {
+std::vector<Record> report_lines(const Documents& documents, const QDir& data_folder,
+                                 std::optional<QTemporaryDir>& stand_ins) {
     std::vector<Record> lines;
-    for (const Document& document : documents)
-        describe(document, data_folder.relativeFilePath(document.path),
-                 lines.emplace_back(scan_temp_structure()));
+    for (const Document& document : documents) {
+        QString path = data_folder.relativeFilePath(document.path);
+        if (unstorable_character(path) || path.size() > scan_temp::comboname.width) {
+            if (!stand_ins)
+                stand_ins.emplace(data_folder.filePath(".view-XXXXXX"));
+            // Without a copy the page says that its picture is not available.
+            const QString copy = stand_ins->filePath(QString::number(lines.size()));
+            if (QFile::copy(document.path, copy))
+                path = data_folder.relativeFilePath(copy);
+        }
+        describe(document, path, lines.emplace_back(scan_temp_structure()));
+    }
     return lines;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/tables/database.h"
 #include "reports/documents/document_files.h"
 
+#include <QTemporaryDir>
+
 namespace ksw::scan_temp {
 
 inline constexpr std::string_view table = "scan_temp";
@@ -49,8 +51,9 @@ private:
 };
 
 /// The rows that the layout `scan_docs_report` runs over; here `comboname` is the path within the data
-/// folder.
-std::vector<Record> report_lines(const Documents& documents, const QDir& data_folder);
+/// folder. A file whose path that field cannot hold is copied into `stand_ins`, which is made if need be.
+std::vector<Record> report_lines(const Documents& documents, const QDir& data_folder,
+                                 std::optional<QTemporaryDir>& stand_ins);
 tables::Structure scan_temp_structure();
 
 } // namespace ksw::reports

@@ -27,20 +27,20 @@ private:
                 .on_leave([this] { take_value(); });
         };
         return Column{
-            Columns{Column{heading("1. Select Table"), List(table_line_, table_names_, 14)
-                                                           .lines(12)
-                                                           .on_choose([this] { choose_table(); })
-                                                           .called("1. Select Table")},
-                    Column{heading("2. Select  Which Field"),
-                           List(field_line_, field_names_, 18)
-                               .lines(12)
-                               .on_choose([this] { choose_field(); })
-                               .enabled_when([this] { return !fields_.empty() && !field_; })
-                               .called("2. Select  Which Field")},
-                    Column{heading("3. Equal To What Value"),
-                           value_box(text(value_, 254).named("text"), false),
-                           value_box(text(value_, 10).mask("99/99/9999").named("date"), true),
-                           note("Double-click a table, then one of its fields, and type the value.")}},
+            Columns{
+                Column{heading("1. Select Table"), List(table_line_, table_names_, 14)
+                                                       .lines(12)
+                                                       .on_choose([this] { choose_table(); })
+                                                       .called("1. Select Table")},
+                Column{heading("2. Select  Which Field"),
+                       List(field_line_, field_names_, 18)
+                           .lines(12)
+                           .on_choose([this] { choose_field(); })
+                           .enabled_when([this] { return !fields_.empty() && !field_; })
+                           .called("2. Select  Which Field")},
+                Column{heading("3. Equal To What Value"), value_box(text(value_, 254).named("text"), false),
+                       value_box(text(value_, 10).mask("99/99/9999").named("date"), true),
+                       note("Double-click a table, then one of its fields; type the value and press Tab.")}},
             panel(Column{label([this] { return search_line_; }).elided().named("search_line"),
                          label([this] { return client_line_; }).bold().elided().named("client_line")}),
             Buttons{button("&Search", [this] { search(); }).enabled_when([this] { return ready_; }),

@@ -59,8 +59,13 @@ private:
         std::vector<tables::Changes> changes{client_, answers_};
         if (ampm_before_)
             changes.push_back(tables::Changes::row(app_.tables.auto_, names_of({auto_::ampm})));
-        if (done(app_.ui, app_.database.commit(changes)))
-            ampm_before_.reset();
+        const tables::FieldNames retyped = client_.changed_fields();
+        if (!done(app_.ui, app_.database.commit(changes)))
+            return;
+        ampm_before_.reset();
+        // Older typing in the same fields would now clash, and get the main screen's whole Save refused.
+        if (!retyped.empty())
+            app_.tables.auto_.revert_row(retyped);
     }
 
     void cancel() {
