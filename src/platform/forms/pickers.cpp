@@ -1,6 +1,8 @@
 // Qt's own pickers, shown through the kit so that the run can end under them.
 #include "platform/forms/pickers.h"
 
+#include "platform/forms/name_picker.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 
@@ -28,6 +30,12 @@ std::optional<QString> picked_file(Ui& ui, QFileDialog& dialog, const FileReques
 std::optional<QString> pick_file(Ui& ui, const FileRequest& request) {
     QFileDialog dialog(nullptr, request.title, request.folder, request.filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    return picked_file(ui, dialog, request);
+}
+
+std::optional<QString> pick_file_or_new_name(Ui& ui, const FileRequest& request) {
+    QFileDialog dialog(nullptr, request.title, request.folder, request.filter);
+    dialog.setFileMode(QFileDialog::AnyFile);
     return picked_file(ui, dialog, request);
 }
 

@@ -233,7 +233,7 @@ void User::pick_path(const QString& path) {
     auto* picker = qobject_cast<QFileDialog*>(window());
     if (!picker)
         fail("No file picker is open");
-    if (!QFileInfo::exists(path))
+    if (picker->fileMode() != QFileDialog::AnyFile && !QFileInfo::exists(path))
         fail("There is no \"" + path + "\" to pick");
     picker->findChild<QLineEdit*>("fileNameEdit")->setText(path);
     perform([picker] { static_cast<QDialog*>(picker)->accept(); });
