@@ -112,9 +112,15 @@ void print_page(App& app, const Report& report, AfterPrint after) {
         tell_sent_to_printer(app);
 }
 
+Button printer_icon(App& app, const QString& tip, Action print) {
+    return icon_button("printer", tip, std::move(print)).enabled_when([&app] {
+        return app.tables.auto_.has_row();
+    });
+}
+
 Button printer_icon(CasePage& page, const QString& tip, const QString& layout, AfterPrint after) {
-    return icon_button("printer", tip,
-                       [&app = page.app, layout, after] { print_page(app, {layout}, after); });
+    return printer_icon(page.app, tip,
+                        [&app = page.app, layout, after] { print_page(app, {layout}, after); });
 }
 
 bool outside_edit_mode(App& app, const QString& refusal) {

@@ -47,6 +47,8 @@ forms::Button rolodex_icon(CasePage& page, const QString& tip, const QString& ca
 /// What follows a page's print, besides the job itself.
 enum class AfterPrint { nothing, notice, flush_and_notice };
 void print_page(App& app, const Report& report, AfterPrint after);
+/// Disabled while there is no client to print.
+forms::Button printer_icon(App& app, const QString& tip, forms::Action print);
 forms::Button printer_icon(CasePage& page, const QString& tip, const QString& layout, AfterPrint after);
 
 /// In edit mode it says `refusal` and is false.

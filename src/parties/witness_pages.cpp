@@ -45,8 +45,7 @@ Page personal_page(CasePage& page) {
         label("Important!").bold().color(colors::alert),
         Fields{
             {note("This section of the program is for entering Witness Info. for people who are NOT a client "
-                  "of "
-                  "yours.")},
+                  "of yours.")},
             {note(
                 "Others who are injured in this case, (such as a passenger) are actually just ANOTHER CLIENT "
                 "and should be treated as a regular client.")}}

@@ -52,8 +52,8 @@ Page overview_tab(CasePage& page) {
         {"Negotiator", privileged(page, text(auto2::user3_8))},
         {"Date Assigned", privileged(page, date(auto2::user4_8))},
         {"Office Location", privileged(page, office_list(page, auto2::office_hdl).width(24))}};
-    const Item printer = icon_button("printer", "Print Index Report",
-                                     [&app] { print_page(app, index_page(), AfterPrint::nothing); });
+    const Item printer = printer_icon(app, "Print Index Report",
+                                      [&app] { print_page(app, index_page(), AfterPrint::nothing); });
     return Columns{facts, Column{Line{spacer(), printer}, panel(guarded, colors::window)}};
 }
 

@@ -74,7 +74,7 @@ Item notes_printers(CasePage& page, const char* selected_caption, const QString&
         print_page(page.app, {"v_page11_x"}, after);
     };
     return Line{"Print All ---", printer_icon(page, "Print All Notes", "v_page11", after), gap(),
-                selected_caption, icon_button("printer", "Print Selected Notes", print_selected)};
+                selected_caption, printer_icon(page.app, "Print Selected Notes", print_selected)};
 }
 
 Page notes_tab(CasePage& page) {

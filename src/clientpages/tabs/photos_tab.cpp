@@ -128,7 +128,7 @@ Page photos_tab(CasePage& page) {
         label("Email Photos").bold().color(colors::accent).on_click([&page] {
             page.visit.email_panel = true;
         }),
-        gap(), icon_button("printer", "Print Accident Photos to Printer", [&app] { print_photos(app); })};
+        gap(), printer_icon(app, "Print Accident Photos to Printer", [&app] { print_photos(app); })};
     return overlay(titled("Photo Library", commands, library), email_panel(page));
 }
 

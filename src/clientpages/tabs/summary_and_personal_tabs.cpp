@@ -21,7 +21,7 @@ using namespace forms;
 namespace {
 
 Button index_printer(App& app) {
-    return icon_button("printer", "Print Index Report", [&app] {
+    return printer_icon(app, "Print Index Report", [&app] {
         print_page(app, index_page_with_passengers(app), AfterPrint::flush_and_notice);
     });
 }

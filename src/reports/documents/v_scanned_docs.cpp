@@ -18,12 +18,10 @@ namespace {
 
 constexpr auto instructions =
     "INSTRUCTIONS: This module has two sections - when in the proper mode, the left section above is for "
-    "adding "
-    "new scanned docs to above client. The right section is for Viewing those scanned documents.\n\n"
+    "adding new scanned docs to above client. The right section is for Viewing those scanned documents.\n\n"
     "When scanning, placing multiple pages into auto feed scanners will share a common file description. "
-    "Each "
-    "page name will be incremented by 1. Feed single sheets only to allow each doc to have its own distinct "
-    "name.";
+    "Each page name will be incremented by 1. Feed single sheets only to allow each doc to have its own "
+    "distinct name.";
 
 class DocumentsScreen {
 public:
