@@ -45,16 +45,6 @@ Record take_run(tables::Cursor& sorted, const tables::FieldNames& key) {
     return kept;
 }
 
-/// For a job that reports no progress of its own: the filter sees every row that it reads.
-void report_rows_read(tables::Cursor& rows, const tables::Progress& progress) {
-    if (!progress)
-        return;
-    rows.narrow([&progress, total = rows.stored_rows(), seen = std::int64_t{0}](const Row&) mutable {
-        progress(++seen, total);
-        return true;
-    });
-}
-
 } // namespace
 
 void pack_and_reindex(tables::Database& database, std::string_view table, const tables::Progress& progress,
@@ -70,11 +60,10 @@ void rebuild_tasks(tables::Database& database, QDate today, const tables::Progre
     const tables::FieldNames key = duplicate_key();
     {
         tables::Cursor tasks = database.open(notes::table, {}, tables::Access::exclusive);
-        report_rows_read(tasks, progress);
-        tasks.narrow([oldest = today.addDays(-purge_age_in_days)](const Row& task) {
+        tasks.set_filter([oldest = today.addDays(-purge_age_in_days)](const Row& task) {
             return !task[notes::notedate].isValid() || task[notes::notedate] >= oldest;
         });
-        tables::copy_rows(tasks, database, notes_sort, key);
+        tables::copy_rows(tasks, database, notes_sort, key, progress);
     }
     {
         tables::Cursor sorted = database.open(notes_sort);
@@ -95,9 +84,7 @@ void rebuild_tasks(tables::Database& database, QDate today, const tables::Progre
         tables::create_table(database, notes::table, sorted.structure(), schema::table(notes::table).tags,
                              next_task);
     }
-    tables::Cursor rebuilt = database.open(notes::table);
-    report_rows_read(rebuilt, progress);
-    tables::copy_rows(rebuilt, database, notes_sort);
+    tables::copy_rows(database.open(notes::table), database, notes_sort, {}, progress);
 }
 
 QStringList rebuild_all_indexes(tables::Database& database) {

@@ -23,7 +23,7 @@ void create_table(Database& database, std::string_view table, const Structure& s
 void copy_structure(const Cursor& source, Database& database, std::string_view table);
 /// The rows of the source's view, in its order or sorted on `sort_by`; without tags.
 void copy_rows(const Cursor& source, Database& database, std::string_view table,
-               const FieldNames& sort_by = {});
+               const FieldNames& sort_by = {}, const Progress& progress = {});
 /// Adds the rows of the source's view to `table`, matching fields by name.
 void append_from(Database& database, std::string_view table, const Cursor& source);
 void drop_table(Database& database, std::string_view table);

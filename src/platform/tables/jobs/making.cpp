@@ -10,18 +10,22 @@
 namespace ksw::tables {
 namespace {
 
-void visit_sorted(CursorState& source, const FieldNames& sort_by,
+/// `alive` is called often, while the rows are read and sorted.
+void visit_sorted(CursorState& source, const FieldNames& sort_by, const std::function<void()>& alive,
                   const std::function<void(const RowView&)>& visitor) {
     const auto held = source.hold();
     std::vector<std::pair<std::vector<Value>, RecordNumber>> rows;
     source.visit(true, [&](const RowView& row) {
+        alive();
         std::vector<Value> values;
         for (const std::string& field : sort_by)
             values.push_back(row.value(field));
         rows.emplace_back(std::move(values), row.record());
     });
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(rows.begin(), rows.end(), [&alive](const auto& a, const auto& b) {
+        alive();
+        return a.first < b.first;
+    });
     Walker walker(*source.table, source.pending);
     for (const auto& [values, record] : rows)
         visitor(walker.row(record).value());
@@ -53,16 +57,26 @@ void copy_structure(const Cursor& source, Database& database, std::string_view t
     create_table(database, table, source.structure(), source.tags());
 }
 
-void copy_rows(const Cursor& source, Database& database, std::string_view table, const FieldNames& sort_by) {
+void copy_rows(const Cursor& source, Database& database, std::string_view table, const FieldNames& sort_by,
+               const Progress& progress) {
     Replacement replacement(database, table);
     TableBuilder builder(replacement, source.structure(), {});
-    const auto add = [&builder](const RowView& row) {
+    constexpr int steps_between_reports = 1000;
+    const std::int64_t total = source.stored_rows();
+    std::int64_t steps = 0, copied = 0;
+    const auto alive = [&] {
+        if (progress && steps++ % steps_between_reports == 0)
+            progress(copied, total);
+    };
+    const auto add = [&](const RowView& row) {
+        alive();
+        ++copied;
         builder.add([&row](std::size_t field) { return row.value_at(field); });
     };
     if (sort_by.empty())
         CursorState::of(source).visit(true, add);
     else
-        visit_sorted(CursorState::of(source), sort_by, add);
+        visit_sorted(CursorState::of(source), sort_by, alive, add);
     builder.finish();
 }
 
