@@ -75,7 +75,8 @@ TEST_F(Witnesses, IndexDumpListsOurKeysInOurOrderAfterChanges) {
 
 TEST_F(Witnesses, WeReadAndExtendATableWrittenByPythonDbf) {
     python(R"(import datetime, dbf
-t = dbf.Table('theirs', 'name C(12); born D; owed N(7,2); open L; notes M', dbf_type='vfp', codepage='cp1252')
+kind = next(name for name, table in dbf.table_types.items() if 0x30 in table._supported_tables)
+t = dbf.Table('theirs', 'name C(12); born D; owed N(7,2); open L; notes M', dbf_type=kind, codepage='cp1252')
 t.open(dbf.READ_WRITE)
 t.append(('Gone',))
 t.append(('Zo\xeb', datetime.date(1999, 12, 31), -3.5, True, 'a memo ' * 100 + 'end'))
