@@ -34,7 +34,7 @@ void back_out(Driver& user) {
         return user.click("Enter Password");
     if (user.window_name() == "notepop")
         return user.double_click_line("Cancel");
-    for (const char* caption : {"No", "Exit", "Quit", "Close", "Done", "DONE", "Cancel", "OK"}) {
+    for (const char* caption : {"No", "Exit", "First Screen", "Close", "Cancel", "Done", "DONE", "OK"}) {
         if (user.has(caption) && user.enabled(caption))
             return user.click(caption);
     }

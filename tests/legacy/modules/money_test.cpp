@@ -56,6 +56,11 @@ TEST_F(OlderMoney, FourStepsLeadToTheRightNetOnBothSheets) {
     user.open(v_final);
     user.click("Next Page");
     EXPECT_EQ(user.text(final_::ajustednet), "242.83");
+    user.enter(final_::miscamt[2], "2");
+    user.click("Exit");
+    run("final");
+    user.click("Next Page");
+    EXPECT_EQ(user.text(final_::ajustednet), "240.83");
     EXPECT_EQ(office.rows(final_::table, id).size(), 1);
 }
 
