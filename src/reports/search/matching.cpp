@@ -48,13 +48,17 @@ select_rows(const tables::Cursor& table, const tables::Filter& passes, const Kee
     const tables::Filter in_view = table.view().filter;
     tables::Cursor rows = table.clone(), keys = table.clone();
     rows.set_view({});
-    std::vector<RecordNumber> selected;
+    std::vector<std::pair<std::string, RecordNumber>> matches;
     const auto select = [&](const tables::Cursor& row) {
-        if ((!in_view || in_view(row)) && passes(row))
-            selected.push_back(row.record_number());
+        if ((!in_view || in_view(row)) && passes(row) && keys.go(row.record_number()))
+            matches.emplace_back(keys.key(), row.record_number());
     };
     if (!visit_in_batches(rows, select, keep_going))
         return std::nullopt;
+    std::sort(matches.begin(), matches.end());
+    std::vector<RecordNumber> selected;
+    for (const auto& [key, record] : matches)
+        selected.push_back(record);
     return selected;
 }
 
