@@ -20,9 +20,10 @@ using ::testing::IsEmpty;
 
 class Startup : public ::testing::Test {
 protected:
-    /// Puts `<table>.new` into the data folder: the table's fields and one more.
+    /// Puts `<table>.new` into the data folder: the table's fields, less any hash, and one more.
     void deliver(const std::string& table) {
         auto fields = office.database.open(table).structure().fields();
+        std::erase(fields, settings::sec_hash.spec());
         fields.push_back({"delivered", FieldType::text, 5});
         const QDir scratch = office.make_folder();
         tables::Database database(to_path(scratch.path()));
@@ -194,6 +195,18 @@ TEST_F(Startup, MigrationKeepsRowsMemosAndTagsAndEndsTheRunOnce) {
     EXPECT_EQ(office.rows(notes::table).size(), tasks);
     EXPECT_THAT(tables::verify(office.database, "auto"), IsEmpty());
     EXPECT_EQ(Driver(office).app().tables[auto_::client_id], id);
+}
+
+TEST_F(Startup, MigrationKeepsTheMasterPassword) {
+    deliver("settings");
+    {
+        Driver user(office, {.until = Until::login});
+        for (const char* message : {"Needed Pause...", "A recent update", "RE-START"})
+            user.answer(message);
+    }
+    EXPECT_TRUE(was_migrated("settings"));
+    Driver supervisor(office, {.run = "v_yes_no"});
+    supervisor.answer("Are You Sure?", "NO");
 }
 
 TEST_F(Startup, ARejectedDeliveryIsReportedAndTheLoginGoesOn) {

@@ -1,5 +1,6 @@
 // What has been delivered into the data folder: a newer program, and new structures for the tables.
 #include "data/file_names.h"
+#include "data/passwords.h"
 #include "platform/desktop/desktop.h"
 #include "platform/tables/maintenance.h"
 #include "shell/dialogs.h"
@@ -29,12 +30,23 @@ qint64 second_of_last_change(const QString& file) {
     return QFileInfo(file).lastModified().toSecsSinceEpoch();
 }
 
+/// A delivery that leaves out a password's hash would lock everybody out.
+tables::Structure with_password_hashes(const tables::Structure& delivered) {
+    std::vector<tables::FieldSpec> fields = delivered.fields();
+    for (const PasswordField& password : password_fields) {
+        if (delivered.find(password.mask.stored_name()) && !delivered.find(password.hash.stored_name()))
+            fields.push_back(password.hash.spec());
+    }
+    return tables::Structure(std::move(fields));
+}
+
 /// False, once the user has been told, when the delivery does not suit the table, which then stays as it was.
 bool restructure(App& app, const Migration& migration, const QString& delivered) {
     try {
         if (migration.one_row && app.database.open(migration.table).count() != 1)
             throw tables::Error("The table must hold exactly one row.");
-        tables::change_structure(app.database, migration.table, tables::read_structure(to_path(delivered)));
+        tables::change_structure(app.database, migration.table,
+                                 with_password_hashes(tables::read_structure(to_path(delivered))));
         return true;
     } catch (const tables::InUse&) {
         throw;
