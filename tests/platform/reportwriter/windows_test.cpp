@@ -162,6 +162,19 @@ TEST_F(Windows, ABadExpressionIsMarkedAndClosingAsks) {
     EXPECT_EQ(read_file(folder.filePath("Let_3.frx"), 100), "Dear");
 }
 
+TEST_F(Windows, AnotherUsersVersionIsNotReplacedUnasked) {
+    design();
+    user.keys("Mine");
+    write_file(folder.filePath("Let_3.frx"), "Theirs");
+    user.click("Save");
+    user.answer("Another user has saved this layout", "No");
+    EXPECT_EQ(read_file(folder.filePath("Let_3.frx"), 100), "Theirs");
+    user.click("Save");
+    user.answer("Another user has saved this layout", "Yes");
+    user.keys(" too");
+    EXPECT_EQ(saved(), "Mine too\n");
+}
+
 TEST_F(Windows, AFailedSaveKeepsTheDesignerAndItsText) {
     design();
     user.keys("Unsaved");

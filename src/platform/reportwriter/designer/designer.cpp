@@ -5,6 +5,7 @@
 #include "platform/reportwriter/compose/document.h"
 #include "platform/reportwriter/designer/tools.h"
 #include "platform/reportwriter/error.h"
+#include "platform/reportwriter/layout/layout_text.h"
 #include "platform/reportwriter/paging/fonts.h"
 #include "platform/reportwriter/preview/preview.h"
 
@@ -32,7 +33,8 @@ public:
     Designer(forms::Ui& ui, const DesignerOptions& options, const LayoutStore& store, const Layout& layout,
              const Context& context)
         : Screen(ui, {.name = "layout_designer", .title = options.title, .size = options.size}),
-          store_(store), context_(context), editor_(*new Editor(layout, context)) {
+          store_(store), name_(layout.name), last_seen_(stored_text()), context_(context),
+          editor_(*new Editor(layout, context)) {
         const auto follow = [this, on_activity = options.on_activity] {
             if (on_activity)
                 on_activity();
@@ -183,11 +185,25 @@ private:
         focus("sheet");
     }
 
+    /// Empty while the layout is missing or damaged.
+    QByteArray stored_text() const {
+        try {
+            return layout_text(store_.load(name_));
+        } catch (const Error&) {
+            return {};
+        }
+    }
+
     bool save() {
         if (const QString problem = show_problem();
             !problem.isEmpty() && !ask(ui(), problem + "\n\nSave it as it is?"))
             return false;
+        if (stored_text() != last_seen_ &&
+            !ask(ui(), "Another user has saved this layout since you opened it.\n\n"
+                       "Replace that user's version with yours?"))
+            return false;
         store_.save(editor_.sheet().read().layout);
+        last_seen_ = stored_text();
         editor_.sheet().setModified(false);
         focus("sheet");
         return true;
@@ -209,6 +225,8 @@ private:
     }
 
     const LayoutStore& store_;
+    const QString name_;
+    QByteArray last_seen_;
     const Context& context_;
     Editor& editor_; ///< The form owns it, once it is built.
     Letters shown_;
