@@ -83,6 +83,9 @@ QWidget* build_button(Form& form, const ButtonOptions& options) {
     if (!options.icon.isEmpty())
         button->setIcon(icon(options.icon));
     button->setStatusTip(options.hint);
+    // Qt gives a window's first focus to its first widget that takes any, and Enter would press it unseen.
+    if (!options.tab_stop)
+        button->setFocusPolicy(Qt::NoFocus);
     (new ButtonControl(form, *button))->set_tab_stop(options.tab_stop);
 
     const auto set_text = [button](const QString& text) {
