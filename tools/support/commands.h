@@ -1,6 +1,7 @@
 // The frame of a tool that is a set of sub-commands.
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -36,13 +37,23 @@ inline int run_command(int argc, char** argv, const std::vector<Command>& comman
     return 2;
 }
 
-/// The number after `name`, as in "--rows 1000".
-inline long long number_option(const Arguments& arguments, std::string_view name, long long otherwise) {
+inline bool has_option(const Arguments& arguments, std::string_view name) {
+    return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
+}
+
+/// The word after `name`; empty without it.
+inline std::string text_option(const Arguments& arguments, std::string_view name) {
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments[i] == name)
-            return std::stoll(arguments[i + 1]);
+            return arguments[i + 1];
     }
-    return otherwise;
+    return {};
+}
+
+/// The number after `name`, as in "--rows 1000".
+inline long long number_option(const Arguments& arguments, std::string_view name, long long otherwise) {
+    const std::string text = text_option(arguments, name);
+    return text.empty() ? otherwise : std::stoll(text);
 }
 
 } // namespace ksw::tools

@@ -6,5 +6,6 @@
 namespace ksw::tools {
 
 int torture_crash(const Arguments& arguments);
+int torture_monkey(const Arguments& arguments);
 
 } // namespace ksw::tools

@@ -6,6 +6,7 @@ int main(int argc, char** argv) {
     const std::vector<Command> commands{
         {"crash", "[--rounds N] [--seed N] [--ignore-sync]", torture_crash},
 #ifndef KESTROWE_ENGINE_ONLY
+        {"monkey", "[--actions N] [--visit N] [--seed N] [--jobs N] [--run NAME] [--trace]", torture_monkey},
 #endif
     };
     return run_command(argc, argv, commands);

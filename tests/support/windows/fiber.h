@@ -32,6 +32,7 @@ private:
     std::function<void()> work_;
     std::exception_ptr failure_;
     void* stack_;
+    bool finished_ = false;
     ucontext_t own_{}, caller_{};
     const void* caller_stack_ = nullptr;
     std::size_t caller_stack_size_ = 0;

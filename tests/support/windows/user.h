@@ -112,6 +112,10 @@ protected:
     /// Ends the run and unwinds whatever is waiting. A class that owns what the waiting code uses calls this
     /// in its destructor.
     void finish();
+    void mouse(QWidget& widget, QPoint place, int clicks);
+    void send_key(QKeyCombination key, const QString& text);
+    /// Those of the windows in reach; a box counts as one.
+    std::vector<QWidget*> visible_widgets() const;
 
 private:
     struct Waiting {
@@ -123,11 +127,8 @@ private:
     void settle();
     /// Makes the widget's window the active one.
     void turn_to(QWidget& widget);
-    void mouse(QWidget& widget, QPoint place, int clicks);
-    void send_key(QKeyCombination key, const QString& text);
     void work_line(const QString& text, int clicks);
     void work_day(QDate day, int clicks);
-    std::vector<QWidget*> visible_widgets() const;
     template <class Widget>
     std::vector<Widget*> visible() const {
         std::vector<Widget*> found;

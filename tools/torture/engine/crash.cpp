@@ -139,7 +139,7 @@ private:
 int torture_crash(const Arguments& arguments) {
     const auto seed = static_cast<unsigned>(number_option(arguments, "--seed", 1));
     const auto rounds = static_cast<unsigned>(number_option(arguments, "--rounds", 20));
-    const bool ignore_sync = std::count(arguments.begin(), arguments.end(), "--ignore-sync") > 0;
+    const bool ignore_sync = has_option(arguments, "--ignore-sync");
     Figures figures;
     for (unsigned round = 0; round < rounds && figures.losses() == 0; ++round)
         Round(seed + round, ignore_sync, figures).run();

@@ -1,0 +1,149 @@
+// Setting the office up, starting the program again whenever it ends, and watching for what must not happen.
+#include "torture/monkey/visit.h"
+
+#include "app/wiring.h"
+#include "data/marker_files.h"
+#include "data/sample/generator.h"
+#include "data/schema/auto.h"
+#include "mainscreen/records/archive.h"
+#include "support/driver/sane_devices.h"
+#include "support/windows/offscreen.h"
+#include "torture/monkey/cage.h"
+#include "torture/monkey/careless_user.h"
+#include "torture/monkey/hostile.h"
+#include "torture/table_faults.h"
+
+#include <QRegularExpression>
+
+namespace ksw::tools {
+namespace {
+
+using testing::Until;
+
+constexpr int most_starts = 8;
+
+/// Whether a message is the program's fault rather than the user's.
+bool betrays_fault(const QString& text, bool alone) {
+    static const QRegularExpression misuse(
+        "could not be completed|no current row|No table is open|is not open\\.|needs an order|has no tag|"
+        "cannot hold|to calculate with|divided by zero|std::|bad_|Permission denied|"
+        "Error number|Fatal Error");
+    static const QRegularExpression rival("another user (has|is)|by another user",
+                                          QRegularExpression::CaseInsensitiveOption);
+    return text.contains(misuse) || (alone && text.contains(rival));
+}
+
+class Visitor {
+public:
+    Visitor(const Visit& visit, const Say& say) : visit_(visit), say_(say), dice_(visit.seed) {
+        // Successive seeds take turns: the names of --run, the menu's commands, and the main screen.
+        const int turn = visit.seed / 3;
+        if (visit_.run.isEmpty() && visit.seed % 3 == 0)
+            visit_.run = std::next(wiring_.by_name.begin(), turn % std::ssize(wiring_.by_name))->first;
+        else if (visit.seed % 3 == 1)
+            command_ = turn;
+        furnish_office();
+    }
+
+    void run() {
+        for (int starts = 0; done_ < visit_.actions && starts < most_starts; ++starts) {
+            // The monkey may have changed the users and passwords, so later it must find its own way in.
+            const bool by_hand = starts > 0 || (visit_.run.isEmpty() && dice_.one_in(6));
+            CarelessUser user(office_,
+                              {.until = by_hand ? Until::splash : Until::main_screen,
+                               .run = visit_.run,
+                               .workstation = workstation_},
+                              dice_, counting_, own_files_);
+            if (!visit_.run.isEmpty() && starts == 0)
+                say_({"run", visit_.run});
+            work(user);
+            for (const auto& job : user.printer.jobs())
+                QFile::remove(job.file);
+        }
+        for (const QString& fault : table_faults(office_.database))
+            say_({"fault", fault});
+    }
+
+    QStringList folders() const { return {office_.folder.path(), workstation_.path(), own_files_.path()}; }
+
+private:
+    void furnish_office() {
+        if (dice_.one_in(12)) {
+            tables::empty_table(office_.database, auto_::table);
+        } else {
+            generate_clients(office_.database, dice_.one_in(8) ? 0 : 12, office_.clock.today());
+        }
+        for (const char* name : {marker::chklet, marker::developer, marker::massnote, marker::lockpsgchanges})
+            office_.set_marker(name, dice_.one_in(3));
+        OfficeSettings(office_.folder).set(OfficeSetting::technician_secret, "secret");
+        make_files_to_pick(own_files_);
+    }
+
+    void work(CarelessUser& user) {
+        QString seen;
+        bool has_worked_here = false;
+        while (done_ < visit_.actions && !user.has_ended()) {
+            if (!user.window())
+                return say_({"fault", "The program runs on without a window."});
+            if (const QString now = user.window_name() + user.message(); std::exchange(seen, now) != now)
+                say_({"screen", user.window_name(), user.message()});
+            for (const QString& text : user.notices() + QStringList{user.message()}) {
+                if (betrays_fault(text, alone_))
+                    say_({"fault", text.simplified()});
+            }
+            // This gives up, and throws, if the program keeps the folder's lock while it waits for the user.
+            (void)office_.database.lock_for_writing();
+
+            if (!alone_ && dice_.one_in(60) && user.ui().main_window()->findChild<QWidget*>("v_mainscr"))
+                archive_behind_the_back(user.app());
+            if (user.is_at_main_screen() && !has_worked_here && !visit_.run.isEmpty() && !dice_.one_in(30)) {
+                counting_({"action", "run " + visit_.run});
+                user.open(wiring_.by_name.at(visit_.run));
+            } else if (!user.is_at_main_screen() || !command_ || dice_.one_in(3) ||
+                       !user.use_menu(*command_)) {
+                // Nobody can ask for a screen by its name once the main screen has been worked in.
+                has_worked_here = has_worked_here || user.is_at_main_screen();
+                user.do_something();
+            }
+        }
+    }
+
+    void archive_behind_the_back(App& app) {
+        if (!app.tables.is_open())
+            return;
+        counting_({"action", "a colleague archives the client"});
+        (void)archive_client(office_.database, app.tables[auto_::client_id]);
+    }
+
+    Visit visit_;
+    const Say& say_;
+    int done_ = 0;
+    const Say counting_ = [this](const QStringList& words) { ++done_, say_(words); };
+    Dice dice_;
+    const bool alone_ = !dice_.one_in(5);
+    const Wiring wiring_ = wire_everything();
+    std::optional<int> command_;
+    testing::Office office_;
+    const QDir workstation_ = office_.make_folder(), own_files_ = office_.make_folder();
+};
+
+} // namespace
+
+void pay_visit(const Visit& visit, const QString& empty_folder, const Say& say) {
+    const Cage cage(empty_folder);
+    int argc = 1;
+    std::string name = "monkey";
+    char* argv = name.data();
+    const auto application = testing::offscreen_application(argc, &argv);
+    const testing::SaneDevices no_scanner("");
+    Visitor visitor(visit, say);
+    visitor.run();
+
+    static const QRegularExpression printer_tray("/folder\\d+$");
+    for (const QString& path : cage.strays(visitor.folders() << qEnvironmentVariable("SANE_CONFIG_DIR"))) {
+        if (!path.contains(printer_tray))
+            say({"fault", "Written outside the program's folders: " + path});
+    }
+}
+
+} // namespace ksw::tools
