@@ -84,6 +84,10 @@ void Child::kill() {
         ::kill(process_, SIGKILL);
 }
 
+bool Child::was_killed() const {
+    return WIFSIGNALED(status_) && WTERMSIG(status_) == SIGKILL;
+}
+
 QString Child::mishap() const {
     if (WIFSIGNALED(status_))
         return QString("died of signal %1").arg(WTERMSIG(status_));

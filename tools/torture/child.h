@@ -27,6 +27,7 @@ public:
     void kill();
     /// Known once everything has been listened to.
     bool has_ended() const { return ended_; }
+    bool was_killed() const;
     /// "died of signal 11"; empty when it came to its end.
     QString mishap() const;
 

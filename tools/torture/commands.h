@@ -6,6 +6,7 @@
 namespace ksw::tools {
 
 int torture_crash(const Arguments& arguments);
+int torture_office(const Arguments& arguments);
 int torture_monkey(const Arguments& arguments);
 
 } // namespace ksw::tools

@@ -6,6 +6,7 @@ int main(int argc, char** argv) {
     const std::vector<Command> commands{
         {"crash", "[--rounds N] [--seed N] [--ignore-sync]", torture_crash},
 #ifndef KESTROWE_ENGINE_ONLY
+        {"office", "[--desks N] [--commits N] [--kills N] [--seed N]", torture_office},
         {"monkey", "[--actions N] [--visit N] [--seed N] [--jobs N] [--run NAME] [--trace]", torture_monkey},
 #endif
     };

@@ -15,6 +15,8 @@ public:
         return counted().read(offset, buffer);
     }
     void write(std::uint64_t offset, std::string_view bytes) override {
+        if (files_.before_write)
+            files_.before_write();
         if (files_.disk_is_full)
             throw tables::Error(path().string() + ": the disk is full.");
         counted().write(offset, bytes);

@@ -3,6 +3,8 @@
 
 #include "platform/tables/file_system.h"
 
+#include <functional>
+
 namespace ksw::testing {
 
 class WatchedFiles final : public tables::FileSystem {
@@ -19,6 +21,7 @@ public:
 
     std::int64_t calls = 0;
     bool disk_is_full = false;
+    std::function<void()> before_write;
 
 private:
     tables::FileSystem& counted() { return ++calls, tables::system_files(); }

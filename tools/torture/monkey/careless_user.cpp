@@ -97,6 +97,10 @@ void CarelessUser::announce(const QString& action) {
     say_({"action", window_name() + ": " + action});
 }
 
+bool CarelessUser::has_logged_in() {
+    return ui().main_window()->findChild<QWidget*>("v_mainscr") != nullptr;
+}
+
 bool CarelessUser::is_at_main_screen() {
     return ui().windows_in_reach().size() == 1 && window() == ui().main_window() &&
            !QApplication::activePopupWidget();
@@ -279,7 +283,7 @@ void CarelessUser::let_time_pass() {
     const bool for_hours = dice_.one_in(12);
     const std::chrono::seconds time = for_hours || dice_.one_in(6) ? 61s : dice_.one_in(2) ? 1s : 6s;
     announce(for_hours ? "stay away for hours" : QString("wait %1 s").arg(time.count()));
-    if (for_hours && ui().main_window()->findChild<QMenuBar*>())
+    if (for_hours && has_logged_in())
         app().state.get_out_counter = Milliseconds(4h).count();
     wait(time);
 }

@@ -21,6 +21,7 @@ public:
     ~CarelessUser() override;
 
     void do_something();
+    bool has_logged_in();
     /// Whether nothing is open but the main screen.
     bool is_at_main_screen();
     /// The n-th of the menu's commands, counted round and round. False when that is disabled.

@@ -6,6 +6,7 @@
 #include "data/sample/generator.h"
 #include "data/schema/auto.h"
 #include "mainscreen/records/archive.h"
+#include "support/driver/bad_disks.h"
 #include "support/driver/sane_devices.h"
 #include "support/windows/offscreen.h"
 #include "torture/monkey/cage.h"
@@ -22,15 +23,19 @@ using testing::Until;
 
 constexpr int most_starts = 8;
 
+/// What the monkey has to put up with.
+enum class Trouble { none, colleague, full_disk };
+
 /// Whether a message is the program's fault rather than the user's.
-bool betrays_fault(const QString& text, bool alone) {
+bool betrays_fault(const QString& text, Trouble trouble) {
     static const QRegularExpression misuse(
-        "could not be completed|no current row|No table is open|is not open\\.|needs an order|has no tag|"
-        "cannot hold|to calculate with|divided by zero|std::|bad_|Permission denied|"
-        "Error number|Fatal Error");
-    static const QRegularExpression rival("another user (has|is)|by another user",
-                                          QRegularExpression::CaseInsensitiveOption);
-    return text.contains(misuse) || (alone && text.contains(rival));
+        "no current row|No table is open|is not open\\.|needs an order|has no tag|cannot hold|to calculate with|"
+        "divided by zero|std::|bad_|Permission denied");
+    static const QRegularExpression failure("could not be completed|Error number|Fatal Error");
+    static const QRegularExpression bad_file("is damaged, or is not|\\.exe cannot be read");
+    static const QRegularExpression rival("Another user (has|is)|By Another User|modified by another user");
+    return text.contains(misuse) || (trouble != Trouble::colleague && text.contains(rival)) ||
+           (trouble != Trouble::full_disk && text.contains(failure) && !text.contains(bad_file));
 }
 
 class Visitor {
@@ -57,6 +62,7 @@ public:
             if (!visit_.run.isEmpty() && starts == 0)
                 say_({"run", visit_.run});
             work(user);
+            full_disk_.reset();
             for (const auto& job : user.printer.jobs())
                 QFile::remove(job.file);
         }
@@ -85,18 +91,21 @@ private:
         while (done_ < visit_.actions && !user.has_ended()) {
             if (!user.window())
                 return say_({"fault", "The program runs on without a window."});
-            if (const QString now = user.window_name() + user.message(); std::exchange(seen, now) != now)
+            QStringList told = user.notices();
+            if (const QString now = user.window_name() + user.message(); std::exchange(seen, now) != now) {
                 say_({"screen", user.window_name(), user.message()});
-            for (const QString& text : user.notices() + QStringList{user.message()}) {
-                if (betrays_fault(text, alone_))
+                told << user.message();
+            }
+            for (const QString& text : told) {
+                if (betrays_fault(text, trouble_))
                     say_({"fault", text.simplified()});
             }
             // This gives up, and throws, if the program keeps the folder's lock while it waits for the user.
             (void)office_.database.lock_for_writing();
 
-            if (!alone_ && dice_.one_in(60) && user.ui().main_window()->findChild<QWidget*>("v_mainscr"))
-                archive_behind_the_back(user.app());
-            if (user.is_at_main_screen() && !has_worked_here && !visit_.run.isEmpty() && !dice_.one_in(30)) {
+            if (trouble_ != Trouble::none && dice_.one_in(40)) {
+                make_trouble(user);
+            } else if (user.is_at_main_screen() && !has_worked_here && !visit_.run.isEmpty() && !dice_.one_in(30)) {
                 counting_({"action", "run " + visit_.run});
                 user.open(wiring_.by_name.at(visit_.run));
             } else if (!user.is_at_main_screen() || !command_ || dice_.one_in(3) ||
@@ -108,11 +117,14 @@ private:
         }
     }
 
-    void archive_behind_the_back(App& app) {
-        if (!app.tables.is_open())
-            return;
-        counting_({"action", "a colleague archives the client"});
-        (void)archive_client(office_.database, app.tables[auto_::client_id]);
+    void make_trouble(CarelessUser& user) {
+        if (trouble_ == Trouble::full_disk) {
+            counting_({"action", full_disk_ ? "room is made on the disk" : "the disk fills up"});
+            full_disk_ ? full_disk_.reset() : void(full_disk_.emplace());
+        } else if (user.has_logged_in() && user.app().tables.is_open()) {
+            counting_({"action", "a colleague archives the client"});
+            (void)archive_client(office_.database, user.app().tables[auto_::client_id]);
+        }
     }
 
     Visit visit_;
@@ -120,7 +132,8 @@ private:
     int done_ = 0;
     const Say counting_ = [this](const QStringList& words) { ++done_, say_(words); };
     Dice dice_;
-    const bool alone_ = !dice_.one_in(5);
+    const Trouble trouble_ = dice_.one_in(6) ? Trouble::colleague : dice_.one_in(8) ? Trouble::full_disk : Trouble::none;
+    std::optional<testing::FullDisk> full_disk_;
     const Wiring wiring_ = wire_everything();
     std::optional<int> command_;
     testing::Office office_;
