@@ -9,35 +9,54 @@
 namespace ksw::testing {
 namespace {
 
-using ::testing::HasSubstr;
-
 struct BadFolder : MainRoad {
     std::map<QString, QByteArray> all_files() const {
         std::map<QString, QByteArray> files;
-        for (QDirIterator paths(office.folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-             paths.hasNext();)
-            files[paths.filePath()] = read_file(paths.next());
+        for (QDirIterator paths(office.folder.path(), QDir::Files | QDir::Hidden,
+                                QDirIterator::Subdirectories);
+             paths.hasNext();) {
+            const QString path = paths.next();
+            files[path] = read_file(path);
+        }
         return files;
     }
 };
 
-TEST_F(BadFolder, Probe) {
-    for (int mode : {0, 1, 2}) {
-        std::optional<ReadOnlyFolder> ro;
-        std::optional<FullDisk> full;
-        if (mode == 2) tables::empty_table(office.database, auto_::table);
-        Driver user(office, {.until = Until::splash});
-        if (mode == 0) ro.emplace(office.folder.path());
-        if (mode == 1) full.emplace();
-        user.press(Qt::Key_Space);
-        for (int i = 0; i < 8 && !user.has_ended(); ++i) {
-            std::cout << mode << user.window_name().toStdString() << ": " << user.message().toStdString() << std::endl;
-            if (user.window_name() == "v_getpass") { user.double_click_line(Office::user_name); user.give_password(Office::password); }
-            else if (user.has("No")) user.click("No");
-            else if (!user.message().isEmpty()) user.answer("");
-            else { user.click("Next Client"); }
-        }
+TEST_F(BadFolder, WithoutAnyClientTheFirstOneCanBeAdded) {
+    tables::empty_table(office.database, auto_::table);
+    Driver user(office);
+    user.click("Next Client");
+    user.answer("End Of File Encountered...");
+    user.menu({"File", "Delete A Client"});
+    user.answer("There is no client to delete.");
+
+    const QString first = add_client(user, "Adams");
+    user.click("Save");
+    user.answer("Is this new client a passenger in this case?", "No");
+    EXPECT_EQ(office.stored(first, auto_::casenum), "10-0001");
+}
+
+TEST_F(BadFolder, AReadOnlyFolderIsNamedAsTheReason) {
+    const ReadOnlyFolder read_only(office.folder.path());
+    Driver user(office, {.until = Until::login});
+    user.answer("The data folder is read-only");
+    user.answer("Process Aborted!");
+    EXPECT_TRUE(user.has_ended());
+}
+
+TEST_F(BadFolder, AFullDiskIsNamedAsTheReasonAndNoFileIsHarmed) {
+    { const Driver yesterday(office); }
+    const auto before = all_files();
+    Driver user(office, {.until = Until::login});
+    {
+        const FullDisk full;
+        user.double_click_line(Office::user_name);
+        user.give_password(Office::password);
     }
+    user.answer("The data folder is on a disk that is full");
+    user.answer("Process Aborted!");
+    EXPECT_TRUE(user.has_ended());
+    EXPECT_TRUE(all_files() == before);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/schema/defends.h"
 #include "mainscreen/main_road.h"
 #include "mainscreen/parts/indicators.h"
+#include "mainscreen/records/archive.h"
 #include "mainscreen/records/case_number.h"
 #include "mainscreen/records/client_rows.h"
 
@@ -46,6 +47,16 @@ TEST_F(Arrival, MissingRowsAreAddedOnce) {
     EXPECT_TRUE(mine.auto2.has_row());
     EXPECT_EQ(office.rows(auto2::table, "2001010110:00:00").size(), 1U);
     EXPECT_EQ(office.rows(defends::table, "2001010110:00:00").size(), 1U);
+}
+
+TEST_F(Arrival, AnArchivedClientGetsNoNewRowAndKeepsTheCaseNumber) {
+    Driver user(office);
+    SharedTables& mine = user.app().tables;
+    ASSERT_TRUE(go_to_client(mine.auto_, baker));
+    ASSERT_TRUE(archive_client(office.database, baker));
+    EXPECT_FALSE(add_missing_row(mine, mine.defends));
+    EXPECT_THAT(office.rows(defends::table, baker), IsEmpty());
+    EXPECT_EQ(next_case_number(mine, office.clock.today()), "10-0003");
 }
 
 TEST_F(Arrival, AWorkCompCaseHasItsOwnPagesAndGetsItsOlderClaimNumber) {

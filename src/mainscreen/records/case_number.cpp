@@ -18,7 +18,12 @@ std::int64_t interviews_in(const SharedTables& tables, int year) {
 } // namespace
 
 bool is_case_number_taken(const SharedTables& tables, const QString& number) {
-    return tables.open(auto_::table, "casenum").seek(to_code_page(upper(number)));
+    tables::Database& database = tables.database();
+    const auto holds_it = [&](std::string_view table) {
+        return database.open(table, "casenum").seek(to_code_page(upper(number)));
+    };
+    return holds_it(auto_::table) ||
+           (database.exists(archived(auto_::table)) && holds_it(archived(auto_::table)));
 }
 
 QString next_case_number(const SharedTables& tables, QDate today) {

@@ -11,7 +11,7 @@ namespace ksw {
 /// The length of "08-0145". A passenger's number has a letter more.
 inline constexpr int plain_case_number_length = 7;
 
-/// Whether any case number begins with it, so "08-0145A" takes "08-0145" too.
+/// Whether any case number begins with it, so "08-0145A" takes "08-0145" too. An archived case keeps its own.
 bool is_case_number_taken(const SharedTables& tables, const QString& number);
 /// The year's two digits and the first free number above the count of this year's interviews. Throws
 /// `tables::Error` when the year has none left.

@@ -36,6 +36,8 @@ tables::Outcome add_missing_row(SharedTables& tables, Cursor& child) {
     const std::string key = whole_key(auto_::client_id, client_id);
     if (child.seek(key))
         return {};
+    if (!tables.open(auto_::table, "client_id").seek(key))
+        return {tables::Refusal::changed_by_another, std::string(auto_::table)};
     Cursor adding = tables.database().open(child.table_name());
     adding.append();
     adding.set(auto_::client_id, client_id);

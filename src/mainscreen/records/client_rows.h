@@ -14,7 +14,7 @@ std::vector<tables::Cursor*> case_cursors(SharedTables& tables);
 bool go_to_client(tables::Cursor& clients, const QString& client_id);
 
 /// Stores a row with only the current client's key in `child`, unless the client has one there. Two users who
-/// do this at once leave one row.
+/// do this at once leave one row, and a client who has just been archived or deleted gets none.
 tables::Outcome add_missing_row(SharedTables& tables, tables::Cursor& child);
 /// Older work-comp cases hold their W.C.A.B. number in `auto2.attorney`. This stores it as the claim number
 /// too, unless there is one, or another user holds the client.

@@ -9,6 +9,8 @@
 #include "shell/session.h"
 #include "shell/startup/startup.h"
 
+#include <QTemporaryFile>
+
 namespace ksw {
 
 using namespace forms;
@@ -45,7 +47,23 @@ Item office_information_button(App& app) {
     })};
 }
 
+/// The usual advice alone would send the user looking for a wrong folder.
+QString obstacle_to_writing(const QDir& folder) {
+    QTemporaryFile trial(folder.filePath("trial"));
+    const auto clients = find_in_folder(folder, "auto.dbf");
+    if (!trial.open() || (clients && !QFile(*clients).open(QFile::ReadWrite)))
+        return "is read-only, or you have no permission to write to it";
+    if (trial.write("trial") < 0 || !trial.flush())
+        return "is on a disk that is full";
+    return {};
+}
+
 [[noreturn]] void cannotopen(App& app, const std::exception& error) {
+    if (const QString obstacle = obstacle_to_writing(app.folder); !obstacle.isEmpty() && app.folder.exists())
+        tell(app.ui,
+             "The data folder " + obstacle + ":\n\n" + QDir::toNativeSeparators(app.folder.path()) +
+                 "\n\nKestrowe cannot start until that is put right.",
+             Icon::stop, "Status");
     tell(app.ui,
          app.state.show_error_anyway ? QString::fromUtf8(error.what())
                                      : "Fatal Error occured while trying to open data files.\n\nPlease make "

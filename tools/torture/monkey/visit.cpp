@@ -28,9 +28,9 @@ enum class Trouble { none, colleague, full_disk };
 
 /// Whether a message is the program's fault rather than the user's.
 bool betrays_fault(const QString& text, Trouble trouble) {
-    static const QRegularExpression misuse(
-        "no current row|No table is open|is not open\\.|needs an order|has no tag|cannot hold|to calculate with|"
-        "divided by zero|std::|bad_|Permission denied");
+    static const QRegularExpression misuse("no current row|No table is open|is not open\\.|needs an "
+                                           "order|has no tag|cannot hold|to calculate with|"
+                                           "divided by zero|std::|bad_|Permission denied");
     static const QRegularExpression failure("could not be completed|Error number|Fatal Error");
     static const QRegularExpression bad_file("is damaged, or is not|\\.exe cannot be read");
     static const QRegularExpression rival("Another user (has|is)|By Another User|modified by another user");
@@ -105,7 +105,8 @@ private:
 
             if (trouble_ != Trouble::none && dice_.one_in(40)) {
                 make_trouble(user);
-            } else if (user.is_at_main_screen() && !has_worked_here && !visit_.run.isEmpty() && !dice_.one_in(30)) {
+            } else if (user.is_at_main_screen() && !has_worked_here && !visit_.run.isEmpty() &&
+                       !dice_.one_in(30)) {
                 counting_({"action", "run " + visit_.run});
                 user.open(wiring_.by_name.at(visit_.run));
             } else if (!user.is_at_main_screen() || !command_ || dice_.one_in(3) ||
@@ -132,7 +133,9 @@ private:
     int done_ = 0;
     const Say counting_ = [this](const QStringList& words) { ++done_, say_(words); };
     Dice dice_;
-    const Trouble trouble_ = dice_.one_in(6) ? Trouble::colleague : dice_.one_in(8) ? Trouble::full_disk : Trouble::none;
+    const Trouble trouble_ = dice_.one_in(6)   ? Trouble::colleague
+                             : dice_.one_in(8) ? Trouble::full_disk
+                                               : Trouble::none;
     std::optional<testing::FullDisk> full_disk_;
     const Wiring wiring_ = wire_everything();
     std::optional<int> command_;

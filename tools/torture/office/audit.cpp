@@ -90,7 +90,8 @@ private:
             audit_.misplaced << client_id + " has left rows behind";
             return;
         }
-        if (std::any_of(stored.rows.begin(), stored.rows.end(), [](const auto& rows) { return rows.second > 1; }))
+        if (std::any_of(stored.rows.begin(), stored.rows.end(),
+                        [](const auto& rows) { return rows.second > 1; }))
             audit_.duplicated << client_id + " has two rows in one table";
         if (const auto [first, is_new] = numbers_.emplace(stored.number, client_id); !is_new)
             audit_.duplicated << client_id + " has the case number of " + first->second;
@@ -100,9 +101,9 @@ private:
             ++notebook_entries_[mark];
             edits += changes_.at(mark).kind == "edit";
         }
-        const bool counters_agree = std::all_of(edit_counters.begin(), edit_counters.end(), [&](const Text& counter) {
-            return stored.counters[counter.table] == edits;
-        });
+        const bool counters_agree =
+            std::all_of(edit_counters.begin(), edit_counters.end(),
+                        [&](const Text& counter) { return stored.counters[counter.table] == edits; });
         if (!counters_agree || statute_tasks_[client_id] != edits + 1 || stored.rows[auto2::table] == 0 ||
             stored.rows[comments::table] == 0)
             audit_.half_saved << client_id + "'s rows, notes and statute tasks disagree";
@@ -116,8 +117,9 @@ private:
         const bool done = change.fate == Fate::done;
         const QString name = change.kind + ' ' + mark + " of " + change.client_id;
 
-        if (change.kind == "add" && ((is_live && is_archived) || (is_archived && !may_be_archived_.contains(change.client_id)) ||
-                                     (done && is_gone && !may_be_deleted_.contains(change.client_id))))
+        if (change.kind == "add" &&
+            ((is_live && is_archived) || (is_archived && !may_be_archived_.contains(change.client_id)) ||
+             (done && is_gone && !may_be_deleted_.contains(change.client_id))))
             audit_.misplaced << name + " is not where it belongs";
         if (change.kind == "archive" || change.kind == "delete") {
             if (done && !(change.kind == "archive" ? is_archived : is_gone))
@@ -132,7 +134,8 @@ private:
         if (found > (change.fate == Fate::refused ? 0 : 1))
             audit_.duplicated << name + " is stored more often than it was done";
         // A letter to a client who has just left the live tables has no notebook to be stamped in.
-        if (change.kind == "letter" && (is_live ? notebook_entries_[mark] != found : notebook_entries_[mark] > found))
+        if (change.kind == "letter" &&
+            (is_live ? notebook_entries_[mark] != found : notebook_entries_[mark] > found))
             audit_.half_saved << name + " is not in both the log and the notebook";
     }
 

@@ -16,7 +16,8 @@ struct Shift {
     /// Different for every process of the run.
     int number = 0;
     int seed = 0;
-    /// Where the desk's clock starts. It moves only when the desk takes a key, so that desks ask for the same.
+    /// Where the desk's clock starts. It moves only when the desk takes a key, so that desks ask for the
+    /// same.
     QDateTime time;
     /// The process kills itself just before this write, which is in the middle of a commit.
     int fatal_write = 0;

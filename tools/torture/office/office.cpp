@@ -78,11 +78,12 @@ public:
         for (const auto& [kind, count] : done)
             std::cout << kind.toStdString() << ' ' << count << ", ";
         std::cout << "refused " << refused << "\ndesks " << desks_.size() << ", commits " << commits_
-                  << ", kills at random moments " << kills_ << ", more kills within a commit " << kills_in_commit_
-                  << ", seconds " << seconds << "\nlost " << found.lost.size() << ", half saves "
-                  << found.half_saved.size() << ", duplicates " << found.duplicated.size() << ", misplaced clients "
-                  << found.misplaced.size() << ", bad tags or memos " << unsound.size() << ", locks left "
-                  << found.locked.size() << ", errors " << errors_.size() << '\n';
+                  << ", kills at random moments " << kills_ << ", more kills within a commit "
+                  << kills_in_commit_ << ", seconds " << seconds << "\nlost " << found.lost.size()
+                  << ", half saves " << found.half_saved.size() << ", duplicates " << found.duplicated.size()
+                  << ", misplaced clients " << found.misplaced.size() << ", bad tags or memos "
+                  << unsound.size() << ", locks left " << found.locked.size() << ", errors " << errors_.size()
+                  << '\n';
         return all.isEmpty() ? 0 : 1;
     }
 
