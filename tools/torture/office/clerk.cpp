@@ -63,11 +63,16 @@ private:
         say_({change() ? "done" : "refused", mark_});
     }
 
-    bool visit_busy_client() {
+    bool go_to_busy_client() {
+        const auto batch = database_.lock_for_reading();
         tables::Cursor clients = database_.open(auto_::table, "client_id");
         for (int skipped = dice_.between(1, busy_clients); skipped > 1; --skipped)
             clients.next();
-        if (!tables_.auto_.go(clients.record_number()))
+        return tables_.auto_.go(clients.record_number());
+    }
+
+    bool visit_busy_client() {
+        if (!go_to_busy_client())
             return false;
         (void)add_missing_row(tables_, tables_.auto2);
         (void)add_missing_row(tables_, tables_.defends);
@@ -86,6 +91,7 @@ private:
     bool begin_editing() {
         if (!tables_.auto_.lock_row(5))
             return false;
+        const auto batch = database_.lock_for_reading();
         for (tables::Cursor* rows : {&tables_.auto2, &tables_.defends, &tables_.comments})
             rows->refresh();
         return tables_.defends.has_row();

@@ -51,7 +51,7 @@ public:
                 if (desk->silence() > patience)
                     errors_ << "A desk hung.";
             }
-            std::this_thread::sleep_for(2ms);
+            std::this_thread::sleep_for(10ms);
             if (commits_ * kills_wanted_ >= (kills_ + 1) * commits_wanted_) {
                 shut_down(*desks_[dice_.between(0, static_cast<int>(desks_.size()) - 1)]);
                 ++kills_;
