@@ -9,6 +9,7 @@
 #include "data/schema/clidocs.h"
 #include "data/schema/comments.h"
 #include "data/schema/defends.h"
+#include "data/schema/let_prog.h"
 #include "data/schema/notes.h"
 #include "data/schema/usesys.h"
 #include "platform/fields/code_page.h"
@@ -82,12 +83,20 @@ TEST_F(Maintenance, ReindexPurgesWhatItShouldAndNothingElse) {
     expect_sound_tables();
 }
 
-TEST_F(Maintenance, ReindexBesideASecondUserLeavesTheirTablesAloneAndSaysSo) {
+TEST_F(Maintenance, ReindexBesideASecondUserChangesNothingAndSaysSo) {
     add_task(id, "old", office.clock.today().addYears(-1));
     Driver user(office), colleague(office);
+    office.add_row({{let_prog::client_id, id}});
+    {
+        tables::Cursor sent = office.database.open(let_prog::table);
+        sent.remove();
+        ASSERT_TRUE(sent.commit());
+    }
     const auto files = [this] {
-        return read_file(office.folder.filePath("notes.dbf")) +
-               read_file(office.folder.filePath("notes.cdx"));
+        QByteArray bytes;
+        for (const QString& file : office.folder.entryList({"*.dbf", "*.cdx", "*.fpt"}))
+            bytes += file.startsWith("usesys") ? QByteArray() : read_file(office.folder.filePath(file));
+        return bytes;
     };
     const QByteArray before = files();
     reindex(user);

@@ -11,7 +11,7 @@ TEST(CommandLine, AnswersWithoutADisplay) {
         int exit_code;
         const char* says;
     } cases[] = {{{"--help"}, 0, "--run <NAME>"},
-                 {{"--version"}, 0, "kestrowe 1."},
+                 {{"--version"}, 0, "kestrowe 6."},
                  {{"--run", "nothing"}, 2, "\n  v_yes_no\n"},
                  {{"--run"}, 2, "Try --help."},
                  {{"stray"}, 2, "Unexpected argument 'stray'"}};

@@ -58,7 +58,24 @@ private:
         });
     }
 
+    /// So that beside a second user nothing is changed, not even the tables that are closed at that desk.
+    bool nobody_uses(const ReindexGroup& group) {
+        const qsizetype earlier_faults = faults_.size();
+        for (const ReindexJob& job : group.jobs) {
+            try {
+                app_.database.open(job.table, {}, tables::Access::exclusive);
+            } catch (const tables::InUse& error) {
+                faults_ << error.what();
+            } catch (const tables::Error&) {
+                // A missing table or a damaged index is the job's to deal with.
+            }
+        }
+        return faults_.size() == earlier_faults;
+    }
+
     bool process(const ReindexGroup& group) {
+        if (!nobody_uses(group))
+            return false;
         Progress progress(app_.ui, "Processing Records\n**Please Wait**");
         const tables::Progress step = [&](std::int64_t done, std::int64_t total) {
             progress.step(done, total);
