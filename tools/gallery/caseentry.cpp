@@ -29,9 +29,6 @@ void show_case_entry(Gallery& gallery) {
     }
     user.click("Exit");
 
-    user.open(user_captions);
-    gallery.shoot(user);
-    user.click("Exit");
     user.open(older_launcher(doc_add));
     gallery.shoot(user);
     user.click("Exit");

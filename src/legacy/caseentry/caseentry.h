@@ -21,7 +21,4 @@ void doc_add(OlderScreens& older);
 /// The editor of the client's defendants. Afterwards the main defendant is loaded as it is stored.
 void def_add(OlderScreens& older);
 
-/// Where the office enters the captions of the two user-definable pages.
-void user_captions(App& app);
-
 } // namespace ksw

@@ -3,7 +3,6 @@
 #include "data/schema/auto2.h"
 #include "data/schema/defends.h"
 #include "data/schema/rolodex.h"
-#include "data/schema/settings.h"
 #include "legacy/caseentry/caseentry.h"
 #include "support/driver/driver.h"
 
@@ -245,15 +244,6 @@ TEST_F(CaseEntry, TheWrapperPutsEverythingBackEvenAfterAFault) {
     EXPECT_EQ(app.tables[auto2::client_id], baker);
     EXPECT_FALSE(app.state.editing);
     EXPECT_EQ(app.ui.keys().size(), keys);
-}
-
-TEST_F(CaseEntry, TheOfficesCaptionsShowOnTheUserDefinablePages) {
-    user.click("Exit");
-    user.open(user_captions);
-    user.enter(settings::user_def[13], "Shoe size");
-    user.click("Exit");
-    Driver other(office, {.run = "page_13"});
-    EXPECT_EQ(other.text(settings::user_def[13]), "Shoe size");
 }
 
 } // namespace

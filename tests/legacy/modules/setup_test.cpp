@@ -21,6 +21,8 @@ TEST_F(OlderSetup, CaptionsAreStoredWhenLeftAndValuesAreOnlyShown) {
     user.type("Caption 2", "Hobby");
     user.click("Done");
     EXPECT_EQ(user.app().tables[settings::user_def[2]], "Hobby");
+    const Driver other(office, {.run = "page_12"});
+    EXPECT_EQ(other.text(settings::user_def[2]), "Hobby");
 }
 
 TEST_F(OlderSetup, TheProgramStartsAfterAReindexThatPurgedNothing) {
