@@ -1,7 +1,8 @@
-// What letters can say about dates and passengers.
+// What letters can say about dates, passengers and tasks.
 #include "shell/printing/letter_functions.h"
 
 #include "data/schema/auto.h"
+#include "data/schema/notes.h"
 #include "data/schema/pass.h"
 #include "platform/fields/display.h"
 
@@ -91,6 +92,23 @@ QString non_client_pass_list(const Row& client, const tables::Cursor& pass) {
     return list;
 }
 
+QString task_client(const QString& cal_combo) {
+    // A comma in a key is part of a name ("LEE, JR"); the accident date at its end tells it apart then.
+    const bool ends_in_date = cal_combo.size() == notes::cal_combo.width && cal_combo.back().isDigit();
+    const bool is_name_key = cal_combo == cal_combo.toUpper() && cal_combo.size() > width::last_name &&
+                             (ends_in_date || (!cal_combo.contains(',') && cal_combo.contains("  ")));
+    if (!is_name_key)
+        return cal_combo;
+    const auto part = [&](int start, int size) { return cal_combo.mid(start, size).trimmed(); };
+    QString name = part(0, width::last_name) + ", " + part(width::last_name, width::first_name) + ' ' +
+                   part(width::last_name + width::first_name, width::middle_name);
+    for (qsizetype at = 1; at < name.size(); ++at) {
+        if (name[at - 1].isLetter())
+            name[at] = name[at].toLower();
+    }
+    return name.trimmed();
+}
+
 std::vector<Function> letter_functions(const Row& client, const tables::Cursor& pass, RunState& state) {
     std::vector<Function> functions{
         {"longform(date)", Kind::text, "January 5, 2010",
@@ -103,6 +121,8 @@ std::vector<Function> letter_functions(const Row& client, const tables::Cursor& 
          [&client](const Call&) { return pass_list(client[auto_::pass_list]); }},
         {"non_client_pass_list()", Kind::text, "A table of the witnesses and other passengers",
          [&client, &pass](const Call&) { return non_client_pass_list(client, pass); }},
+        {"task_client(text)", Kind::text, "The name in a task's cal_combo, whichever screen wrote it",
+         [](const Call& call) { return task_client(call.text(0)); }},
         {"whatiswher()", Kind::flag, "No while notes or a letter's body are being edited",
          [&state](const Call&) { return state.whereami != "COMMENTS" && state.whereami != "LET_BODY"; }}};
     for (std::size_t line = 0; line < state.enveline.size(); ++line)

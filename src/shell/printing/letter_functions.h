@@ -22,6 +22,9 @@ QString pass_list(const QString& passengers);
 /// A heading and a line for each of the client's rows in `pass`, in columns for a fixed-width font.
 QString non_client_pass_list(const Row& client, const tables::Cursor& pass);
 
+/// "Lee, Ann Marie". The older screens put the client's name key into `cal_combo`, the current ones the name.
+QString task_client(const QString& cal_combo);
+
 /// All of them, for a layout. The arguments must outlive the result.
 std::vector<reportwriter::Function> letter_functions(const Row& client, const tables::Cursor& pass,
                                                      RunState& state);

@@ -14,6 +14,14 @@ TEST(LetterFunctions, WriteDatesOut) {
     EXPECT_EQ(longform({}) + spanish_date({}), "");
 }
 
+TEST(LetterFunctions, ATasksClientReadsAsANameWhicheverScreenWroteIt) {
+    EXPECT_EQ(task_client("O'HARA-LEE     ANN          MARIE       20100104"), "O'Hara-Lee, Ann Marie");
+    EXPECT_EQ(task_client("LEE, JR        AL                       20100104"), "Lee, Jr, Al");
+    EXPECT_EQ(task_client("LEE            AL"), "Lee, Al") << "no accident date";
+    for (const char* as_it_is : {"McCoy, Ann Marie", "WASHINGTON, GEORGINA", "General Purpose Task", ""})
+        EXPECT_EQ(task_client(as_it_is), as_it_is);
+}
+
 TEST(LetterFunctions, ListThePassengersWhoAreClients) {
     const QString two = "Lee, Ann M\r\nDOB = 01/02/1980\r\n*\r\nDOBSON, Al\r\nDOB = 03/04/1990\r\n";
     EXPECT_EQ(pass_list(two), "Lee, Ann M   DOB = 01/02/1980\r\nDOBSON, Al   DOB = 03/04/1990");
