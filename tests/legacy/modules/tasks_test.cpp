@@ -95,6 +95,23 @@ TEST_F(OlderTasks, SetupLoadsACodeAndSavesItUnderSafeNamesOnly) {
     EXPECT_EQ(ReminderCode::read(office.folder, "second")->activities[0].mticknum, 30);
 }
 
+TEST_F(OlderTasks, ADamagedCodeCanBeReplacedAndDaysMayCountBackwards) {
+    ReminderCode{"early", "today()"}.write(office.folder);
+    run("remsetup");
+    user.click("Create/Modify");
+    user.pick_path(office.folder.filePath("early.rem"));
+    user.press(Qt::Key_Tab);
+    user.answer("early.rem");
+    user.enter("mticknum1", "-7");
+    user.enter("mticknote1", "Look again");
+    user.click("Save");
+    user.click("Cancel");
+    run("ticklers");
+    apply("early.rem", "om");
+    user.answer("Process Completed...");
+    EXPECT_EQ(office.rows(notes::table, id).at(0)[notes::notedate], today.addDays(-7));
+}
+
 TEST_F(OlderTasks, EachCriterionRestrictsOnlyWhenFilledIn) {
     const auto add = [&](const char* line, int days, std::initializer_list<FieldValue> more) {
         tables::Cursor task = office.database.open(notes::table);

@@ -32,7 +32,7 @@ std::optional<ReminderCode> ReminderCode::read(const QDir& folder, const QString
     int number = 0;
     for (Activity& activity : found.activities) {
         const QString place = QString::number(++number);
-        activity = {values.number("mticknum" + place, 0, 999),
+        activity = {values.number("mticknum" + place, -99, 999),
                     values.text("mticknote" + place).left(notes::line.width)};
     }
     return found;

@@ -16,7 +16,7 @@ QStringList start_date_kinds();
 struct ReminderCode {
     static constexpr int code_width = 8;
     struct Activity {
-        int mticknum = 0;
+        int mticknum = 0; ///< Negative for days before the start date.
         QString mticknote{};
     };
 

@@ -33,7 +33,7 @@ public:
         const Box code = text(code_.mtickcode, ReminderCode::code_width)
                              .named("mtickcode")
                              .on_enter([this] { pick(); })
-                             .on_leave([this] { load(); });
+                             .on_leave([this] { app_.ui.run([this] { load(); }); });
         const auto activity = [this](int n) -> Items {
             ReminderCode::Activity& line = code_.activities.at(n - 1);
             return {amount(line.mticknum, "999").named(QString("mticknum%1").arg(n)),
@@ -65,7 +65,7 @@ private:
         code_.mtickcode = reminder_code_of(path).left(ReminderCode::code_width);
     }
 
-    /// A new code starts from the values last shown.
+    /// A new code starts from the values last shown. So does a damaged one, which Save can then replace.
     void load() {
         if (const auto stored = ReminderCode::read(app_.folder, code_.mtickcode))
             code_ = *stored;
