@@ -72,6 +72,7 @@ TEST_F(OlderMoney, CostsBeyondTheNinthLineStayInTheTotals) {
     run("expenses");
     office.change(id, {{expenses::exp_amt[2], Decimal(1)}});
     user.enter("Amount 1", "100");
+    EXPECT_TRUE(user.sees("7.25"));
     user.click("Done");
     user.open(v_add_expenses);
     EXPECT_EQ(user.text("Totals"), "108.25");
@@ -106,6 +107,41 @@ TEST_F(OlderMoney, RowsWithOnlyTheNameKeyAreUsedInsteadOfSecondOnes) {
     EXPECT_EQ(stored(final_::totcost), "12.00");
     run("expenses");
     EXPECT_EQ(stored(expenses::alltotexp), "12.00");
+}
+
+TEST_F(OlderMoney, SpecialsWithOnlyTheNameKeyReachTheSheet) {
+    office.change(id, {{auto2::clilname, "Adams"},
+                       {auto2::clifname, "Ann"},
+                       {auto2::accdate, accident},
+                       {auto2::totamt[1], Decimal(40)},
+                       {auto2::client_id, ""}});
+    run("final");
+    EXPECT_EQ(stored(final_::comp[1]), "40.00");
+}
+
+TEST_F(OlderMoney, TheSpecialsTotalTakesInAColleaguesAmount) {
+    // With the same amount both desks arrive at the same total, and neither is right.
+    for (const int theirs : {100, 30}) {
+        office.change(
+            id,
+            {{auto2::totamt[1], Decimal()}, {auto2::totamt[2], Decimal()}, {auto2::alltotamt, Decimal()}});
+        run("medspecs");
+        user.enter("Reduced To 1", "100");
+        office.change(id, {{auto2::totamt[2], Decimal(theirs)}, {auto2::alltotamt, Decimal(theirs)}});
+        user.click("Done");
+        EXPECT_EQ(office.stored(id, auto2::alltotamt), Decimal(100 + theirs));
+    }
+}
+
+TEST_F(OlderMoney, AStaleTotalIsNoTrapUnderAColleaguesLock) {
+    office.add_row({{expenses::client_id, id}, {expenses::alltotexp, Decimal(12)}});
+    run("expenses");
+    const tables::Cursor colleague = locked(expenses::table);
+    user.click("Amount 1");
+    user.click("Done");
+    user.answer("");
+    user.answer("Undo It?", "Yes");
+    EXPECT_FALSE(user.ui().in_modal_window());
 }
 
 TEST_F(OlderMoney, ARefusalIsReportedAndLosesNothing) {

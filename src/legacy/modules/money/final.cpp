@@ -2,14 +2,15 @@
 #include "data/schema/final.h"
 
 #include "data/client.h"
+#include "data/schema/auto2.h"
 #include "data/schema/expenses.h"
 #include "legacy/caseentry/records/linked_rows.h"
 #include "legacy/modules/case_modules.h"
 #include "legacy/modules/module_frame.h"
+#include "legacy/modules/money/further_costs.h"
 #include "money/figures.h"
 #include "money/sheet_parts.h"
 #include "money/sheet_row.h"
-#include "platform/fields/display.h"
 #include "platform/forms/kit.h"
 #include "shell/dialogs.h"
 
@@ -18,8 +19,6 @@ namespace ksw {
 using namespace forms;
 
 namespace {
-
-constexpr int cost_lines_shown = 9;
 
 /// The costs count in full, also those that only the current screens show. 33.33 % is never a third here.
 void finalcalc(Row& sheet) {
@@ -32,7 +31,8 @@ void finalcalc(Row& sheet) {
 /// The working values of both pages are the changes pending in `row_`.
 class OlderSheet {
 public:
-    explicit OlderSheet(OlderScreens& older) : app_(older.app), client_(older.client.row()) {}
+    explicit OlderSheet(OlderScreens& older)
+        : app_(older.app), client_(older.client.row()), specials_(*older.client.row_of(auto2::alltotamt)) {}
 
     void run() {
         if (!done(app_.ui, take_over_earlier_steps()))
@@ -75,16 +75,13 @@ private:
             return {text(final_::costdescr[n]).display_only(),
                     sheet_figure(final_::cost[n]).called("Cost Amount " + QString::number(n))};
         };
-        const auto further = [this] {
-            return "Further costs, entered on the current screens: " + amount_text(further_costs());
-        };
         return Column{Line{"Date", date(final_::finaldate)},
                       sheet_line(label("Gross Settlement").bold(),
                                  sheet_amount(final_::settleamt).called("Gross Settlement").on_leave([this] {
                                      recalculate();
                                  })),
                       numbered_rows({label("Costs").bold(), {}}, cost_lines_shown, line),
-                      note(further).visible_when([this] { return !further_costs().is_zero(); })};
+                      further_costs(row_, final_::cost)};
     }
 
     Item fee() {
@@ -110,13 +107,6 @@ private:
         return {rows_of(row_), {.editable = [this] { return edit_mode_; }}};
     }
 
-    Decimal further_costs() const {
-        Decimal sum;
-        for (int line = cost_lines_shown + 1; line <= final_::cost.size(); ++line)
-            sum += row_[final_::cost[line]];
-        return sum;
-    }
-
     tables::Outcome take_over_earlier_steps() {
         const auto writing = app_.database.lock_for_writing();
         claim_linked_row(row_, client_);
@@ -124,9 +114,7 @@ private:
             row_.set(final_::howcalc, fee_on_gross);
         tables::Cursor costs = app_.tables.open(expenses::table);
         go_to_linked_row(costs, client_);
-        app_.tables.auto_.refresh();
-        app_.tables.auto2.refresh();
-        copy_earlier_steps(row_, app_.tables.auto_, app_.tables.auto2, costs);
+        copy_earlier_steps(row_, client_, specials_, costs);
         return row_.commit();
     }
 
@@ -157,6 +145,7 @@ private:
 
     App& app_;
     const Row& client_;
+    const Row& specials_;
     InModule module_ = enter_module(app_, "FINAL");
     tables::Cursor row_ = app_.tables.open(final_::table);
     int basis_ = fee_on_gross;

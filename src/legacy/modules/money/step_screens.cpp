@@ -7,6 +7,7 @@
 #include "data/schema/rolodex.h"
 #include "legacy/modules/case_modules.h"
 #include "legacy/modules/module_frame.h"
+#include "legacy/modules/money/further_costs.h"
 #include "money/figures.h"
 #include "money/line_grids.h"
 #include "money/sheet_row.h"
@@ -17,6 +18,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+
+#include <algorithm>
 
 namespace ksw {
 
@@ -38,6 +41,29 @@ Item step_page(const Item& lines, Action rolodex, Action finish) {
     return Column{lines, separator(),
                   Line{icon_button("rolodex", "Copy a name from the Rolodex", std::move(rolodex)), spacer(),
                        button("&Done", std::move(finish))}};
+}
+
+/// Puts what was changed here on top of what is stored by now, so that a total takes in a colleague's
+/// amounts.
+bool store_specials(OlderScreens& older, const Record& opened, const Record& typed) {
+    const auto changed = [&](const Field& field) {
+        return typed.value(field.stored_name()) != opened.value(field.stored_name());
+    };
+    const SpecialsFields fields = SpecialsFields::of_client();
+    if (older.client.is_current())
+        older.client.load();
+    Row& stored = *older.client.row_of(fields.alltotamt);
+    for (const Field& field : fields.all()) {
+        if (changed(field))
+            stored.set_value(field.stored_name(), typed.value(field.stored_name()));
+    }
+    const auto add_up = [&](const Family<Amount, 9>& amounts, const Amount& total) {
+        if (changed(total) || std::any_of(amounts.begin(), amounts.end(), changed))
+            stored.set(total, sum_of(stored, amounts));
+    };
+    add_up(fields.medbill, fields.allmedbill);
+    add_up(fields.totamt, fields.alltotamt);
+    return nonextpage(older);
 }
 
 /// Unlike the menu's gate it asks at either security level, and lets a user without the password in.
@@ -72,7 +98,8 @@ void medspecs(OlderScreens& older) {
         return;
     App& app = older.app;
     const InModule module = enter_module(app, "MEDSPECIALS");
-    Row& row = *older.client.row_of(auto2::alltotamt);
+    const Record opened = Record::copy_of(*older.client.row_of(auto2::alltotamt));
+    Record row = opened;
     Screen screen(app.ui, {.name = "medspecs", .title = "Medical Specials", .frame = Frame::no_close_box},
                   {rows_of(row)});
     const Item lines =
@@ -84,8 +111,8 @@ void medspecs(OlderScreens& older) {
         if (copy_a_company(app))
             fox_alert1(app, "Data Is Stored In Clipboard.", "Use CTRL-V To Paste In Desired Field.");
     };
-    screen.run(
-        step_page(lines, from_rolodex, store_and_close(app, screen, [&older] { return nonextpage(older); })));
+    screen.run(step_page(lines, from_rolodex,
+                         store_and_close(app, screen, [&] { return store_specials(older, opened, row); })));
 }
 
 void expenses_screen(OlderScreens& older) {
@@ -102,17 +129,19 @@ void expenses_screen(OlderScreens& older) {
     if (!done(app.ui, opened))
         return;
     // An amount and the new total are stored together, and the total takes in a colleague's amounts too.
-    const auto store = [&](bool with_total) {
-        return done(app.ui, store_sheet(row, [with_total](Row& stored) {
-                        if (with_total)
+    const auto store = [&](Row&, const Field& field) {
+        return done(app.ui, store_sheet(row, [&field](Row& stored) {
+                        if (field.type == FieldType::number)
                             stored.set(expenses::alltotexp, sum_of(stored, expenses::exp_amt));
                     }));
     };
-    const auto after_edit = [&](Row&, const Field& field) { return store(field.type == FieldType::number); };
+    const EditPolicy policy = stored_or_undone(app, {.after_edit = store});
+    const auto store_total = [&] { return policy.after_edit(row, expenses::alltotexp); };
     Screen screen(app.ui, {.name = "expenses", .title = "Additional Expenses", .frame = Frame::no_close_box},
-                  {rows_of(row), stored_or_undone(app, {.after_edit = after_edit})});
+                  {rows_of(row), policy});
     screen.run(step_page(
-        expense_lines(row, 1, true, {.amount_mask = amount_mask, .after_total = [&] { return store(true); }}),
+        Column{expense_lines(row, 1, true, {.amount_mask = amount_mask, .after_total = store_total}),
+               further_costs(row, expenses::exp_amt)},
         [&app] { copy_a_company(app); }, screen.closer()));
 }
 
