@@ -35,11 +35,14 @@ void criteria_screen(App& app) {
                         range_row("Interview Date Range", typed.interview),
                         range_row("Accident Date Range", typed.accident),
                         range_row("Last Name Range", typed.last_name)};
-    const Fields texts{
-        {"Assigned To", text(startassgn, auto2::handledby.width).upper().width(24),
-         label("Equal To").color(colors::accent)},
-        {"Defendant's Adjuster", text(typed.adjuster, defends::insadjust1.width).upper().width(24)},
-        {"Status Of Case", drop_down(startstatus, QStringList{""} + work_comp_statuses()).width(22)}};
+    const auto line = [](const QString& caption, const Item& how, Box box) {
+        return Items{caption, how, box.width(22).called(caption)};
+    };
+    const Matrix texts{
+        line("Assigned To", label("Equal To").color(colors::accent),
+             text(startassgn, auto2::handledby.width).upper()),
+        line("Defendant's Adjuster", {}, text(typed.adjuster, defends::insadjust1.width).upper()),
+        line("Status Of Case", {}, drop_down(startstatus, QStringList{""} + work_comp_statuses()))};
     screen.run(Column{heading("Fill In Items Appropriate For Your Search"),
                       note("Items Not Filled In Will Be Ignored During Report"), panel(ranges), panel(texts),
                       destination_line(whereto),
