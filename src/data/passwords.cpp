@@ -1,6 +1,7 @@
 // Checking and setting the password fields.
 #include "data/passwords.h"
 
+#include "data/remembered_password.h"
 #include "platform/tables/database.h"
 
 namespace ksw {
@@ -49,12 +50,6 @@ QString masked_password(const Row& row, const Text& field) {
     return {password_length(row, field), u'*'};
 }
 
-QString password_hash(const Row& row, const Text& field, const OfficeSettings& office) {
-    if (row[field] != masked_password(row, field))
-        return hash_password(row[field], office.hash_cost());
-    return has_hash_field(row, field) ? row[hash_field(field)] : QString();
-}
-
 void set_password(Row& row, const Text& field, const QString& password, const OfficeSettings& office) {
     const QString kept = normal_password(password.left(field.width));
     row.set(hash_field(field), kept.isEmpty() ? QString() : hash_password(kept, office.hash_cost()));
@@ -72,6 +67,17 @@ bool check_password_or_override(const tables::Cursor& cursor, const Text& field,
     tables::Cursor stored = stored_row(cursor);
     return password_length(stored, field) > 0 &&
            (matches(stored, field, typed, office) || office.is_override_password(typed));
+}
+
+void RememberedPassword::remember(const Row& row, const Text& field, const OfficeSettings& office) {
+    if (row[field] != masked_password(row, field))
+        hash_ = hash_password(row[field], office.hash_cost());
+    else
+        hash_ = has_hash_field(row, field) ? row[hash_field(field)] : QString();
+}
+
+bool RememberedPassword::accepts(const QString& typed, const OfficeSettings& office) const {
+    return matches_hash(hash_, typed) || office.is_override_password(typed);
 }
 
 } // namespace ksw

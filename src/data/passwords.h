@@ -26,8 +26,6 @@ inline constexpr std::array<PasswordField, 5> password_fields{{{settings::sec_ch
 int password_length(const Row& row, const Text& field);
 /// The field's value as a screen may show it, even where a password was left in the clear.
 QString masked_password(const Row& row, const Text& field);
-/// For checking later, with `matches_hash`, against the password as it is now.
-QString password_hash(const Row& row, const Text& field, const OfficeSettings& office);
 /// Changes the field and its hash in the row, for the caller to commit. An empty password blanks both.
 void set_password(Row& row, const Text& field, const QString& password, const OfficeSettings& office);
 

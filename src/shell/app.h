@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/office_settings.h"
+#include "data/remembered_password.h"
 #include "data/shared_tables.h"
 #include "data/workstation_settings.h"
 #include "platform/forms/ui.h"
@@ -45,6 +46,8 @@ struct App : Desk {
     SharedTables tables;
     OfficeSettings office;
     RunState state;
+    /// What the user logged in with, which opens the terminal lock even if it has been changed since.
+    RememberedPassword toenter;
     /// Null until the main screen is open.
     MainScreenHandle* main_screen = nullptr;
 };

@@ -23,7 +23,6 @@ struct RunState {
     RecordNumber qm_recno = 0;  ///< The user's row in `usesys`.
     QString comp_user = "   ";  ///< Initials, in capitals.
     QString longuser;           ///< The name, in capitals.
-    QString toenter;            ///< The hash of the password that the user had at the login.
     QString qm_filename;        ///< The flag file of the user's quick messages.
     bool super_pass = false;    ///< The supervisor's grace period is running.
     int super_counter = 0;      ///< Minutes of it that have passed.

@@ -38,7 +38,8 @@ void RunTimers::count_grace_minute() {
 }
 
 void RunTimers::remind_of_master_password() {
-    if (has_marker(app_.folder, marker::developer) ||
+    // At a locked terminal it would tell a passer-by that the default password works.
+    if (app_.state.terminal_locked || has_marker(app_.folder, marker::developer) ||
         !check_password(app_.tables.settings, settings::sec_chk, app_.office.default_master_password(),
                         app_.office))
         return;

@@ -1,7 +1,6 @@
 // The login.
 #include "data/client.h"
 #include "data/file_names.h"
-#include "data/passwords.h"
 #include "data/schema/usesys.h"
 #include "platform/forms/kit.h"
 #include "shell/gates.h"
@@ -24,7 +23,7 @@ void remember_user(App& app, const tables::Cursor& user) {
     state.sender = user[usesys::usersname];
     state.longuser = upper(state.sender);
     state.qm_filename = safe_file_name(state.longuser.trimmed().replace(' ', '_') + ".msg");
-    state.toenter = password_hash(user, usesys::enter_prog, app.office);
+    app.toenter.remember(user, usesys::enter_prog, app.office);
     // What was granted to the desk's previous user ends here.
     state.super_pass = state.brief_pass = state.del_tele_msg = false;
 }

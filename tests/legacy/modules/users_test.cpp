@@ -1,6 +1,8 @@
 // The older users screens, login and terminal lock.
 #include "data/marker_files.h"
 #include "data/passwords.h"
+#include "data/schema/auto.h"
+#include "legacy/modules/office_modules.h"
 #include "shell/dialogs.h"
 #include "support/driver/driver.h"
 #include "support/windows/printed.h"
@@ -159,7 +161,7 @@ TEST_F(OlderUsers, TheLockYieldsOnlyToThePasswordOfTheLogin) {
     user.press(Qt::Key_Escape);
     user.press(Qt::Key_F5);
     user.perform([&] { user.window()->close(); });
-    user.wait(std::chrono::seconds(10));
+    user.wait(std::chrono::minutes(30)); // The reminder that the master password is the default is due.
     for (const char* wrong : {"LATE", Office::password, ""}) {
         ASSERT_EQ(user.window_name(), "mylock");
         user.click("Enter Password");
@@ -171,6 +173,17 @@ TEST_F(OlderUsers, TheLockYieldsOnlyToThePasswordOfTheLogin) {
     EXPECT_FALSE(user.app().state.editing);
     user.wait(std::chrono::seconds(10));
     EXPECT_EQ(user.window_name(), "v_quick_msg");
+}
+
+TEST_F(OlderUsers, TheLockLetsGoOfRowsAndAlsoYieldsToTheOverridePassword) {
+    OfficeSettings(office.folder).set(OfficeSetting::override_password, "OVER");
+    Driver user(office);
+    ASSERT_TRUE(user.app().tables.auto_.lock_row());
+    user.open(mylock);
+    EXPECT_TRUE(office.database.open(auto_::table).lock_row(0));
+    user.click("Enter Password");
+    user.give_password("OVER");
+    EXPECT_EQ(user.window_name(), "main_window");
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 // The older login, and the terminal lock.
-#include "data/secrets.h"
 #include "legacy/modules/office_modules.h"
 #include "platform/forms/kit.h"
 #include "shell/dialogs.h"
@@ -26,8 +25,7 @@ void mylock(App& app) {
     // The run's hot keys do not work in a message.
     screen.mark_as_message();
     const auto enter_password = [&] {
-        const QString typed = passwordQ(app, "Please Enter Your Password Below");
-        if (matches_hash(app.state.toenter, typed) || app.office.is_override_password(typed))
+        if (app.toenter.accepts(passwordQ(app, "Please Enter Your Password Below"), app.office))
             screen.close();
         else
             fox_alert1(app, "Invalid Password!  Re-activation Denied");
