@@ -17,7 +17,7 @@ namespace {
 class NewClient {
 public:
     explicit NewClient(OlderScreens& older)
-        : app_(older.app), client_(older.client),
+        : older_(older), app_(older.app), client_(older.client),
           screen_(app_.ui, {.name = "nuclient", .frame = Frame::no_close_box},
                   {working_scope(older).rows, {}}) {}
 
@@ -67,12 +67,11 @@ private:
                                             "Been Entered Into The LAST NAME Field etc?");
         if (answered_no || !is_entered(auto_::casenum, "You Must Enter a Case Number!") || !accept_date())
             return;
-        accepted_ = !app_.tables.open(auto_::table, "comboname").seek(name_key(client_.row()));
-        if (!accepted_)
-            fox_alert1(app_, "The Client Just Entered Is Already On File", "Duplicate Entries Not Allowed!");
+        accepted_ = is_new_or_tell(older_);
         screen_.close();
     }
 
+    OlderScreens& older_;
     App& app_;
     WorkingClient& client_;
     bool accepted_ = false;

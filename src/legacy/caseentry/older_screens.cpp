@@ -85,9 +85,19 @@ bool has_client_or_tell(OlderScreens& older) {
     return older.client.exists();
 }
 
+bool is_new_or_tell(OlderScreens& older) {
+    if (!older.client.is_on_file())
+        return true;
+    fox_alert1(older.app, "The Client Just Entered Is Already On File", "Duplicate Entries Not Allowed!");
+    return false;
+}
+
 bool nonextpage(OlderScreens& older) {
     App& app = older.app;
-    if (!forms::done(app.ui, older.client.write_back(app.clock.now())))
+    const tables::Outcome stored = older.client.write_back(app.clock.now(), app.state.comp_user);
+    if (!stored && older.client.adding() && !is_new_or_tell(older))
+        return false;
+    if (!forms::done(app.ui, stored))
         return false;
     app.state.editing = false;
     app.state.comboname_display = banner_line(older.client.row());

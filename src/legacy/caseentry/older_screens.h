@@ -23,6 +23,8 @@ Command older_launcher(std::function<void(OlderScreens&)> launcher);
 forms::Scope working_scope(OlderScreens& older);
 /// Whether a client is loaded; if not, the user has been told.
 [[nodiscard]] bool has_client_or_tell(OlderScreens& older);
+/// Whether nobody on file has the working copy's names and accident date; if somebody has, the user is told.
+[[nodiscard]] bool is_new_or_tell(OlderScreens& older);
 
 /// Writes the working copies back and ends edit mode. False after a refusal, which the user has been told of.
 [[nodiscard]] bool nonextpage(OlderScreens& older);

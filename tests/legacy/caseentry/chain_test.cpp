@@ -2,8 +2,12 @@
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/defends.h"
+#include "data/schema/notes.h"
 #include "data/schema/rolodex.h"
+#include "data/schema/settings.h"
+#include "data/schema/tickler.h"
 #include "legacy/caseentry/caseentry.h"
+#include "platform/tables/maintenance.h"
 #include "support/driver/driver.h"
 
 #include <gmock/gmock.h>
@@ -163,6 +167,42 @@ TEST_F(CaseEntry, ANewClientNeedsItsKeyFieldsAndMustNotBeOnFile) {
     enter_new_client("adams", "05052009", "99-9999");
     user.click("Cancel");
     EXPECT_EQ(office.rows(auto_::table).size(), 3U);
+}
+
+TEST_F(CaseEntry, AClientWhomAnotherDeskHasAddedMeanwhileIsNotStoredTwice) {
+    enter_new_client("Young", "01102008", "10-0009");
+    office.add_client("YOUNG", "Ann", {{auto_::accdate, QDate(2008, 1, 10)}});
+    user.click(save_and_stay);
+    user.answer("The Client Just Entered Is Already On File");
+    EXPECT_EQ(office.rows(auto_::table).size(), 4U);
+}
+
+TEST_F(CaseEntry, DatesEnteredHereGetTheirTasksOnce) {
+    // With the main screen's count of days, its Save comes to the same statute.
+    ASSERT_TRUE(office.database.open(settings::table).write(settings::statutnorm, 700));
+    tables::empty_table(office.database, tickler::table);
+    office.add_row({{tickler::triggerdte, "auto.dateofinte"},
+                    {tickler::tremdate[1], 7},
+                    {tickler::tact[1], "Call the client"}});
+    enter_new_client("Young", "01122009", "10-0009");
+    user.click(save_and_stay);
+    for (int save = 0; save < 2; ++save) {
+        user.click("Edit");
+        user.enter(auto_::dateofinte, "03102010");
+        user.click(save_and_stay);
+    }
+    user.click("Exit");
+    const QString young = office.rows(auto_::table).back()[auto_::client_id];
+    user.go_to_client(young);
+    user.click("Client Personal Info.");
+    user.enter(auto_::cliadd, "1 Elm St");
+    user.click("Save");
+    EXPECT_EQ(office.stored(young, auto_::cliadd), "1 Elm St");
+
+    QStringList tasks;
+    for (const Record& task : office.rows(notes::table, young))
+        tasks << task[notes::notedate].toString(Qt::ISODate) + ' ' + task[notes::line];
+    EXPECT_THAT(tasks, ElementsAre("2010-12-13 Statute Of Limitation", "2010-03-17 Call the client"));
 }
 
 TEST_F(CaseEntry, FindGoesByTheCaseNumberBeforeTheName) {

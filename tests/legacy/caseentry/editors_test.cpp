@@ -150,5 +150,16 @@ TEST_F(OlderEditors, TypingIsNotStoredInADefendantWhomAnotherUserHasDeleted) {
     EXPECT_EQ(office.rows(defends::table).back()[defends::claimnum], "");
 }
 
+TEST_F(OlderEditors, NoDoctorIsAddedToAClientWhomAnotherUserHasDeleted) {
+    Driver user(office, {.run = "doc_add"});
+    tables::Cursor client = office.database.open(auto_::table, "comboname");
+    client.remove();
+    ASSERT_TRUE(client.commit());
+    add(user, clidocs::doc_clinic, "Too Late");
+    user.answer("nother");
+    EXPECT_EQ(user.text(clidocs::doc_clinic), "Too Late");
+    EXPECT_THAT(office.rows(clidocs::table, adams), ElementsAre());
+}
+
 } // namespace
 } // namespace ksw::testing

@@ -1,6 +1,8 @@
 // Each Save and Delete is a commit of its own, whatever becomes of the page below.
 #include "legacy/caseentry/editors/row_editor.h"
 
+#include "clientpages/records/child_rows.h"
+#include "data/schema/auto.h"
 #include "data/schema/rolodex.h"
 #include "legacy/caseentry/records/linked_rows.h"
 #include "shell/dialogs.h"
@@ -96,14 +98,23 @@ void RowEditor::start_editing(bool adding) {
     screen_.focus_first();
 }
 
-void RowEditor::save() {
-    tables::Cursor stored = rows_.clone();
+tables::Outcome RowEditor::store(tables::Cursor& stored) const {
+    const SharedTables& tables = older_.app.tables;
+    const auto lock = tables.database().lock_for_writing();
+    // A row added to a client who was deleted or archived meanwhile would never be seen again.
+    if (tables::Cursor clients = tables.open(auto_::table, "client_id");
+        !seek_client(clients, older_.client.row()))
+        return {tables::Refusal::changed_by_another, clients.table_name()};
     if (copy_.record_number() == 0)
         append_linked_row(stored, older_.client.row());
     else
         stored.go(copy_.record_number());
-    Ui& ui = older_.app.ui;
-    if (done(ui, copy_.put_changes(stored)) && done(ui, stored.commit()))
+    const tables::Outcome put = copy_.put_changes(stored);
+    return put ? stored.commit() : put;
+}
+
+void RowEditor::save() {
+    if (tables::Cursor stored = rows_.clone(); done(older_.app.ui, store(stored)))
         show(stored.record_number());
 }
 

@@ -33,6 +33,7 @@ private:
     void show(RecordNumber record);
     void move(int by);
     void start_editing(bool adding);
+    tables::Outcome store(tables::Cursor& stored) const;
     void save();
     void remove();
 

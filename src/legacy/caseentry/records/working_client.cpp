@@ -1,12 +1,15 @@
 // All reading and writing goes through cursors of its own, so a refusal leaves nothing pending anywhere.
 #include "legacy/caseentry/records/working_client.h"
 
+#include "calendar/tasks/ticklers.h"
 #include "data/client.h"
 #include "data/keys.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/defends.h"
+#include "data/schema/notes.h"
 #include "legacy/caseentry/records/linked_rows.h"
+#include "shell/watched_dates.h"
 
 namespace ksw {
 namespace {
@@ -26,6 +29,20 @@ Outcome put_linked(const RowCopy& copy, Cursor& child, const Row& client) {
     else if (!go_to_linked_row(child, client))
         append_linked_row(child, client);
     return copy.put_changes(child);
+}
+
+/// The main screen makes tasks only for the dates that it sees change, so it would never make these.
+void append_tasks(Cursor& tasks, const Cursor& client, Cursor& extension, const TaskAuthor& author) {
+    if (client.record_number() < 0) {
+        append_statute_task(tasks, client, author);
+        // Tells the main screen's Save which statute has had its task.
+        extension.set(auto2::statutex, client[auto_::statute]);
+    }
+    for (const WatchedDate& watched : watched_dates) {
+        const Cursor& row = watched.field.table == auto_::table ? client : extension;
+        const QDate before = Date::decode(row.stored_value(watched.field.stored_name()));
+        auto_trig_from_mainscr(tasks, {client, extension}, watched.field, before, author);
+    }
 }
 
 } // namespace
@@ -61,6 +78,10 @@ void WorkingClient::start_new() {
     adding_ = true;
 }
 
+bool WorkingClient::is_on_file() const {
+    return tables_.open(auto_::table, "comboname").seek(name_key(row()));
+}
+
 const Row* WorkingClient::row_of(const Field& field) const {
     if (field.table == auto_::table)
         return &client_.row();
@@ -73,7 +94,7 @@ Row* WorkingClient::row_of(const Field& field) {
     return const_cast<Row*>(std::as_const(*this).row_of(field));
 }
 
-Outcome WorkingClient::write_back(const QDateTime& now) {
+Outcome WorkingClient::write_back(const QDateTime& now, const QString& comp_user) {
     Cursor client = tables_.open(auto_::table);
     if (adding_) {
         client.append();
@@ -85,6 +106,8 @@ Outcome WorkingClient::write_back(const QDateTime& now) {
     }
 
     const auto lock = tables_.database().lock_for_writing();
+    if (adding_ && is_on_file())
+        return {tables::Refusal::changed_by_another, client.table_name()};
     Cursor extension = tables_.open(auto2::table);
     Cursor defendant = tables_.open(defends::table);
     Outcome outcome = client_.put_changes(client);
@@ -96,8 +119,10 @@ Outcome WorkingClient::write_back(const QDateTime& now) {
         return outcome;
     copy_name_key(client, extension);
     extension.set(auto2::client_id, client[auto_::client_id]);
+    Cursor tasks = tables_.open(notes::table);
+    append_tasks(tasks, client, extension, {comp_user, now.date()});
 
-    outcome = tables_.database().commit({client, extension, defendant});
+    outcome = tables_.database().commit({client, extension, defendant, tasks});
     if (outcome) {
         tables_.auto_.go(client.record_number());
         load();

@@ -26,6 +26,8 @@ public:
     bool exists() const { return client_.record_number() != 0; }
     /// Whether that is the one on whom the shared `auto` stands.
     bool is_current() const { return client_.record_number() == tables_.auto_.record_number(); }
+    /// Whether a stored client has the names and accident date that the copy shows.
+    bool is_on_file() const;
 
     /// The copy of the `auto` row.
     const Row& row() const { return client_.row(); }
@@ -43,10 +45,11 @@ public:
     /// The main defendant's row in `defends`; 0 for none.
     RecordNumber defendant_record() const { return defendant_.record_number(); }
 
-    /// Under the client's lock, stores the changed fields of all three copies in one commit, and loads the
-    /// client again. A new client gets its key from `now` and becomes the current one. After a refusal
-    /// nothing is stored and the copies are as they were.
-    tables::Outcome write_back(const QDateTime& now);
+    /// Under the client's lock, stores the changed fields of all three copies and the tasks that their dates
+    /// call for in one commit, and loads the client again. A new client gets its key from `now` and becomes
+    /// the current one, unless it `is_on_file` by then. After a refusal nothing is stored and the copies are
+    /// as they were.
+    tables::Outcome write_back(const QDateTime& now, const QString& comp_user);
 
 private:
     void load_from(const tables::Cursor& client);
