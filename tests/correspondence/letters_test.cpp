@@ -211,6 +211,19 @@ TEST_F(Letters, AnUnapprovedLetterCanBeViewedAndOnlyAnUnprotectedBodyEdited) {
     EXPECT_FALSE(user.has("Print Envelope"));
 }
 
+TEST_F(Letters, ABodyThatAColleagueChangedMeanwhileIsReplacedOnlyOnRequest) {
+    open_for_printing();
+    user.click_line("PLAIN LETTER");
+    user.click("Modify Body Of Letter");
+    user.type("let_body", "Mine");
+    change_letter(office, 1, {{form_let::let_body, "Theirs"}});
+    for (const auto& [answer, stored] : {std::pair{"No", "Theirs"}, std::pair{"Yes", "Mine"}}) {
+        user.click("Save and Exit");
+        user.answer("Another user has changed this letter's body", answer);
+        EXPECT_EQ(office.rows(form_let::table)[0][form_let::let_body], stored);
+    }
+}
+
 TEST_F(Letters, TheStatusListFiltersUntilTheScreenClosesItself) {
     user.app().tables.auto_.set_filter([](const Row& client) { return client[auto_::status] == "Open"; });
     open_for_printing();

@@ -34,13 +34,24 @@ bool reread_letter(App& app, Cursor& catalogue) {
 
 void v_bodyedit(App& app, Cursor& catalogue) {
     const InModule here(app, "LET_BODY", InModule::Menu::as_it_is);
-    QString body = catalogue[form_let::let_body];
+    Cursor as_shown = catalogue.clone();
+    QString body = as_shown[form_let::let_body];
     Screen screen(app.ui, {.name = "v_bodyedit",
                            .title = "Letter Body Editor",
                            .size = {720, 430},
                            .frame = Frame::no_close_box});
     const auto save = [&] {
-        if (done(app.ui, catalogue.write(form_let::let_body, body)))
+        as_shown.set(form_let::let_body, body);
+        tables::Outcome outcome = as_shown.commit();
+        if (outcome.refusal == tables::Refusal::changed_by_another && !outcome.field.empty()) {
+            if (!ask(
+                    app.ui,
+                    "Another user has changed this letter's body meanwhile.\n\nReplace that text with yours?",
+                    "Letter Body Editor", Icon::warning))
+                return;
+            outcome = catalogue.write(form_let::let_body, body);
+        }
+        if (done(app.ui, outcome))
             screen.close();
     };
     screen.run(Column{memo(body).types_tab().named("let_body").called("Letter Body").stretch(),
