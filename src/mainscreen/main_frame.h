@@ -44,6 +44,8 @@ struct MainFrame {
     bool adding_barred = false;
     /// What Add New Client gave the client who is being added.
     QString automatic_case_number;
+    /// What was pending before edit mode began, which only a money step can have left.
+    tables::FieldNames unsaved_figures;
     forms::Form form;
 };
 

@@ -6,6 +6,7 @@
 #include "mainscreen/parts/office_folders.h"
 #include "mainscreen/parts/quick_messages.h"
 #include "mainscreen/parts/timers.h"
+#include "mainscreen/records/client_rows.h"
 #include "mainscreen/view/bars.h"
 #include "mainscreen/view/look.h"
 #include "mainscreen/view/page_sets.h"
@@ -82,6 +83,8 @@ private:
             apply_main_color(frame_);
         if (app_.state.edit_mode)
             frame_.panels.more_tabs = frame_.panels.task_chooser = false;
+        else if (app_.tables.is_open())
+            frame_.unsaved_figures = pending_case_fields(app_.tables);
         if (frame_.shown.in_archive != path_blink_.running()) {
             path_lit_ = frame_.shown.in_archive;
             path_blink_ = path_lit_ ? app_.ui.every(1s, [this] { path_lit_ = !path_lit_; }) : Timer();

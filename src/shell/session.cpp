@@ -3,6 +3,7 @@
 
 #include "shell/dialogs.h"
 #include "shell/screens.h"
+#include "shell/unsaved_figures.h"
 
 namespace ksw {
 
@@ -50,7 +51,7 @@ void go_off_line(App& app) {
 }
 
 void exit_program(App& app) {
-    if (v_yes_no_2(app, "Do You Really Want To Exit Program ?"))
+    if (v_yes_no_2(app, "Do You Really Want To Exit Program ?") && may_lose_unsaved_figures(app))
         app.ui.end_run();
 }
 

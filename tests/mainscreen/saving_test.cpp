@@ -125,6 +125,15 @@ TEST_F(Saving, SaveAndCancelCoverEveryRowThatWasTouched) {
     EXPECT_EQ(stored(), "AkronAkronNew");
 }
 
+TEST_F(Saving, AScreenThatMovesTheClientTableCannotTurnSaveToAnotherClient) {
+    Driver user(office);
+    change(user, auto_::accdate, "06/02/2009");
+    user.open([](App& app) { app.tables.auto_.next(); });
+    user.click("Save");
+    EXPECT_EQ(office.stored(adams, auto_::statute), QDate(2011, 5, 3));
+    EXPECT_THAT(tasks(baker), IsEmpty());
+}
+
 TEST_F(Saving, AFailedWriteKeepsTheTypingAndTheNextSaveLosesNoTask) {
     WatchedFiles files;
     Driver user(office, {.files = &files});

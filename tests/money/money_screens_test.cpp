@@ -123,7 +123,7 @@ TEST_F(Money, SaveAndCancelLeaveOtherPendingChangesOfTheRowAlone) {
     EXPECT_EQ(user.app().tables[auto2::attorney], "Pending");
 }
 
-TEST_F(Money, WhatExitLeftPendingOutlastsOtherScreensAndIsNeverDroppedInSilence) {
+TEST_F(Money, WhatExitLeftPendingOutlastsOtherScreens) {
     user.open(v_medspec2);
     user.type("Reduced To 1", "7");
     user.close_window();
@@ -134,9 +134,6 @@ TEST_F(Money, WhatExitLeftPendingOutlastsOtherScreensAndIsNeverDroppedInSilence)
     user.open(v_medspec2);
     EXPECT_EQ(user.text("Reduced To Total"), "7.00");
     EXPECT_TRUE(user.enabled("Save"));
-    user.click("Exit");
-    user.click("Next Client");
-    EXPECT_TRUE(user.notices().join(' ').contains("have been discarded"));
 }
 
 TEST_F(Money, StepThreeLeavesTheCentsOfASettlementAlone) {

@@ -4,6 +4,7 @@
 #include "shell/dialogs.h"
 #include "shell/screens.h"
 #include "shell/session.h"
+#include "shell/unsaved_figures.h"
 
 namespace ksw {
 
@@ -12,7 +13,7 @@ bool may_close_tables(App& app) {
     const bool busy = app.state.edit_mode || app.ui.windows_in_reach().size() > 1;
     if (busy)
         tell_status(app, "Please complete your edits and close the program's other windows first.");
-    return !busy;
+    return !busy && may_lose_unsaved_figures(app);
 }
 
 void end_run_after(App& app, const forms::Action& work, const forms::Action& farewell) {

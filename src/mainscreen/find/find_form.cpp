@@ -6,6 +6,7 @@
 #include "data/schema/defends.h"
 #include "mainscreen/find/finder.h"
 #include "platform/forms/kit.h"
+#include "shell/unsaved_figures.h"
 
 namespace ksw {
 namespace {
@@ -33,8 +34,9 @@ private:
     Item content() {
         const bool in_archive = app_.tables.using_closed_dir();
         const auto ask_for_switch = [this] {
-            switch_data_ = true;
-            screen_.close();
+            switch_data_ = may_lose_unsaved_figures(app_);
+            if (switch_data_)
+                screen_.close();
         };
         return Column{Line{heading("There Are Several  Ways To Find ( choose one)"), spacer(),
                            button(in_archive ? "Switch Back To ACTIVE DATA" : "Switch To ARCHIVE DATA FILES",

@@ -5,9 +5,11 @@
 #include "mainscreen/find/find_form.h"
 #include "mainscreen/find/search.h"
 #include "mainscreen/records/client_rows.h"
+#include "platform/fields/display.h"
 #include "platform/forms/messages.h"
 #include "shell/dialogs.h"
 #include "shell/session.h"
+#include "shell/unsaved_figures.h"
 #include "shell/watched_dates.h"
 
 namespace ksw {
@@ -39,13 +41,6 @@ void add_missing_rows(SharedTables& tables, bool visiting) {
     }
 }
 
-void leave_client(App& app) {
-    // Outside edit mode, only a money step that was left without Save has anything pending.
-    if (revert_client(app.tables))
-        notice(app.ui, "The changes that were not saved for the previous client have been discarded.");
-    app.database.unlock_all();
-}
-
 bool shows_current_client(const MainFrame& frame) {
     const SharedTables& tables = frame.app.tables;
     return frame.shown.client_id == tables[auto_::client_id] &&
@@ -55,7 +50,7 @@ bool shows_current_client(const MainFrame& frame) {
 /// The screen comes first, so that it shows the right client even when a row cannot be stored.
 void show_client(MainFrame& frame, bool visiting) {
     App& app = frame.app;
-    frame.shown.client_id = app.tables[auto_::client_id];
+    const QString left = std::exchange(frame.shown.client_id, app.tables[auto_::client_id]);
     app.state.is_work_comp_case = is_work_comp_case(app.tables.auto_);
     app.state.shall_i_archive = false;
     app.state.snapshot = take_snapshot(app.tables);
@@ -64,6 +59,8 @@ void show_client(MainFrame& frame, bool visiting) {
     frame.indicators.check_all();
     frame.page.arrived();
     add_missing_rows(app.tables, visiting);
+    if (!left.isEmpty() && left != frame.shown.client_id)
+        remind_of_unsaved_figures(app, left);
 }
 
 /// False when the move ran past an end, and stopped at the client there.
@@ -86,6 +83,11 @@ void show_banner(MainFrame& frame) {
     frame.shown.is_sample = is_sample_client(client);
 }
 
+void leave_client(MainFrame& frame) {
+    drop_added_rows(frame.app.tables);
+    frame.app.database.unlock_all();
+}
+
 void arrive(MainFrame& frame) {
     App& app = frame.app;
     if (app.state.edit_mode) {
@@ -93,24 +95,21 @@ void arrive(MainFrame& frame) {
         frame.indicators.check_all();
         return;
     }
-    if (shows_current_client(frame))
-        app.database.unlock_all();
-    else
-        leave_client(app);
+    leave_client(frame);
     if (!app.tables.auto_.has_row())
         app.tables.auto_.first();
     show_client(frame, false);
 }
 
 void visit(MainFrame& frame, RecordNumber client) {
-    leave_client(frame.app);
+    leave_client(frame);
     if (!frame.app.tables.auto_.go(client))
         frame.app.tables.auto_.first();
     show_client(frame, true);
 }
 
 void step(MainFrame& frame, Step direction) {
-    leave_client(frame.app);
+    leave_client(frame);
     const bool moved = move_and_lock(frame.app, direction);
     show_client(frame, true);
     if (!moved) {
@@ -163,8 +162,14 @@ void follow_other_screens(MainFrame& frame) {
     const bool from_tasks = app.state.whereami == "THINGSTODO";
     if (from_tasks)
         app.state.whereami = "DESKTOP";
-    if (app.state.edit_mode || !app.tables.is_open())
+    if (!app.tables.is_open())
         return;
+    if (app.state.edit_mode) {
+        // The typing and the lock are that client's, and Save and Cancel act on the current one.
+        if (!shows_current_client(frame))
+            app.tables.auto_.lookup("client_id", whole_key(auto_::client_id, frame.shown.client_id));
+        return;
+    }
     if (from_tasks && app.state.cur_rec_id != app.tables[auto_::client_id])
         go_to_client(app.tables.auto_, app.state.cur_rec_id);
     if (from_tasks || !shows_current_client(frame))

@@ -9,6 +9,8 @@ namespace ksw {
 /// set, banner, indicators, date snapshot and `auto2` row. It releases this user's locks. In edit mode the
 /// client cannot have changed, and only the display is brought up to date.
 void arrive(MainFrame& frame);
+/// Releases this user's locks, and drops the rows that were added but never typed into.
+void leave_client(MainFrame& frame);
 /// Arrives at that row, and also gives the client an empty defendant and an older case's claim number.
 void visit(MainFrame& frame, RecordNumber client);
 
@@ -19,7 +21,8 @@ void go_to_sample_client(MainFrame& frame);
 void find_client(MainFrame& frame);
 void offer_driver(MainFrame& frame);
 
-/// Arrives if another screen has moved `auto`, or a task screen has named a client to return to.
+/// Arrives if another screen has moved `auto`, or a task screen has named a client to return to. In
+/// edit mode it goes back to the client who is being edited.
 void follow_other_screens(MainFrame& frame);
 /// The banner line and its colour.
 void show_banner(MainFrame& frame);

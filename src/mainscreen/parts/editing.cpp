@@ -20,8 +20,7 @@ void set_add_mode(RunState& state, bool adding) {
 
 void start_new_client(MainFrame& frame) {
     App& app = frame.app;
-    revert_client(app.tables);
-    app.database.unlock_all();
+    leave_client(frame);
     append_new_client(app.tables, app.clock.now());
     if (!turn_off_controls_mainscr(app))
         return cancel(frame);
@@ -31,6 +30,7 @@ void start_new_client(MainFrame& frame) {
     app.state.comboname_display.clear();
     app.state.snapshot = new_client_snapshot();
     frame.shown = {.client_id = app.tables[auto_::client_id]};
+    frame.unsaved_figures.clear();
     frame.automatic_case_number = app.tables[auto_::casenum];
     frame.page.arrived();
     frame.show_client_tab(client_tab::personal);
@@ -57,6 +57,12 @@ void add_new_client(MainFrame& frame) {
         start_new_client(frame);
 }
 
+bool has_unsaved_figures(const MainFrame& frame) {
+    const tables::FieldNames pending = pending_case_fields(frame.app.tables);
+    return std::find_first_of(pending.begin(), pending.end(), frame.unsaved_figures.begin(),
+                              frame.unsaved_figures.end()) != pending.end();
+}
+
 void leave_edit_mode(MainFrame& frame) {
     turn_on_controls_mainscr(frame.app);
     frame.app.database.unlock_all();
@@ -65,12 +71,15 @@ void leave_edit_mode(MainFrame& frame) {
 }
 
 void cancel(MainFrame& frame) {
+    const bool with_figures = has_unsaved_figures(frame);
     revert_client(frame.app.tables);
     leave_edit_mode(frame);
     arrive(frame);
     frame.page.cancelled();
     // Even in the archive, where the button then explains why it will not add.
     frame.adding_barred = false;
+    if (with_figures)
+        notice(frame.app.ui, "The figures that were left unsaved in Money Matters have been cancelled too.");
 }
 
 } // namespace ksw

@@ -10,6 +10,8 @@ void add_new_client(MainFrame& frame);
 void save(MainFrame& frame);
 void cancel(MainFrame& frame);
 
+/// Whether Save or Cancel would take along what a money step has left pending in the client's rows.
+bool has_unsaved_figures(const MainFrame& frame);
 /// What Save and Cancel both do once nothing is pending.
 void leave_edit_mode(MainFrame& frame);
 

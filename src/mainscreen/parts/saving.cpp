@@ -9,6 +9,7 @@
 #include "platform/forms/messages.h"
 #include "shell/dialogs.h"
 #include "shell/edit_mode.h"
+#include "shell/unsaved_figures.h"
 #include "shell/watched_dates.h"
 
 namespace ksw {
@@ -76,7 +77,7 @@ bool finish_new_client(MainFrame& frame, SaveRequest request, const Saved& first
     if (!v_yes_no_3(app, "Is this new client a passenger in this case?"))
         return true;
     app.tables.set(auto_::posincar, "Passenger");
-    if (!done(app.ui, app.tables.auto_.commit()))
+    if (!done(app.ui, app.tables.auto_.commit_row()))
         return false;
     if (!v_yes_no_4(app, "Has the driver of this case already been entered as a primary client of yours?"))
         return true;
@@ -91,6 +92,7 @@ bool finish_new_client(MainFrame& frame, SaveRequest request, const Saved& first
 
 void offer_archive(MainFrame& frame) {
     App& app = frame.app;
+    const QString client_id = app.tables[auto_::client_id];
     const bool permitted = v_password_form(app);
     // The password was given for this alone.
     app.state.brief_pass = false;
@@ -99,10 +101,9 @@ void offer_archive(MainFrame& frame) {
     if (!ask(app.ui, "Are You Sure You Want To Archive Displayed Client?", "Archive A Client") ||
         !ask(app.ui,
              "This Is your LAST CHANCE! Are You Sure You Want To DELETE Displayed Client and send their "
-             "records "
-             "to the Archive Files?",
+             "records to the Archive Files?",
              "LAST CHANCE!!") ||
-        !done(app.ui, archive_client(app.database, app.tables[auto_::client_id])))
+        !may_lose_unsaved_figures(app, client_id) || !done(app.ui, archive_client(app.database, client_id)))
         return;
     tell(app.ui, "Client Has Been Deleted From Records!");
     app.tables.auto_.first();
@@ -121,6 +122,7 @@ void save(MainFrame& frame) {
                               .work_comp_case = app.state.is_work_comp_case,
                               .new_note = frame.page.edit.new_note,
                               .automatic_case_number = frame.automatic_case_number};
+    const bool with_figures = has_unsaved_figures(frame);
     const Saved saved = store(frame, request);
     if (!saved.outcome || (app.state.iaminaddmode && !finish_new_client(frame, request, saved)))
         return;
@@ -128,6 +130,8 @@ void save(MainFrame& frame) {
     leave_edit_mode(frame);
     show_banner(frame);
     frame.indicators.check_after_save();
+    if (with_figures)
+        notice(app.ui, "The figures that were left unsaved in Money Matters have been saved too.");
     if (std::exchange(app.state.shall_i_archive, false) && !app.tables.using_closed_dir()) {
         frame.form.refresh();
         offer_archive(frame);

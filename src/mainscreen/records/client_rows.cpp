@@ -13,12 +13,53 @@ namespace ksw {
 
 using tables::Cursor;
 
-std::vector<Cursor*> case_cursors(SharedTables& tables) {
-    std::vector cursors{&tables.auto_,    &tables.auto2, &tables.defends,    &tables.clidocs,
-                        &tables.comments, &tables.pass,  &tables.docs_4_pass};
+namespace {
+
+/// No money step writes into these, so whatever is pending there is the current client's.
+std::vector<Cursor*> unshared_cursors(SharedTables& tables) {
+    std::vector cursors{&tables.defends, &tables.clidocs, &tables.comments, &tables.docs_4_pass};
     if (tables.sr1)
         cursors.push_back(&*tables.sr1);
     return cursors;
+}
+
+/// The current client's pending rows of `pass`.
+std::vector<RecordNumber> changed_people(const SharedTables& tables) {
+    std::vector<RecordNumber> people = tables.pass.changed_rows();
+    std::erase_if(people, [&tables](RecordNumber record) {
+        Cursor person = tables.pass.mirror();
+        return record > 0 && record != tables.pass.record_number() &&
+               !(person.go(record) && person[auto_::client_id] == tables[auto_::client_id]);
+    });
+    return people;
+}
+
+} // namespace
+
+std::vector<Cursor*> case_cursors(SharedTables& tables) {
+    std::vector<Cursor*> cursors = unshared_cursors(tables);
+    cursors.insert(cursors.begin(), {&tables.auto_, &tables.auto2, &tables.pass});
+    return cursors;
+}
+
+std::vector<tables::Changes> changes_of_client(SharedTables& tables) {
+    std::vector changes{tables::Changes::row(tables.auto_), tables::Changes::row(tables.auto2)};
+    for (const RecordNumber person : changed_people(tables))
+        changes.emplace_back(tables.pass).record = person;
+    for (Cursor* rows : unshared_cursors(tables))
+        changes.emplace_back(*rows);
+    return changes;
+}
+
+tables::FieldNames pending_case_fields(const SharedTables& tables) {
+    tables::FieldNames names;
+    for (const Cursor* row : {&tables.auto_, &tables.auto2, &tables.pass}) {
+        if (row->record_number() <= 0)
+            continue;
+        for (const std::string& field : row->changed_fields())
+            names.push_back(row->table_name() + '.' + field);
+    }
+    return names;
 }
 
 bool go_to_client(Cursor& clients, const QString& client_id) {
@@ -73,18 +114,33 @@ void append_new_client(SharedTables& tables, const QDateTime& now) {
     tables.auto_.sync_children();
 }
 
-bool revert_client(SharedTables& tables) {
-    bool reverted = false;
-    for (Cursor* cursor : case_cursors(tables)) {
-        if (cursor->has_changes()) {
-            cursor->revert();
-            reverted = true;
+void revert_client(SharedTables& tables) {
+    const std::vector<RecordNumber> people = changed_people(tables);
+    tables.pass.revert_row();
+    for (const RecordNumber person : people) {
+        if (tables.pass.go(person))
+            tables.pass.revert_row();
+    }
+    for (Cursor* rows : unshared_cursors(tables))
+        rows->revert();
+    tables.auto2.revert_row();
+    tables.auto_.revert_row();
+    // A child may have stood on a row that was only appended.
+    tables.auto_.sync_children();
+}
+
+void drop_added_rows(SharedTables& tables) {
+    bool dropped = false;
+    for (Cursor* rows : {&tables.defends, &tables.clidocs, &tables.docs_4_pass, &tables.pass}) {
+        for (const RecordNumber record : rows->changed_rows()) {
+            if (record < 0 && rows->go(record)) {
+                rows->revert_row();
+                dropped = true;
+            }
         }
     }
-    // A child may have stood on a row that was only appended.
-    if (reverted)
+    if (dropped)
         tables.auto_.sync_children();
-    return reverted;
 }
 
 } // namespace ksw

@@ -9,6 +9,10 @@ namespace ksw {
 
 /// The cursors in which the main screen's changes wait for Save.
 std::vector<tables::Cursor*> case_cursors(SharedTables& tables);
+/// What is pending in them for the current client. The money steps may have left changes for others there.
+std::vector<tables::Changes> changes_of_client(SharedTables& tables);
+/// The fields that are pending in the rows that the money steps share with the main screen.
+tables::FieldNames pending_case_fields(const SharedTables& tables);
 
 /// To that client, if the cursor's view shows it. Otherwise past the last row.
 bool go_to_client(tables::Cursor& clients, const QString& client_id);
@@ -22,8 +26,9 @@ void copy_older_claim_number(SharedTables& tables);
 
 /// Appends a pending pair of rows with the next case number, and makes that client current.
 void append_new_client(SharedTables& tables, const QDateTime& now);
-/// Drops everything that is pending. After a client who was never stored there is no current row.
-/// True when anything was pending.
-bool revert_client(SharedTables& tables);
+/// Drops the `changes_of_client`. After a client who was never stored there is no current row.
+void revert_client(SharedTables& tables);
+/// Drops the defendants, witnesses and doctors that were added but never typed into.
+void drop_added_rows(SharedTables& tables);
 
 } // namespace ksw

@@ -116,9 +116,8 @@ Saved save_client(SharedTables& tables, const SaveRequest& request) {
             tasks.remove();
     }
 
-    std::vector<tables::Changes> changes{tasks};
-    for (Cursor* cursor : case_cursors(tables))
-        changes.emplace_back(*cursor);
+    std::vector<tables::Changes> changes = changes_of_client(tables);
+    changes.emplace_back(tasks);
     const tables::Outcome outcome = commit_with_entry(tables, changes, request.new_note);
     if (!outcome)
         return {outcome};
