@@ -3,7 +3,6 @@
 
 #include "data/schema/auto.h"
 #include "platform/forms/messages.h"
-#include "shell/watched_dates.h"
 
 namespace ksw {
 namespace {
@@ -28,16 +27,9 @@ void reread_client_rows(SharedTables& shared) {
 } // namespace
 
 tables::Outcome lock_current_client(App& app, int retries) {
-    const DateSnapshot shown = take_snapshot(app.tables);
     tables::Outcome locked = app.tables.auto_.lock_row(retries);
-    if (!locked)
-        return locked;
-    reread_client_rows(app.tables);
-    // A date that another user has saved meanwhile got its tasks then, and must not get them twice.
-    for (const WatchedDate& watched : watched_dates) {
-        if (const QDate stored = app.tables[watched.field]; stored != shown.*watched.snapshot)
-            app.state.snapshot.*watched.snapshot = stored;
-    }
+    if (locked)
+        reread_client_rows(app.tables);
     return locked;
 }
 

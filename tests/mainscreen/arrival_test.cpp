@@ -132,6 +132,15 @@ TEST_F(Arrival, CaseNumbersCountTheYearAndSkipWhatIsTaken) {
     office.change(baker, {{auto_::casenum, "10-0003a"}});
     EXPECT_EQ(next_case_number(tables, {2010, 3, 10}), "10-0004");
     EXPECT_EQ(next_case_number(tables, {2011, 1, 1}), "11-0001");
+    tables::Cursor busy_year = office.database.open(auto_::table);
+    for (int client = 0; client < 2100; ++client) {
+        busy_year.append();
+        busy_year.set(auto_::dateofinte, QDate(2011, 12, 31));
+    }
+    ASSERT_TRUE(busy_year.commit());
+    busy_year.remove();
+    ASSERT_TRUE(busy_year.commit());
+    EXPECT_EQ(next_case_number(tables, {2011, 1, 1}), "11-2100");
     for (const char* letter : {"B", "C", "D", "E"}) {
         EXPECT_EQ(passenger_case_number(tables, "10-0003"), QString("10-0003") + letter);
         office.add_client("Baker", letter, {{auto_::casenum, QString("10-0003") + letter}});

@@ -254,6 +254,11 @@ TEST_F(Archiving, TheRowsMoveAndFindsLargeButtonLeadsToThem) {
     EXPECT_FALSE(user.has("Text5"));
     settle_and_save(user);
     EXPECT_EQ(user.window_name(), "main_window");
+    user.open([](App& app) { ASSERT_TRUE(turn_off_controls_mainscr(app)); });
+    user.click("Cancel");
+    user.click("Add New Client");
+    user.answer("You Can Not ADD New Clients Into ARCHIVE DATA FILES.");
+    user.answer("To Switch Back To ACTIVE DATA");
 
     user.click("Find");
     user.click("Switch Back To ACTIVE DATA");

@@ -1,6 +1,8 @@
 // Two desks at work on one client.
 #include "data/schema/comments.h"
+#include "mainscreen/commands/client_changes.h"
 #include "mainscreen/main_road.h"
+#include "shell/screens.h"
 
 namespace ksw::testing {
 namespace {
@@ -20,6 +22,10 @@ TEST_F(TwoUsers, AChangeIsRefusedAndUndoneWhileTheOtherIsEditing) {
     EXPECT_FALSE(editing(dana));
     dana.click("OK to Edit?");
     dana.answer("being modified by another user");
+    dana.click("Items Received");
+    dana.answer("being modified by another user");
+    EXPECT_EQ(dana.window_name(), "v_items_received");
+    dana.click("Exit");
 
     ann.click("Save");
     change(dana, auto_::clicity, "Akron");
@@ -33,9 +39,32 @@ TEST_F(TwoUsers, ADateThatTheOtherSavedGetsItsTasksOnlyOnce) {
     change(ann, auto_::accdate, "06/02/2009");
     ann.click("Save");
     EXPECT_EQ(tasks(adams).size(), 6);
+    dana.click("Notes"); // Which reads the client again.
     change(dana, auto_::clicity, "Akron");
     dana.click("Save");
     EXPECT_EQ(tasks(adams).size(), 6);
+}
+
+TEST_F(TwoUsers, ADateThatWasStoredWithoutItsTasksGetsThemAtTheNextSave) {
+    ann.open([](App& app) { ASSERT_TRUE(app.tables.auto_.write(auto_::dateofinte, QDate(2010, 3, 9))); });
+    change(ann, auto_::clicity, "Akron");
+    ann.click("Save");
+    EXPECT_EQ(tasks(adams).size(), 3);
+}
+
+TEST_F(TwoUsers, AClientWhomTheOtherDeletedTakesNoTypingAndGetsNoNewRows) {
+    ann.open([](App& app) { ASSERT_TRUE(delete_current_client(app.tables)); });
+    dana.open([](App& app) {
+        app.tables.auto_.sync_children();
+        refresh_client_mainscr(app);
+    });
+    EXPECT_THAT(office.rows(auto2::table, adams), IsEmpty());
+    dana.click("Client Personal Info.");
+    dana.type(auto_::clicity, "X");
+    dana.answer("nother user");
+    EXPECT_FALSE(editing(dana));
+    EXPECT_EQ(current(dana), baker);
+    EXPECT_EQ(dana.text(auto_::clicity), "");
 }
 
 TEST_F(TwoUsers, AConflictStoresNothingAndKeepsEditMode) {

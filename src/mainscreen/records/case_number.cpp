@@ -3,17 +3,12 @@
 
 #include "data/schema/auto.h"
 #include "platform/fields/code_page.h"
+#include "platform/tables/batches.h"
 
 namespace ksw {
 namespace {
 
 constexpr int highest_running_number = 9999;
-
-std::int64_t interviews_in(const SharedTables& tables, int year) {
-    tables::Cursor clients = tables.open(auto_::table);
-    clients.set_filter([year](const Row& client) { return client[auto_::dateofinte].year() == year; });
-    return clients.count();
-}
 
 } // namespace
 
@@ -27,8 +22,8 @@ bool is_case_number_taken(const SharedTables& tables, const QString& number) {
 }
 
 QString next_case_number(const SharedTables& tables, QDate today) {
+    const std::int64_t count = count_in_year(tables.auto_, auto_::dateofinte.stored_name(), today.year());
     const auto lock = tables.database().lock_for_reading();
-    const std::int64_t count = interviews_in(tables, today.year());
     // Past 9999 the search goes on among the low numbers, rather than give a number twice.
     for (int step = 0; step < highest_running_number; ++step) {
         const int running_number = static_cast<int>((count + step) % highest_running_number) + 1;

@@ -3,6 +3,7 @@
 
 #include "calendar/tasks/ticklers.h"
 #include "clientpages/notebook.h"
+#include "clientpages/records/child_rows.h"
 #include "clientpages/statute.h"
 #include "data/client.h"
 #include "data/schema/notes.h"
@@ -63,18 +64,47 @@ bool renumber_if_taken(SharedTables& tables, const SaveRequest& request) {
     return true;
 }
 
-void store_statute_and_tasks(SharedTables& tables, Cursor& tasks, const SaveRequest& request) {
-    DateSnapshot before = request.before;
-    const bool anew = !request.superseded_tasks.empty();
-    if (!anew && tables.auto_.record_number() > 0)
-        before.global_statute = Date::decode(tables.auto_.stored_value(auto_::statute.stored_name()));
+QDate stored_date(const SharedTables& tables, const Date& field) {
+    return Date::decode(tables.cursor_of(field).stored_value(field.stored_name()));
+}
 
+void drop_tasks_on_file(const SharedTables& tables, Cursor& tasks) {
+    for (const RecordNumber record : tasks.changed_rows()) {
+        tasks.go(record);
+        Cursor on_file = tables.open(notes::table, "client_id");
+        on_file.set_range(rows_of_client(tables.auto_));
+        if (on_file.locate([&tasks](const Row& task) {
+                return task[notes::line] == tasks[notes::line] &&
+                       task[notes::notedate] == tasks[notes::notedate];
+            }))
+            tasks.revert_row();
+    }
+}
+
+/// A date that was stored since the snapshot has no tasks yet if it came from one of this user's other
+/// screens, but has them if it came from a colleague's Save.
+void append_owed_tasks(SharedTables& tables, Cursor& tasks, const SaveRequest& request) {
+    for (const WatchedDate& watched : watched_dates) {
+        if (watched.field != auto_::statute && tables[watched.field] == stored_date(tables, watched.field))
+            auto_trig_from_mainscr(tasks, {tables.auto_, tables.auto2}, watched.field,
+                                   request.before.*watched.snapshot, request.author);
+    }
+    drop_tasks_on_file(tables, tasks);
+}
+
+void store_statute_and_tasks(SharedTables& tables, Cursor& tasks, const SaveRequest& request) {
+    const bool anew = !request.superseded_tasks.empty();
+    const bool is_new = anew || tables.auto_.record_number() < 0;
     const TortDays days = read_tort_days(tables.ksw_start_dir());
-    if (store_statute(tables.auto_, tables.auto2, days, request.work_comp_case) || anew)
+    const bool statute_changed = store_statute(tables.auto_, tables.auto2, days, request.work_comp_case);
+    if (!is_new)
+        append_owed_tasks(tables, tasks, request);
+    if (statute_changed || anew)
         append_statute_task(tasks, tables.auto_, request.author);
-    for (const WatchedDate& watched : watched_dates)
-        auto_trig_from_mainscr(tasks, {tables.auto_, tables.auto2}, watched.field, before.*watched.snapshot,
-                               request.author);
+    for (const WatchedDate& watched : watched_dates) {
+        const QDate before = is_new ? request.before.*watched.snapshot : stored_date(tables, watched.field);
+        auto_trig_from_mainscr(tasks, {tables.auto_, tables.auto2}, watched.field, before, request.author);
+    }
 }
 
 } // namespace

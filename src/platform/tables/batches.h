@@ -13,4 +13,8 @@ using KeepGoing = std::function<bool(std::int64_t seen, std::int64_t total)>;
 bool visit_in_batches(Cursor& rows, const std::function<void(const Cursor&)>& visit,
                       const KeepGoing& keep_going = {});
 
+/// The stored rows of that cursor's table, whatever its view, whose date field lies in the year. It decodes
+/// nothing, so it costs little more than reading the file, and a damaged date is merely not counted.
+std::int64_t count_in_year(const Cursor& rows, std::string_view date_field, int year);
+
 } // namespace ksw::tables

@@ -23,7 +23,10 @@ public:
     }
     std::uint64_t size() override { return counted().size(); }
     void truncate(std::uint64_t size) override { counted().truncate(size); }
-    void sync() override { counted().sync(); }
+    void sync() override {
+        ++files_.syncs;
+        counted().sync();
+    }
     bool try_lock(tables::ByteRange range, tables::LockKind kind) override {
         return counted().try_lock(range, kind);
     }

@@ -20,6 +20,7 @@ public:
     void sync_folder(const Path& folder) override { counted().sync_folder(folder); }
 
     std::int64_t calls = 0;
+    std::int64_t syncs = 0; ///< Of files; they are among the calls too.
     bool disk_is_full = false;
     std::function<void()> before_write;
 
