@@ -29,7 +29,7 @@ Item page(App& app, const Item& left, const Item& right, const Items& buttons) {
     return Column{
         sheet_heading(app),
         separator(),
-        Columns{left, right},
+        Columns{left, right}.stretch(),
         separator(),
         label("Note:  Changes in this module take effect immediately.  There is no SAVE button.  Review "
               "data carefully.")
@@ -64,7 +64,9 @@ private:
             return;
         const QScopedValueRollback turned(on_second_page_, true);
         bool getoutoffinal = false;
-        Screen second(app_.ui, sheet_window("v_final2"), scope());
+        Window over_first = sheet_window("v_final2");
+        over_first.size = first_.size();
+        Screen second(app_.ui, over_first, scope());
         close_when_idle(app_, second);
         const auto exit = [&] {
             getoutoffinal = true;

@@ -51,15 +51,14 @@ void v_offers(App& app) {
         return;
     app.tables.auto_.refresh();
     StepScreen screen(app, {"v_offers", "Demands/Counter Offers"}, {app.tables.auto_, negotiation_fields()});
-    // Whole dollars only: cents can be entered on the client's settlement tab.
     const Box settlement =
         text(auto_::settleamt).mask("##########").width(12).called("Settlement $").on_leave([&app] {
             return accepts_settlement(app);
         });
     screen.run(Column{
         numbered_rows({"Date(s)", "Demand(s)       Counter Offer(s)"}, auto_::offer.size(), round_of_offers),
-        separator(),
-        Fields{{"Settlement Date", date(auto_::settledate)}, {"Settlement $", "$", settlement}}});
+        separator(), Fields{{"Settlement Date", date(auto_::settledate)}, {"Settlement $", settlement}},
+        note("Whole dollars only. Cents go on the client's tab 14.")});
 }
 
 void demands_and_offers(App& app) {

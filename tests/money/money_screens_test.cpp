@@ -136,6 +136,13 @@ TEST_F(Money, WhatExitLeftPendingOutlastsOtherScreens) {
     EXPECT_TRUE(user.enabled("Save"));
 }
 
+TEST_F(Money, StepThreeStopsAtADecimalPoint) {
+    user.open(v_offers);
+    user.type("Settlement $", "21000.50");
+    user.answer("only a whole number");
+    EXPECT_EQ(user.text("Settlement $"), "21000");
+}
+
 TEST_F(Money, StepThreeLeavesTheCentsOfASettlementAlone) {
     office.change(id, {{auto_::settleamt, "25000000.75"}});
     user.open(v_offers);

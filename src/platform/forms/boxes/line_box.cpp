@@ -8,6 +8,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/theme.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -112,6 +113,14 @@ protected:
         if (options().upper || options().mask.startsWith('!'))
             text = upper(text);
         return fit_to_limit(text, caret, most(), Text::decode(value()).size());
+    }
+
+    /// The mask would skip the point in silence, and so make 2100050 of 21000.50.
+    bool handle_key(QKeyEvent& event) override {
+        if (event.text() != "." || !options().mask.startsWith('#') || edit_.inputMask().isEmpty())
+            return LineBox::handle_key(event);
+        form().ui().run([this] { tell(form().ui(), "This box takes only a whole number.", Icon::warning); });
+        return true;
     }
 
     bool is_retyped() const override { return options().secret; }
