@@ -32,7 +32,7 @@ TEST_F(Setup, ANewUserLogsInAndMeetsEachRightAtBothLevels) {
     open_users();
     boss.click("Add");
     boss.answer("Go to last (empty) row");
-    boss.enter("Users Initials", "nf");
+    boss.keys("nf");
     boss.enter("User / Job Description", "Nora Fenwick/Clerk");
     boss.enter("To Enter Prog.", "qzxwv");
     boss.enter("To Delete Client", "y");

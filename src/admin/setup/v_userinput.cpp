@@ -124,7 +124,8 @@ private:
         const QString rec_id = new_key(app_.database, usesys::rec_id, app_.clock.now());
         users_.append();
         users_.set(usesys::rec_id, rec_id);
-        store();
+        if (store())
+            screen_.focus(usesys::users_init);
     }
 
     void remove() {

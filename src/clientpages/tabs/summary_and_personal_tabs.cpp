@@ -118,13 +118,14 @@ Box social_security_box() {
 Page personal_tab(CasePage& page) {
     App& app = page.app;
     RunState& state = app.state;
-    const auto required = [&state] {
+    const Condition adding = [&state] { return state.iaminaddmode; };
+    const auto required = [&adding] {
         return label(" Required ")
             .bold()
             .size(11)
             .color(Qt::white)
             .background(colors::alert)
-            .visible_when([&state] { return state.iaminaddmode; });
+            .visible_when(adding);
     };
     const Action interview_dated = clearing(state.intview_date_mandatory);
     const Fields intake{
@@ -148,10 +149,12 @@ Page personal_tab(CasePage& page) {
                                .stays_when_full()
                                .on_change(clearing(state.intview_by_mandatory))
                                .then(auto_::clilname)}};
+    const Item all_required =
+        note("Save needs every box from Case Number down.").centered().visible_when(adding);
     return titled("Client Personal Information", {index_printer(app)},
                   Columns{fields_of({name_and_address_lines(page, client_titles()),
                                      {{"Email", text(auto2::preparedby)}}}),
-                          intake});
+                          Column{intake, all_required}});
 }
 
 } // namespace ksw

@@ -123,9 +123,9 @@ Item data_drive_notice(MainFrame& frame) {
                            "Logging Onto An Incorrect Data Source.")
                           .on_double_click(hide),
                       note("This message will disappear in about 15 seconds.").on_double_click(hide)};
-    return floating(
-               Line{picture(":/pictures/hard_disk.svg", {44, 44}).on_click(hide).named("data_drive_picture"),
-                    gap(2), sized(stacked(lines), 610)})
+    const Item disk =
+        picture(":/pictures/hard_disk.svg", {44, 44}).on_click(hide).named("data_drive_picture");
+    return Column{floating(Line{disk, gap(2), sized(stacked(lines), 610)}), gap(0)}
         .named("data_drive_notice")
         .visible_when([&frame] { return frame.panels.data_drive; });
 }

@@ -3,6 +3,8 @@
 #include "platform/forms/boxes/bound_control.h"
 #include "platform/forms/form.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 
 namespace ksw::forms {
@@ -98,6 +100,9 @@ void Form::focus_first() {
     for (Control* control : controls_) {
         if (control->is_tab_stop() && control->can_enter()) {
             control->widget().setFocus(Qt::TabFocusReason);
+            // Qt selects the text, as Tab does, only in a window that is active already.
+            if (auto* box = qobject_cast<QLineEdit*>(&control->widget()); box && box->inputMask().isEmpty())
+                box->selectAll();
             return;
         }
     }

@@ -65,7 +65,9 @@ void Screen::size_and_place(const QWidget* below) {
             part->layout()->invalidate();
     }
     layout()->activate();
-    QSize size = window_.size.isValid() ? window_.size.expandedTo(minimumSizeHint()) : sizeHint();
+    const QRect desktop = (below ? below->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    QSize size = window_.size.isValid() ? window_.size : sizeHint();
+    size = size.boundedTo(desktop.size()).expandedTo(minimumSizeHint());
     if (layout()->hasHeightForWidth()) {
         const int needed = layout()->totalMinimumHeightForWidth(size.width());
         size.setHeight(window_.size.isValid() ? std::max(window_.size.height(), needed)
@@ -73,7 +75,6 @@ void Screen::size_and_place(const QWidget* below) {
     }
     resize(size);
 
-    const QRect desktop = (below ? below->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const QPoint centre = below && below->isVisible() ? below->geometry().center() : desktop.center();
     // `move` places the frame, which this window has not got yet; it will be like that of the one below.
     const int title = below && window_.frame != Frame::none ? below->geometry().top() - below->y() : 0;

@@ -52,6 +52,14 @@ void Ui::hot_key(QKeyCombination key, std::function<void(Form&)> action) {
 
 bool Ui::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    // A window manager hands the keyboard to whatever is clicked, even a window that a dialog blocks.
+    if (type == QEvent::WindowActivate && watched == QApplication::activeWindow() &&
+        !modal_windows_.empty()) {
+        const QWidget* active = QApplication::activeWindow();
+        if (QWidget* dialog = modal_windows_.back();
+            dialog->isVisible() && owns(active) && !in_reach(*active))
+            dialog->activateWindow();
+    }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::MouseButtonPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -25,6 +25,27 @@ protected:
     int page = 1;
 };
 
+TEST_F(Focus, TypingReplacesWhatTheFirstBoxOffers) {
+    row.set(person::name, "Ann");
+    open(text(person::name));
+    user.keys("Bo");
+    EXPECT_EQ(row[person::name], "Bo");
+}
+
+TEST_F(Focus, EnterNeverReachesAButtonThatTabSkips) {
+    open(Column{icon_button("help", "Help", logs("help")), button("Next", logs("next")).no_tab()});
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(log, QStringList());
+}
+
+TEST_F(Focus, ADialogTakesTheKeyboardBackFromTheWindowThatItBlocks) {
+    open(button("Ask", [this] { tell(user.ui(), "Listen"); }));
+    user.click("Ask");
+    user.perform([this] { screen->activateWindow(); });
+    EXPECT_EQ(QApplication::activeWindow(), user.window());
+    user.answer("Listen");
+}
+
 TEST_F(Focus, ALeaveHandlerRunsBeforeAnyWayOutAndCanVetoIt) {
     const auto check = [this] {
         log << "leave";

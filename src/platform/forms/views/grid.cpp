@@ -3,6 +3,8 @@
 
 #include "platform/fields/display.h"
 #include "platform/forms/control.h"
+#include "platform/forms/labels.h"
+#include "platform/forms/layout.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/views/cell_editors.h"
 #include "platform/forms/views/line_table.h"
@@ -203,6 +205,9 @@ QWidget* build_grid(Form& form, const GridOptions& options) {
     for (const GridColumn& column : options.columns)
         headings.push_back({column.caption, column.characters});
     auto* table = new LineTable(headings, options.lines);
+    for (int index = 0; index < table->columnCount(); ++index)
+        table->horizontalHeaderItem(index)->setTextAlignment(options.columns[index].alignment |
+                                                             Qt::AlignVCenter);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setAutoScroll(false);
     auto* bar = new QScrollBar;
@@ -260,10 +265,11 @@ Grid::Grid(tables::Cursor& cursor, std::vector<GridColumn> columns)
 bool pick_row(Ui& ui, const Window& window, tables::Cursor& cursor, std::vector<GridColumn> columns) {
     Screen screen(ui, window);
     bool chosen = false;
-    screen.run(Grid(cursor, std::move(columns)).lines(window.size.isValid() ? 3 : 14).on_choose([&] {
+    const Item grid = Grid(cursor, std::move(columns)).lines(window.size.isValid() ? 3 : 14).on_choose([&] {
         chosen = true;
         screen.close();
-    }));
+    });
+    screen.run(Column{grid, note("Double-click a line, or press Enter, to choose it.").centered()});
     return chosen;
 }
 
