@@ -47,8 +47,11 @@ bool turn_off_controls_mainscr(App& app) {
                     "Corner of Screen.");
         return false;
     }
-    if (!forms::done(app.ui, locked))
+    if (!locked) {
+        forms::tell(app.ui, "Another user has deleted or archived this client, who can no longer be changed.",
+                    forms::Icon::stop, "Status");
         return false;
+    }
     app.state.edit_mode = true;
     return true;
 }

@@ -70,6 +70,8 @@ QString Bookmarks::mark_current_client() {
 }
 
 void Bookmarks::set_pin() {
+    if (!frame_.app.tables.auto_.has_row())
+        return tell_status(frame_.app, "There is no client to bookmark.");
     const QString name = mark_current_client();
     frame_.panels.bookmarks = false;
     write_bookmarks(frame_.app.workstation.bookmark_folder(), bookmarkarray_);

@@ -38,6 +38,11 @@ bool takes_text(const QWidget& widget) {
     return is<QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QAbstractSpinBox>(widget);
 }
 
+QWidget& surface_of(QWidget& control) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(&control);
+    return area ? *area->viewport() : control;
+}
+
 QString name_of(const QWidget& widget) {
     const QString caption = is<QAbstractButton>(widget) ? widget.property("text").toString() : QString();
     for (QString name : {widget.property(forms::property::field).toString(), caption, widget.accessibleName(),
@@ -52,10 +57,14 @@ QString name_of(const QWidget& widget) {
 int appeal_of(const QWidget& widget) {
     static const QRegularExpression way_out("^(exit|cancel|close|done|quit|no|return)\\b",
                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression way_on("^(save|yes|submit|proceed)\\b",
+                                           QRegularExpression::CaseInsensitiveOption);
     if (!widget.isEnabled() || widget.size().isEmpty())
         return 0;
     if (is<QAbstractButton>(widget))
-        return way_out.match(name_of(widget)).hasMatch() ? 30 : 120;
+        return way_out.match(name_of(widget)).hasMatch()  ? 30
+               : way_on.match(name_of(widget)).hasMatch() ? 400
+                                                          : 120;
     if (takes_text(widget))
         return 60;
     if (is<QAbstractItemView, QTabBar>(widget))
@@ -214,6 +223,8 @@ QWidget* CarelessUser::some_control() {
 
 void CarelessUser::work(QWidget& control) {
     const QPointer<QWidget> worked = &control;
+    if (dice_.one_in(20))
+        return roll_wheel(control);
     const bool twice = dice_.one_in(is<QAbstractItemView, QLabel>(control) ? 3 : 15);
     announce((twice ? "double-click " : "click ") + name_of(control));
     click_somewhere(control, twice ? 2 : 1);
@@ -226,14 +237,13 @@ void CarelessUser::work(QWidget& control) {
 }
 
 void CarelessUser::click_somewhere(QWidget& control, int clicks) {
-    auto* area = qobject_cast<QAbstractScrollArea*>(&control);
-    QWidget* surface = area ? area->viewport() : &control;
+    QWidget* surface = &surface_of(control);
     QPoint place(dice_.between(0, std::max(0, surface->width() - 1)),
                  dice_.between(0, std::max(0, surface->height() - 1)));
     if (is<QAbstractButton>(control))
         place = {std::min(6, control.width() / 2), control.height() / 2};
     // Most lists fill only their first lines.
-    if (area && dice_.one_in(2))
+    if (surface != &control && dice_.one_in(2))
         place.ry() %= 40;
     if (QWidget* part = surface->childAt(place); part && takes_text(control)) {
         place = part->mapFrom(surface, place);
@@ -241,6 +251,14 @@ void CarelessUser::click_somewhere(QWidget& control, int clicks) {
     }
     if (surface->isEnabled())
         mouse(*surface, place, clicks);
+}
+
+void CarelessUser::roll_wheel(QWidget& control) {
+    announce("roll the wheel over " + name_of(control));
+    perform([surface = &surface_of(control), turn = 120 * dice_.between(-9, 9)] {
+        QWheelEvent event({5, 5}, {5, 5}, {}, {0, turn}, {}, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(surface, &event);
+    });
 }
 
 void CarelessUser::type_something() {

@@ -35,6 +35,7 @@ private:
     QWidget* some_control();
     void work(QWidget& control);
     void click_somewhere(QWidget& control, int clicks = 1);
+    void roll_wheel(QWidget& control);
     void type_something();
     void press_some_key();
     void let_time_pass();
