@@ -61,7 +61,7 @@ protected:
         if (Control::eventFilter(watched, event))
             return true;
         const bool twice = event->type() == QEvent::MouseButtonDblClick;
-        if (watched != table_.viewport() || (!twice && event->type() != QEvent::MouseButtonPress))
+        if ((!twice && event->type() != QEvent::MouseButtonPress) || watched != table_.viewport())
             return event->type() == QEvent::MouseMove && watched == table_.viewport();
         const int line = table_.rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
         if (line >= 0 && twice && line == *options_.current - 1)

@@ -89,8 +89,9 @@ protected:
         }
         if (event->type() == QEvent::KeyPress && editors_.current_column() >= 0)
             return move_from_cell(*static_cast<QKeyEvent*>(event));
+        // The kind of event is asked first: some still arrive when the table is half destroyed.
         const bool pressed = event->type() == QEvent::MouseButtonPress;
-        if (watched == table_.viewport() && (pressed || event->type() == QEvent::MouseButtonDblClick)) {
+        if ((pressed || event->type() == QEvent::MouseButtonDblClick) && watched == table_.viewport()) {
             const QPoint place = static_cast<QMouseEvent*>(event)->position().toPoint();
             const int line = table_.rowAt(place.y());
             // Read first: leaving a cell can put the lines into another order.
@@ -106,8 +107,8 @@ protected:
         }
         if (Control::eventFilter(watched, event))
             return true;
-        return watched == table_.viewport() &&
-               (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease);
+        return (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease) &&
+               watched == table_.viewport();
     }
 
 private:
