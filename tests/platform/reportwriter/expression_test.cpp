@@ -34,6 +34,16 @@ TEST_F(Expressions, GiveTheirValues) {
         EXPECT_EQ(printed('{' + QByteArray(expression) + '}'), value) << expression;
 }
 
+TEST_F(Expressions, AnUnansweredQuestionPrintsAsNothing) {
+    static constexpr Flag insured{"car", "insured"};
+    Record car{tables::Structure({insured.spec()})};
+    context.tables.emplace("car", &car);
+    const QByteArray answers = "({car.insured}:{yesno(car.insured)}:{if(car.insured, 'y', 'n')})";
+    EXPECT_EQ(printed(answers), "(::n)");
+    car.set(insured, false);
+    EXPECT_EQ(printed(answers), "(No:No:n)");
+}
+
 TEST_F(Expressions, ABadOneNamesTheLayoutTheLineAndTheFault) {
     context.rows = Rows::current(order);
     context.tables.emplace("copy", &order);

@@ -65,6 +65,10 @@ QString Evaluator::evaluate_text(const Expression& expression) {
         return to_text((*meaning.variable)());
     if (meaning.field->type == FieldType::number)
         return display_text(*meaning.row, field_from({}, *meaning.field));
+    // A question that nobody has answered must not print as "No".
+    if (meaning.field->type == FieldType::logical &&
+        !std::holds_alternative<bool>(meaning.row->value(meaning.field->name)))
+        return {};
     return to_text(read_field(*meaning.row, *meaning.field));
 }
 

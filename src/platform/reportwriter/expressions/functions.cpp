@@ -92,7 +92,8 @@ std::vector<Function> make_built_in_functions() {
         {"empty(value)", Kind::flag, "Whether nothing is entered", [](C c) { return is_empty(c.values[0]); }},
         {"box(test)", text, "A box, ticked for a yes",
          [](C c) { return QString(is_yes(c.values[0]) ? "☒" : "☐"); }},
-        {"yesno(test)", text, "Yes or No", [](C c) { return to_text(is_yes(c.values[0])); }},
+        {"yesno(text)", text, "Yes or No for a Y/N answer, and nothing for none",
+         [](C c) { return is_empty(c.values[0]) ? QString() : to_text(is_yes(c.values[0])); }},
 
         {"join(text, text...)", text, "The texts that are not empty, with the first between them",
          [](C c) { return joined(c, 1, c.text(0)); }},
