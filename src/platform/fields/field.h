@@ -22,11 +22,11 @@ using tables::Row;
 class FieldName {
 public:
     constexpr FieldName() = default;
-    constexpr FieldName(std::string_view text) { // NOLINT(google-explicit-constructor)
+    constexpr FieldName(std::string_view text) {
         for (const char letter : text)
             letters_.at(size_++) = letter;
     }
-    constexpr FieldName(const char* text) : FieldName(std::string_view(text)) {} // NOLINT
+    constexpr FieldName(const char* text) : FieldName(std::string_view(text)) {}
 
     constexpr std::string_view view() const { return {letters_.data(), size_}; }
 

@@ -16,14 +16,12 @@ namespace ksw::forms {
 
 /// What a box is bound to. A variable must outlive the form.
 struct Binding {
-    // NOLINTBEGIN(google-explicit-constructor)
     Binding(const Field& bound) : field(bound) {}
     Binding(QString& variable, int width = 254);
     Binding(QDate& variable);
     Binding(Decimal& variable);
     Binding(int& variable);
     Binding(bool& variable);
-    // NOLINTEND(google-explicit-constructor)
 
     Field field; ///< For a variable, only its type and width.
     std::function<tables::Value()> read;
@@ -32,13 +30,11 @@ struct Binding {
 
 /// The entries of a list: fixed, or asked for each time that the box is entered.
 struct Choices {
-    // NOLINTBEGIN(google-explicit-constructor)
     Choices() = default;
     Choices(std::initializer_list<QString> entries) : Choices(QStringList(entries)) {}
     Choices(QStringList entries);
     template <class F, class = std::enable_if_t<std::is_invocable_r_v<QStringList, const F&>>>
     Choices(F source) : list(std::move(source)) {}
-    // NOLINTEND(google-explicit-constructor)
 
     std::function<QStringList()> list;
 };

@@ -16,7 +16,7 @@ public:
     Check() = default;
     template <class F, class Result = std::invoke_result_t<F&>,
               class = std::enable_if_t<!std::is_same_v<F, Check>>>
-    Check(F handler) { // NOLINT(google-explicit-constructor)
+    Check(F handler) {
         if constexpr (std::is_void_v<Result>)
             handler_ = [handler]() mutable { return handler(), true; };
         else

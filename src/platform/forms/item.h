@@ -20,8 +20,8 @@ public:
     /// Nothing: an empty place in a line or a matrix.
     Item() = default;
     /// A plain caption.
-    Item(const char* caption);    // NOLINT(google-explicit-constructor)
-    Item(const QString& caption); // NOLINT(google-explicit-constructor)
+    Item(const char* caption);
+    Item(const QString& caption);
 
     explicit operator bool() const { return settings_ != nullptr; }
     /// The text of a plain caption; empty for anything else.

@@ -12,10 +12,10 @@ namespace ksw::forms {
 class Caption {
 public:
     Caption() = default;
-    Caption(const char* text) : fixed_(QString::fromUtf8(text)) {} // NOLINT(google-explicit-constructor)
-    Caption(QString text) : fixed_(std::move(text)) {}             // NOLINT(google-explicit-constructor)
+    Caption(const char* text) : fixed_(QString::fromUtf8(text)) {}
+    Caption(QString text) : fixed_(std::move(text)) {}
     template <class F, class = std::enable_if_t<std::is_invocable_v<const F&> && !std::is_same_v<F, Caption>>>
-    Caption(F source) : source_(std::move(source)) {} // NOLINT(google-explicit-constructor)
+    Caption(F source) : source_(std::move(source)) {}
 
     bool changes() const { return source_ != nullptr; }
     QString operator()() const { return source_ ? source_() : fixed_; }

@@ -14,7 +14,7 @@ enum class Access { shared, exclusive, read_only };
 
 /// What a commit takes from one cursor: everything pending, one row, or some fields of one row.
 struct Changes {
-    Changes(Cursor& from) : cursor(&from) {} // NOLINT(google-explicit-constructor)
+    Changes(Cursor& from) : cursor(&from) {}
     /// The cursor's current row; nothing when it has none.
     static Changes row(Cursor& from, FieldNames fields = {});
 

@@ -14,7 +14,7 @@ namespace ksw::tables {
 class Decimal {
 public:
     constexpr Decimal() = default;
-    constexpr Decimal(int whole) : units_(whole) {} // NOLINT(google-explicit-constructor)
+    constexpr Decimal(int whole) : units_(whole) {}
     Decimal(double) = delete;
 
     /// `scaled(1250, 2)` is 12.50.

@@ -25,11 +25,9 @@ class Fiber;
 
 /// A visible control: by caption, tool tip or object name (blanks and "&" aside), or by its field.
 struct Target {
-    // NOLINTBEGIN(google-explicit-constructor)
     Target(const char* text, int nth = 1) : name(text), number(nth) {}
     Target(QString text, int nth = 1) : name(std::move(text)), number(nth) {}
     Target(const Field& field, int nth = 1) : name(field.qualified_name()), number(nth) {}
-    // NOLINTEND(google-explicit-constructor)
 
     QString name;
     int number; ///< Which of several with that name, from 1.

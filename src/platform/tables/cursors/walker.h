@@ -19,8 +19,7 @@ struct Route {
 /// As a route, over keys that lie elsewhere: a step copies none.
 struct Stretch {
     Stretch(Tag* order, Entry from, Entry to) : tag(order), start(from), end(to) {}
-    Stretch(const Route& route) // NOLINT(google-explicit-constructor)
-        : Stretch(route.tag, route.start.entry(), route.end.entry()) {}
+    Stretch(const Route& route) : Stretch(route.tag, route.start.entry(), route.end.entry()) {}
 
     Tag* tag;
     Entry start;
