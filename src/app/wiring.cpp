@@ -6,8 +6,8 @@ namespace ksw {
 Wiring wire_everything() {
     Wiring wiring;
     for (const auto wire :
-         {wire_shell, wire_calendar, wire_correspondence, wire_money, wire_reports, wire_admin,
-          wire_clientpages, wire_parties, wire_mainscreen, wire_commands, wire_caseentry, wire_modules})
+         {wire_shell, wire_calendar, wire_correspondence, wire_money, wire_reports, wire_admin, wire_parties,
+          wire_mainscreen, wire_commands, wire_caseentry, wire_modules})
         wire(wiring);
     return wiring;
 }

@@ -21,7 +21,6 @@ void wire_correspondence(Wiring& wiring);
 void wire_money(Wiring& wiring);
 void wire_reports(Wiring& wiring);
 void wire_admin(Wiring& wiring);
-void wire_clientpages(Wiring& wiring);
 void wire_parties(Wiring& wiring);
 void wire_mainscreen(Wiring& wiring);
 void wire_commands(Wiring& wiring);

@@ -34,7 +34,6 @@ struct RunState {
 
     // Where the user is.
     QString whereami = "DESKTOP";
-    QString wherewasi;
     bool editing = false;    ///< A screen that greys part of the menu is open.
     bool sr1_active = false; ///< The SR1 form is open.
 

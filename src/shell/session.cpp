@@ -8,16 +8,15 @@
 namespace ksw {
 
 InModule::InModule(App& app, const QString& whereami, Menu menu)
-    : state_(app.state), whereami_(state_.whereami), wherewasi_(state_.wherewasi), editing_(state_.editing) {
+    : state_(app.state), wherewasi_(state_.whereami), editing_(state_.editing) {
     if (!whereami.isEmpty())
-        state_.wherewasi = std::exchange(state_.whereami, whereami);
+        state_.whereami = whereami;
     if (menu == Menu::greyed)
         state_.editing = true;
 }
 
 InModule::~InModule() {
-    state_.whereami = whereami_;
-    state_.wherewasi = wherewasi_;
+    state_.whereami = wherewasi_;
     state_.editing = editing_;
 }
 

@@ -6,7 +6,7 @@
 
 namespace ksw {
 
-/// Sets `whereami`, `wherewasi` and `editing` for as long as a screen is open, and gives them back.
+/// Sets `whereami` and `editing` for as long as a screen is open, and gives them back.
 class [[nodiscard]] InModule {
 public:
     enum class Menu { as_it_is, greyed };
@@ -19,7 +19,7 @@ public:
 
 private:
     RunState& state_;
-    QString whereami_, wherewasi_;
+    QString wherewasi_;
     bool editing_;
 };
 

@@ -47,7 +47,7 @@ struct BoxOptions {
     QString mask, caption;
     Choices choices;
     Row* row = nullptr;
-    int characters = 0, lines = 4, limit = 0;
+    int characters = 0, lines = 4;
     bool upper = false, secret = false, read_only = false, display_only = false, tab_stop = true,
          stays_when_full = false, fixed_pitch = false;
     Condition read_only_when;
@@ -67,8 +67,6 @@ public:
     /// is a literal and is stored. For an amount: digits and the decimal point, as in "99999.99".
     Box& mask(QString mask) { return with(&BoxOptions::mask, std::move(mask)); }
     Box& upper() { return with(&BoxOptions::upper, true); }
-    /// Takes fewer characters than the field holds.
-    Box& limit(int characters) { return with(&BoxOptions::limit, characters); }
     /// As wide as that many characters, instead of what the field's width suggests.
     Box& width(int characters) { return with(&BoxOptions::characters, characters); }
     /// The least height of a memo.

@@ -42,7 +42,6 @@ public:
 struct RadioOptions {
     int* current;
     QStringList captions;
-    bool across = false;
     Action on_pick;
 };
 
@@ -50,7 +49,6 @@ class Radio : public Configured<Radio, RadioOptions> {
 public:
     Radio(int& current, QStringList captions);
 
-    Radio& across() { return with(&RadioOptions::across, true); }
     /// Also when the chosen button is chosen again.
     Radio& on_pick(Action handler) { return with(&RadioOptions::on_pick, std::move(handler)); }
 };

@@ -6,8 +6,6 @@
 #include "platform/forms/item.h"
 #include "platform/tables/cursor.h"
 
-#include <QColor>
-
 #include <optional>
 
 namespace ksw::forms {
@@ -43,8 +41,6 @@ struct GridOptions {
     int lines = 5;
     std::function<tables::KeyRange()> range;
     tables::Filter filter;
-    std::function<QColor(const Row&)> color;
-    Check before_move;
     Action on_move, on_choose, on_edit;
     std::function<QString(const Row&)> sort_key;
     std::shared_ptr<const std::vector<RecordNumber>> records;
@@ -72,9 +68,6 @@ public:
     Grid& only(std::vector<RecordNumber> records) {
         return with(&GridOptions::records, std::make_shared<std::vector<RecordNumber>>(std::move(records)));
     }
-    /// The background of a line; invalid for the usual one.
-    Grid& color(std::function<QColor(const Row&)> of) { return with(&GridOptions::color, std::move(of)); }
-    Grid& before_move(Check handler) { return with(&GridOptions::before_move, std::move(handler)); }
     /// After the user has moved the cursor to a line.
     Grid& on_move(Action handler) { return with(&GridOptions::on_move, std::move(handler)); }
     /// After each change that the user types into a cell.

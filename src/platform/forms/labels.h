@@ -74,9 +74,6 @@ public:
     Picture(Caption file, QSize size);
 
     Picture& on_click(Action action) { return options_->clicks.click = std::move(action), *this; }
-    Picture& on_double_click(Action action) {
-        return options_->clicks.double_click = std::move(action), *this;
-    }
 };
 
 /// A picture file, or ":/pictures/name.svg", fitted into at least that size; `stretch` lets it grow. An

@@ -139,7 +139,6 @@ public:
     // past its last row. Either cursor may be moved from or destroyed first.
 
     void relate(Cursor& child, std::string_view field);
-    void unrelate(Cursor& child);
     /// Positions the children again, as a move would.
     void sync_children();
 
@@ -204,14 +203,10 @@ public:
     CursorGuard(const CursorGuard&) = delete;
     CursorGuard& operator=(const CursorGuard&) = delete;
 
-    /// Gives back the view only, and leaves the cursor on the row that it has then.
-    void keep_row() { keep_row_ = true; }
-
 private:
     CursorState& cursor_;
     View view_;
     std::vector<std::pair<CursorState*, RecordNumber>> rows_;
-    bool keep_row_ = false;
 };
 
 } // namespace ksw::tables

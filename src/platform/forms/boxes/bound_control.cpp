@@ -87,8 +87,6 @@ bool BoundControl::is_read_only() const {
 }
 
 int BoundControl::limit() const {
-    if (options_.limit > 0)
-        return options_.limit;
     const bool unbounded =
         options_.binding.field.type == FieldType::memo || (is_variable() && options_.kind == BoxKind::memo);
     return unbounded ? 0 : options_.binding.field.width;

@@ -97,9 +97,9 @@ QWidget* build_list(Form& form, const ListOptions& options) {
 
 QWidget* build_radio(Form& form, const RadioOptions& options) {
     auto* outer = new QWidget;
-    auto* layout = new QBoxLayout(options.across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, outer);
+    auto* layout = new QVBoxLayout(outer);
     layout->setContentsMargins({});
-    layout->setSpacing(options.across ? 12 : 3);
+    layout->setSpacing(3);
     layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     for (int number = 1; number <= options.captions.size(); ++number) {
         auto* button = new QRadioButton(options.captions[number - 1]);

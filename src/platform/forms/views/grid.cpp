@@ -123,9 +123,7 @@ private:
     bool move_to(const std::function<RecordNumber()>& target) {
         form().ui().run([&] {
             const RecordNumber record = target();
-            if (record == 0 || !options_.before_move())
-                return;
-            if (options_.cursor->go(record) && options_.on_move)
+            if (record != 0 && options_.cursor->go(record) && options_.on_move)
                 options_.on_move();
         });
         return true;
@@ -171,8 +169,6 @@ private:
                 cell.setTextAlignment(column.alignment | Qt::AlignVCenter);
                 if (column.check_box)
                     cell.setCheckState(text == "Y" ? Qt::Checked : Qt::Unchecked);
-                if (lines[line].color.isValid())
-                    cell.setBackground(lines[line].color);
             }
         }
         if (!bar_.isSliderDown()) {

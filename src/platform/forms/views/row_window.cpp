@@ -33,7 +33,7 @@ bool RowWindow::shows(RecordNumber record) const {
 
 void RowWindow::read_from(ListedRows& viewer) {
     const auto read_line = [&] {
-        Line line{viewer.record_number(), {}, options_.color ? options_.color(viewer.row()) : QColor()};
+        Line line{viewer.record_number(), {}};
         for (const GridColumn& column : options_.columns)
             line.cells << column.text(viewer.row());
         return line;

@@ -13,7 +13,6 @@ public:
     struct Line {
         RecordNumber record;
         QStringList cells;
-        QColor color;
     };
 
     explicit RowWindow(const GridOptions& options) : options_(options) {}

@@ -13,8 +13,6 @@ CursorGuard::CursorGuard(Cursor& cursor) : cursor_(CursorState::of(cursor)), vie
 CursorGuard::~CursorGuard() {
     try {
         cursor_.set_view(std::move(view_));
-        if (keep_row_)
-            return;
         const auto held = cursor_.hold();
         // The family as it is now, since a child may have been closed meanwhile.
         for (CursorState* member : cursor_.family()) {

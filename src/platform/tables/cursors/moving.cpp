@@ -198,10 +198,6 @@ void Cursor::relate(Cursor& child, std::string_view field) {
     state().relate(child.state(), structure().index_of(field));
 }
 
-void Cursor::unrelate(Cursor& child) {
-    state().unrelate(child.state());
-}
-
 void Cursor::sync_children() {
     const auto held = state().hold();
     state().sync_children();
