@@ -114,11 +114,10 @@ void delete_orphans(App& app, QStringList& shown) {
     const auto list = [&](const Row& task) {
         removed << listing_line(task, blanks(3) + "Record Removed from List");
     };
-    const auto remove = [&] {
-        Progress progress(app.ui, "Scanning the tasks...");
-        return remove_orphaned_tasks(app.tables, list, std::bind_front(&Progress::step, &progress));
+    const auto remove = [&](const tables::KeepGoing& keep_going) {
+        return remove_orphaned_tasks(app.tables, list, keep_going);
     };
-    if (!done(app.ui, remove()))
+    if (!done(app.ui, showing_progress(app.ui, "Scanning the tasks...", Progress::Cancel::no, remove)))
         return;
     shown = removed;
     tell(app.ui, QString("Number of Orphaned Records Deleted = %1").arg(removed.size(), 10));

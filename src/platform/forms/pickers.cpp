@@ -1,8 +1,6 @@
 // Qt's own pickers, shown through the kit so that the run can end under them.
 #include "platform/forms/pickers.h"
 
-#include "platform/forms/name_picker.h"
-
 #include <QColorDialog>
 #include <QFileDialog>
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/forms/ui.h"
+#include "platform/tables/batches.h"
 
 #include <QElapsedTimer>
 
@@ -28,5 +29,18 @@ private:
     QElapsedTimer since_shown_;
     std::unique_ptr<QProgressDialog> dialog_;
 };
+
+/// Gives what `job(keep_going)` gives. The window is gone by then, so the result can be reported at once.
+template <class Job>
+auto showing_progress(Ui& ui, const QString& text, Progress::Cancel cancel, Job job) {
+    Progress window(ui, text, cancel);
+    return job(tables::KeepGoing(std::bind_front(&Progress::step, &window)));
+}
+
+/// As above, with a Cancel button.
+template <class Job>
+auto showing_progress(Ui& ui, const QString& text, Job job) {
+    return showing_progress(ui, text, Progress::Cancel::allowed, std::move(job));
+}
 
 } // namespace ksw::forms

@@ -5,8 +5,8 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/scanner.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/progress.h"
 #include "reports/reports.h"
-#include "reports/search/showing_progress.h"
 #include "shell/dialogs.h"
 
 namespace ksw::reports {
@@ -48,7 +48,7 @@ void pick_scanner(App& app, const std::vector<desktop::Scanner>& scanners) {
 void choose_scanner(App& app) {
     bool waited = true;
     const auto scanners =
-        showing_progress(app.ui, "Looking for scanners...", [&](const KeepGoing& keep_going) {
+        showing_progress(app.ui, "Looking for scanners...", [&](const tables::KeepGoing& keep_going) {
             return desktop::find_scanners([&] { return waited = keep_going(0, 0); });
         });
     if (!scanners.empty())

@@ -1,9 +1,9 @@
 // The unlimited search: finds the client to whom a value in any field of the case tables belongs.
 #include "data/schema/auto.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/progress.h"
 #include "reports/reports.h"
 #include "reports/search/field_search.h"
-#include "reports/search/showing_progress.h"
 #include "shell/gates.h"
 #include "shell/screens.h"
 

@@ -1,8 +1,8 @@
 // The screen of the special request reports. The main screen stays usable beside it.
 #include "data/schema/shapes.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/progress.h"
 #include "reports/reports.h"
-#include "reports/search/showing_progress.h"
 #include "reports/search/special_requests.h"
 #include "shell/printing/printing.h"
 

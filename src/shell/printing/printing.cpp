@@ -30,8 +30,7 @@ LayoutStore layouts(const App& app) {
 /// Whether the job came to its end. If it failed, the user has been told.
 bool run_job(App& app, const QString& doing, const Job& job, const ExportOptions& options = {}) {
     try {
-        forms::Progress window(app.ui, doing, forms::Progress::Cancel::allowed);
-        job([&window](std::int64_t done, std::int64_t total) { return window.step(done, total); });
+        forms::showing_progress(app.ui, doing, job);
         return true;
     } catch (const Cancelled&) {
         return false;

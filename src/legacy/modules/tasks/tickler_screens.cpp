@@ -7,7 +7,7 @@
 #include "legacy/modules/tasks/reminder_code.h"
 #include "platform/fields/code_page.h"
 #include "platform/forms/kit.h"
-#include "platform/forms/name_picker.h"
+#include "platform/forms/pickers.h"
 #include "shell/dialogs.h"
 
 namespace ksw {
