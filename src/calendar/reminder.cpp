@@ -46,7 +46,7 @@ private:
             return;
         // Even when the carry-over fails, today's own tasks are worth showing.
         app_.ui.run(
-            [this] { std::ignore = done(app_.ui, carry_over_all_tasks(app_.database, app_.clock.today())); });
+            [this] { tell_if_refused(app_.ui, carry_over_all_tasks(app_.database, app_.clock.today())); });
         copy_todays_tasks();
         if (preview_open_tasks(app_.state.comp_user))
             return;

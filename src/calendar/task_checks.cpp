@@ -127,10 +127,9 @@ QWidget* column_heading(Form&) {
     auto* heading =
         new QLabel("Client Id                      Date                                     Description"
                    "                                               Client Name");
-    QFont font = heading->font();
+    QFont font = fixed_pitch(heading->font());
     font.setBold(true);
     // At this size the words stand over their columns in the listing.
-    font.setFamilies({"Liberation Mono", "Courier New"});
     font.setPixelSize(10);
     heading->setFont(font);
     heading->setIndent(4);

@@ -54,7 +54,7 @@ void v_items_received(App& app) {
                   {.name = "v_items_received", .title = "Items Received", .frame = Frame::no_close_box},
                   {rows_of(items)});
     const Condition changed = [&] { return items.has_changes(); };
-    const Action save = [&] { std::ignore = done(app.ui, items.commit()); };
+    const Action save = [&] { tell_if_refused(app.ui, items.commit()); };
     const Action cancel = [&] {
         items.revert();
         items.refresh();

@@ -26,7 +26,7 @@ Button add_button(CasePage& page, const QString& caption, const Field& first, Ac
 Button delete_button(CasePage& page, const QString& party, tables::Cursor& rows, std::vector<Field> blanked) {
     return button("Delete", [&ui = page.app.ui, party, &rows, blanked = std::move(blanked)] {
         if (ask(ui, "Are You Sure You Want To DELETE Displayed " + party + '?', "Delete A " + party))
-            std::ignore = done(ui, detach_row(rows, blanked));
+            tell_if_refused(ui, detach_row(rows, blanked));
     });
 }
 

@@ -8,8 +8,6 @@
 #include "shell/gates.h"
 #include "shell/session.h"
 
-#include <QScopeGuard>
-
 namespace ksw {
 
 using namespace forms;
@@ -124,7 +122,7 @@ private:
         const QString rec_id = new_key(app_.database, usesys::rec_id, app_.clock.now());
         users_.append();
         users_.set(usesys::rec_id, rec_id);
-        if (store())
+        if (commit_or_revert(app_.ui, users_))
             screen_.focus(usesys::users_init);
     }
 
@@ -139,13 +137,8 @@ private:
             !ask(app_.ui, "This Is your LAST CHANCE! " + question, "LAST CHANCE!!"))
             return;
         users_.remove();
-        if (store() && !users_.next())
+        if (commit_or_revert(app_.ui, users_) && !users_.next())
             users_.last();
-    }
-
-    bool store() {
-        const auto forget_what_failed = qScopeGuard([this] { users_.revert(); });
-        return done(app_.ui, users_.commit());
     }
 
     App& app_;

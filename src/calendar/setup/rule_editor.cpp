@@ -33,15 +33,10 @@ void RuleEditor::show_rule() {
         [&](const Row& date) { return trigger.isEmpty() || date[launchdate::fld_name] == trigger; });
 }
 
-bool RuleEditor::commit() {
-    const auto undo = qScopeGuard([this] { rules_.revert(); });
-    return done(app_.ui, rules_.commit());
-}
-
 void RuleEditor::add() {
     rules_.append();
     rules_.set(tickler::enterdate, app_.clock.today());
-    if (!commit())
+    if (!commit_or_revert(app_.ui, rules_))
         return;
     show_rule();
     unsaved_ = true;
@@ -58,7 +53,7 @@ void RuleEditor::remove() {
              "LAST CHANCE!!"))
         return;
     rules_.remove();
-    if (!commit())
+    if (!commit_or_revert(app_.ui, rules_))
         return;
     rules_.first();
     show_rule();
@@ -75,7 +70,7 @@ void RuleEditor::save() {
                         {tickler::trig_descr, triggers_[launchdate::descrip]},
                         {tickler::tremdate[1], first_offset_},
                         {tickler::tact[1], first_activity_}});
-    if (!commit())
+    if (!commit_or_revert(app_.ui, rules_))
         return;
     unsaved_ = false;
     tell_status(app_,

@@ -22,8 +22,6 @@ private:
     void add();
     void remove();
     void save();
-    /// Nothing stays pending after a failure, for a later commit to take along.
-    bool commit();
     forms::Item reminder_rows();
 
     App& app_;

@@ -34,7 +34,7 @@ void notes_main_form(App& app) {
                      .end = combo({end, notes::end.width}, time_list()),
                      .person = text(notes::person)}),
         Buttons{button("&Add", add), button("&Delete", no_action),
-                button("Save", [&] { std::ignore = done(app.ui, task.commit()); }),
+                button("Save", [&] { tell_if_refused(app.ui, task.commit()); }),
                 button("&Cancel", [&] { task.revert(); }).cancels(),
                 button("E&xit", screen.closer()).enabled_when([&] { return !task.has_changes(); })}});
 }

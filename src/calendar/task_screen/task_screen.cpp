@@ -27,7 +27,7 @@ public:
     void run() {
         fill_sort_times_once();
         if (!list_.is_for_office())
-            std::ignore = done(app_.ui, bring_tasks_up_to_date(app_.database, list_.owner(), day_));
+            tell_if_refused(app_.ui, bring_tasks_up_to_date(app_.database, list_.owner(), day_));
         list_.recount();
         if (!list_.go_on_or_after(day_))
             list_.go_first();
@@ -88,9 +88,7 @@ private:
             !task_.has_row())
             return;
         task_.remove();
-        // A failure must not leave the deletion pending, for the next Save to commit.
-        const auto undo = qScopeGuard([this] { task_.revert(); });
-        if (!done(app_.ui, task_.commit()))
+        if (!commit_or_revert(app_.ui, task_))
             return;
         list_.recount();
         list_.go_first();

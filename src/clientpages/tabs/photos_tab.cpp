@@ -47,7 +47,7 @@ void add_picture(App& app, int number) {
 
 void clear_picture(App& app, int number) {
     if (ask(app.ui, "Are you SURE you want to Clear Picture from this record?", "Kestrowe"))
-        std::ignore = done(app.ui, clear_photo(app.tables.auto_, number));
+        tell_if_refused(app.ui, clear_photo(app.tables.auto_, number));
     else
         notice(app.ui, "No changes made!", std::chrono::seconds(5));
 }
@@ -125,10 +125,8 @@ Page photos_tab(CasePage& page) {
                          numbered_rows({{}, label("Description").bold()}, photo_count,
                                        [&app](int number) { return photo_line(app, number); })};
     const Items commands{
-        label("Email Photos").bold().color(colors::accent).on_click([&page] {
-            page.visit.email_panel = true;
-        }),
-        gap(), printer_icon(app, "Print Accident Photos to Printer", [&app] { print_photos(app); })};
+        subheading("Email Photos").on_click([&page] { page.visit.email_panel = true; }), gap(),
+        printer_icon(app, "Print Accident Photos to Printer", [&app] { print_photos(app); })};
     return overlay(titled("Photo Library", commands, library), email_panel(page));
 }
 

@@ -14,9 +14,8 @@ constexpr auto end_of_file = "End of file.";
 } // namespace
 
 void delete_and_move_on(Ui& ui, tables::Cursor& cursor) {
-    const auto take_back = qScopeGuard([&cursor] { cursor.revert(); });
     cursor.remove();
-    if (done(ui, cursor.commit()) && !cursor.next()) {
+    if (commit_or_revert(ui, cursor) && !cursor.next()) {
         notice(ui, end_of_file);
         cursor.last();
     }

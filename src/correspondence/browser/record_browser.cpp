@@ -65,8 +65,7 @@ void RecordBrowser::prepare() {
         notice_and_wait(app_.ui, "Table is read-only. No editing allowed.", std::chrono::seconds(1));
     } else if (cursor_.stored_rows() == 0 && fox_alert(app_, "Database is empty, add a record?")) {
         cursor_.append();
-        if (!done(app_.ui, cursor_.commit()))
-            cursor_.revert();
+        (void)commit_or_revert(app_.ui, cursor_);
     }
     show_row();
     has_row_ = cursor_.has_row();

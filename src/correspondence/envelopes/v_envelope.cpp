@@ -63,7 +63,7 @@ void restore_settings(App& app, Cursor& options) {
                                          .filter = options_filter,
                                          .prompt = "Select File To Restore"});
     if (file)
-        (void)done(app.ui, restore_envelope_options(options, *file));
+        tell_if_refused(app.ui, restore_envelope_options(options, *file));
     else
         fox_alert1(app, "Process Aborted.  File Not Found...");
 }

@@ -14,7 +14,7 @@ constexpr QColor searched_color{0x1B, 0x7A, 0x32};
 } // namespace
 
 Item titled(const QString& title, Grid list) {
-    return Column{label(title).bold().color(colors::accent), list.stretch()}.stretch();
+    return Column{subheading(title), list.stretch()}.stretch();
 }
 
 Grid related_rows(tables::Cursor& child, const Row& parent, const Text& key,

@@ -74,7 +74,7 @@ void modify_letter_layout(App& app, Cursor& catalogue) {
 void ask_and_delete_letter(App& app, Cursor& catalogue) {
     if (!fox_noyes2(app, "Are You Sure You Want To Delete Selected Letter?") &&
         !fox_noyes2(app, "Last Chance!   Are You Sure You Want To", "Delete Selected Letter?"))
-        (void)done(app.ui, delete_letter(catalogue));
+        tell_if_refused(app.ui, delete_letter(catalogue));
 }
 
 void log_until_done(App& app, const std::function<tables::Outcome()>& log) {

@@ -102,7 +102,7 @@ Item LetterFrame::people(const Item& beside_case_number) {
 }
 
 Item LetterFrame::letters(const Item& under) {
-    return Column{label(texts_.instruction).bold().color(colors::accent),
+    return Column{subheading(texts_.instruction),
                   Line{"Letter #", text(letter_number_, form_let::sort_order.width)
                                        .mask("9999")
                                        .width(5)

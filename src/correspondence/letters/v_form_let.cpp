@@ -42,7 +42,7 @@ void create_copy(App& app, Cursor& catalogue) {
 void allow_print_time_edits(App& app, Cursor& letter) {
     const bool allowed = fox_yesno2(app, "Do You Wish To Allow The Body Text of this Specific",
                                     "Letter To Be Edited At Final Print Time ?");
-    (void)done(app.ui, letter.write(form_let::protectit, allowed));
+    tell_if_refused(app.ui, letter.write(form_let::protectit, allowed));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ constexpr auto descriptions_title = "Form Letter Description Modifications";
 constexpr QSize window_size{840, 400};
 
 void finish(App& app) {
-    (void)done(app.ui, normalise_sort_numbers(app.database));
+    tell_if_refused(app.ui, normalise_sort_numbers(app.database));
     // A client with pending changes must stay in front of the Save that stores them.
     if (app.state.edit_mode || app.state.iaminaddmode)
         return;

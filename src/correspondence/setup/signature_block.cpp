@@ -19,7 +19,7 @@ void signature_block(App& app) {
     }
 
     const auto changed = [&office] { return office.has_changes(); };
-    const auto save = [&] { (void)done(app.ui, office.commit()); };
+    const auto save = [&] { tell_if_refused(app.ui, office.commit()); };
     const auto cancel = [&office] {
         office.revert();
         office.refresh();

@@ -26,7 +26,7 @@ bool is_picture(const QString& path) {
 }
 
 Items step(const char* number, const Item& text, const Item& beside) {
-    return {Column{label(number).bold().color(colors::accent)}, Column{text}.stretch(), sized(beside, 215)};
+    return {Column{subheading(number)}, Column{text}.stretch(), sized(beside, 215)};
 }
 
 class LetterheadScreen {

@@ -25,10 +25,6 @@ tables::Filter matching(const MessageCriteria& criteria) {
     return [criteria](const Row& message) { return matches(message, criteria); };
 }
 
-Label step(const char* number) {
-    return label(number).bold().color(colors::accent);
-}
-
 } // namespace
 
 bool print_messages(App& app, std::string_view order, const tables::Filter& selected) {
@@ -58,17 +54,17 @@ void v_telecrit2(App& app) {
     const auto entry = [](const char* caption, QString& typed) {
         return Line{sized(caption, 250), text(typed, 8).upper().width(10).called(caption)}.stretch();
     };
-    screen.run(
-        Column{panel(Fields{{step("1."), "Date Range ", date_with_spinner("From", criteria.from),
-                             date_with_spinner("To", criteria.to)},
-                            {separator()},
-                            {step("2."), entry("Restrict Report To Who The Call Was For", criteria.for_whom)},
-                            {step("3."), entry("Restrict Report To This Caller", criteria.caller)},
-                            {separator()},
-                            {step("4."), Radio(output, {"Click Here To Send Report To The Screen",
-                                                        "Click Here To Send Report To The Printer"})
-                                             .on_pick(send)}}),
-               Buttons{button("E&xit", screen.closer()).cancels()}});
+    screen.run(Column{
+        panel(Fields{{subheading("1."), "Date Range ", date_with_spinner("From", criteria.from),
+                      date_with_spinner("To", criteria.to)},
+                     {separator()},
+                     {subheading("2."), entry("Restrict Report To Who The Call Was For", criteria.for_whom)},
+                     {subheading("3."), entry("Restrict Report To This Caller", criteria.caller)},
+                     {separator()},
+                     {subheading("4."), Radio(output, {"Click Here To Send Report To The Screen",
+                                                       "Click Here To Send Report To The Printer"})
+                                            .on_pick(send)}}),
+        Buttons{button("E&xit", screen.closer()).cancels()}});
 }
 
 void v_telecrit(App& app) {

@@ -16,7 +16,7 @@ using namespace forms;
 constexpr int caption_width = 160;
 
 Label number(int method) {
-    return label(QString::number(method) + '.').bold().color(colors::accent);
+    return subheading(QString::number(method) + '.');
 }
 
 class FindForm {

@@ -69,7 +69,7 @@ void apply_main_color(MainFrame& frame) {
 Item banner_bar(MainFrame& frame) {
     App& app = frame.app;
     return bar(Line{
-        label("Client:").bold().color(colors::accent), banner(frame), frame.indicators.hourglass(), gap(2),
+        subheading("Client:"), banner(frame), frame.indicators.hourglass(), gap(2),
         link("padlock_test", "   OK to Edit?", [&app] { tell_whether_free(app); }).enabled_when([&app] {
             return !app.state.iaminaddmode;
         }),

@@ -155,6 +155,10 @@ Label heading(Caption text) {
     return label(std::move(text)).bold().size(14).color(colors::accent);
 }
 
+Label subheading(Caption text) {
+    return label(std::move(text)).bold().color(colors::accent);
+}
+
 Label note(Caption text) {
     return label(std::move(text)).wrapped().size(11).color(colors::muted);
 }

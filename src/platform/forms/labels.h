@@ -60,6 +60,8 @@ inline Label label(Caption text) {
 }
 /// The title of a page or a section.
 Label heading(Caption text);
+/// The title of a list, or the number of a step.
+Label subheading(Caption text);
 /// A quiet, wrapped explanation.
 Label note(Caption text);
 

@@ -2,6 +2,7 @@
 #include "platform/forms/listing.h"
 
 #include "platform/forms/layout.h"
+#include "platform/forms/theme.h"
 
 #include <QHeaderView>
 #include <QStringListModel>
@@ -13,10 +14,7 @@ namespace {
 class ListingView : public QTableView {
 public:
     ListingView() {
-        QFont fixed = font();
-        fixed.setFamilies({"Liberation Mono", "Courier New"});
-        fixed.setStyleHint(QFont::Monospace);
-        setFont(fixed);
+        setFont(fixed_pitch(font()));
         setModel(&lines_);
         setShowGrid(false);
         setWordWrap(false);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 namespace ksw::forms {
 namespace {
@@ -108,10 +109,19 @@ QString describe(const tables::Outcome& refusal) {
     return {};
 }
 
-bool done(Ui& ui, const tables::Outcome& outcome) {
+void tell_if_refused(Ui& ui, const tables::Outcome& outcome) {
     if (!outcome)
         tell(ui, describe(outcome), Icon::stop, "Not Saved");
+}
+
+bool done(Ui& ui, const tables::Outcome& outcome) {
+    tell_if_refused(ui, outcome);
     return static_cast<bool>(outcome);
+}
+
+bool commit_or_revert(Ui& ui, tables::Cursor& cursor) {
+    const auto drop_what_failed = qScopeGuard([&cursor] { cursor.revert(); });
+    return done(ui, cursor.commit());
 }
 
 } // namespace ksw::forms

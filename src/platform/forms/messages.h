@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/forms/ui.h"
-#include "platform/tables/outcome.h"
+#include "platform/tables/cursor.h"
 
 namespace ksw::forms {
 
@@ -33,6 +33,10 @@ bool notice_and_wait(Ui& ui, const QString& text, Milliseconds time = {});
 /// Whether a commit or a lock went through. If not, the user has been told why.
 /// `if (!done(ui, cursor.commit())) return;`
 [[nodiscard]] bool done(Ui& ui, const tables::Outcome& outcome);
+/// As `done`, where nothing further depends on the outcome.
+void tell_if_refused(Ui& ui, const tables::Outcome& outcome);
+/// For a cursor that must never hold anything pending, such as a deletion which a later Save would store.
+[[nodiscard]] bool commit_or_revert(Ui& ui, tables::Cursor& cursor);
 QString describe(const tables::Outcome& refusal);
 
 } // namespace ksw::forms

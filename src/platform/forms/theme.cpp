@@ -66,6 +66,12 @@ QIcon icon(const QString& name) {
     return QIcon(":/pictures/" + name + ".svg");
 }
 
+QFont fixed_pitch(QFont font) {
+    font.setFamilies({"Liberation Mono", "Courier New"});
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
 void paint_background(QWidget& widget, QColor color) {
     QPalette palette = widget.palette();
     if (widget.autoFillBackground() && palette.color(QPalette::Window) == color)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 
 class QWidget;
@@ -23,6 +24,8 @@ inline constexpr QColor read_only{0xE9, 0xED, 0xF2};
 void apply_theme();
 /// `icon("calendar")` is assets/pictures/calendar.svg.
 QIcon icon(const QString& name);
+/// The font with every character equally wide.
+QFont fixed_pitch(QFont font);
 void paint_background(QWidget& widget, QColor color);
 /// Room for that many characters of everyday text in the widget's font.
 int width_of_characters(const QWidget& widget, int count);

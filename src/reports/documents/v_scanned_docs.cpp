@@ -88,7 +88,7 @@ private:
         return Column{
             label([this] { return folder_line_; }).bold().wrapped().named("folder_line"),
             panel(Column{
-                label("  [  Step 2  ]    ").bold().color(colors::accent),
+                subheading("  [  Step 2  ]    "),
                 Line{label(description_caption), label("(use no special characters)").color(colors::muted)},
                 Line{text(description_, 35).width(35).called(description_caption),
                      button("Scan New File", [this] { scan(); })},

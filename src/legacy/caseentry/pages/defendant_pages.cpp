@@ -16,7 +16,7 @@ namespace {
 void open_main_defendant(OlderScreens& older) {
     tables::Cursor rows = older.app.tables.open(defends::table);
     // After a refusal it is Save that adds the row.
-    std::ignore = done(older.app.ui, ensure_linked_row(rows, older.client.row()));
+    tell_if_refused(older.app.ui, ensure_linked_row(rows, older.client.row()));
     older.client.load_defendant();
 }
 

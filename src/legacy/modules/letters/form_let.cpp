@@ -29,7 +29,7 @@ void add_with_layout(App& app, Cursor& catalogue, const LayoutFiles& files, cons
                            .body = body,
                            .sort_order = QString::number(sort_number_for_copy(catalogue)),
                            .files = files};
-    (void)done(app.ui, add_letter(catalogue, letter));
+    tell_if_refused(app.ui, add_letter(catalogue, letter));
 }
 
 void add(App& app, Cursor& catalogue) {
@@ -52,7 +52,7 @@ void copy(App& app, Cursor& catalogue) {
 void protect(App& app, Cursor& letter) {
     const bool protected_ =
         fox_yesno2(app, "Do You Wish To Protect This Letter From", "Print Time Modifications ?");
-    (void)done(app.ui, letter.write(form_let::protectit, protected_));
+    tell_if_refused(app.ui, letter.write(form_let::protectit, protected_));
 }
 
 /// Each is headed by its field's name.

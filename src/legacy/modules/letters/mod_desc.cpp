@@ -17,8 +17,7 @@ void mod_desc(App& app) {
                       label("Changes Made Here Simply Effect The Letter Description\nAnd Not The Letter "
                             "Itself.  Use With Caution.")
                           .color(colors::alert),
-                      letters.list("Select Here First"),
-                      label("Then Modify Here").bold().color(colors::accent),
+                      letters.list("Select Here First"), subheading("Then Modify Here"),
                       text(form_let::letdescrip).width(40).called("Then Modify Here"), separator(),
                       Buttons{button("&Done", screen.closer())}});
 }

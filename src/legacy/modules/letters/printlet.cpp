@@ -49,8 +49,7 @@ public:
         screen_.run(
             Column{heading(full_name(client_)).elided(),
                    Columns{letters_.list("Select Which Letter To Print"),
-                           Column{label("If Needed!").bold().color(colors::accent), chooser(doctor_), gap(),
-                                  chooser(defendant_)}}
+                           Column{subheading("If Needed!"), chooser(doctor_), gap(), chooser(defendant_)}}
                        .stretch(),
                    separator(),
                    Buttons{letters_.button_after_pick("Print &Letter", [this] { print(); }),

@@ -15,8 +15,7 @@ namespace {
 class MonthView : public QWidget {
 public:
     MonthView(Form& form, const QDate& date_sent) : date_sent_(date_sent) {
-        QFont mono(QStringList{"Liberation Mono", "Courier New"});
-        mono.setStyleHint(QFont::Monospace);
+        QFont mono = fixed_pitch(font());
         mono.setPixelSize(15);
         setFont(mono);
         setFixedSize(cell().width() * MonthSheet::columns, cell().height() * MonthSheet::rows);

@@ -149,10 +149,7 @@ void type_at_caret(Form& form, const QString& text) {
 QWidget* build_memo_box(Form& form, const BoxOptions& options) {
     auto* edit = new MemoEdit(options);
     if (options.fixed_pitch) {
-        QFont font = edit->font();
-        font.setFamilies({"Liberation Mono", "Courier New"});
-        font.setStyleHint(QFont::Monospace);
-        edit->setFont(font);
+        edit->setFont(fixed_pitch(edit->font()));
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     }
     new MemoBox(form, *edit, options);

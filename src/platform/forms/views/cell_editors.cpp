@@ -64,7 +64,7 @@ void CellEditors::edit(int column) {
     form_.ui().run([&] {
         const std::string_view flag = options_.columns[column].edited->stored_name();
         const bool ticked = Flag::decode(options_.cursor->value(flag));
-        (void)done(form_.ui(), options_.cursor->write_value(flag, !ticked));
+        tell_if_refused(form_.ui(), options_.cursor->write_value(flag, !ticked));
     });
 }
 
