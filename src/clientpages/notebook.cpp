@@ -6,7 +6,6 @@
 #include "data/schema/comments.h"
 #include "platform/fields/display.h"
 
-#include <QLocale>
 #include <QScopeGuard>
 
 namespace ksw {
@@ -36,8 +35,7 @@ void append_notebook(SharedTables& tables, const QString& header) {
 } // namespace
 
 QString entry_stamp(const QDateTime& moment, const QString& initials) {
-    return QLocale::c().toString(moment, u"'---    'dddd'            'MMMM d, yyyy'        'HH:mm:ss") +
-           "    By: " + without_trailing_blanks(initials) + "\n\r";
+    return "---    " + stamp_text(moment) + "    By: " + without_trailing_blanks(initials) + "\n\r";
 }
 
 QString with_entry(const QString& notebook, const QString& entry) {
@@ -81,7 +79,7 @@ tables::Outcome commit_with_entry(SharedTables& tables, std::vector<tables::Chan
     const auto lock = tables.database().lock_for_writing();
     if (!find_notebook(tables))
         append_notebook(tables, notes_heading(tables.auto_));
-    const bool was_modified = notebook.record_number() > 0 && !notebook.changed_fields().empty();
+    const bool was_modified = notebook.on_stored_row() && !notebook.changed_fields().empty();
     const QString before = notebook[comments::comments];
     auto undo = qScopeGuard([&] {
         if (was_modified)

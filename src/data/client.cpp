@@ -70,9 +70,8 @@ QString full_name(const Row& client) {
 }
 
 QString banner_line(const Row& client) {
-    const QDate accident = client[auto_::accdate];
     return full_name(client) + "    * " + padded(client[auto_::casenum], auto_::casenum.width) + " *    " +
-           (accident.isValid() ? date_text(accident) : "  /  /    ");
+           date_or_slashes(client[auto_::accdate]);
 }
 
 QString notes_heading(const Row& client) {

@@ -10,10 +10,6 @@
 namespace ksw {
 namespace {
 
-bool is_new(const tables::Cursor& expenses) {
-    return expenses.record_number() < 0;
-}
-
 bool find(tables::Cursor& expenses, const QString& client_id) {
     return expenses.lookup("client_id", whole_key(expenses::client_id, client_id));
 }
@@ -38,13 +34,13 @@ bool is_untouched_expenses_row(const tables::Cursor& expenses) {
             expenses[expenses::exp_date[line]].isValid() || !expenses[expenses::exp_amt[line]].is_zero())
             return false;
     }
-    return is_new(expenses);
+    return expenses.on_new_row();
 }
 
 tables::Outcome store_expenses(tables::Cursor& expenses) {
     const auto writing = expenses.database().lock_for_writing();
     tables::Cursor stored = expenses.clone();
-    if (is_new(expenses) && find(stored, expenses[expenses::client_id]))
+    if (expenses.on_new_row() && find(stored, expenses[expenses::client_id]))
         return {tables::Refusal::changed_by_another, expenses.table_name()};
     return expenses.commit_row();
 }

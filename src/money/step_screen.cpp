@@ -63,9 +63,9 @@ void StepScreen::cancel() {
 bool has_stored_client(App& app) {
     if (!app.tables.auto_.has_row())
         tell_status(app, "There is no current client.");
-    else if (app.tables.auto_.record_number() < 0)
+    else if (app.tables.auto_.on_new_row())
         tell_status(app, "Please save the new client first.");
-    return app.tables.auto_.record_number() > 0;
+    return app.tables.auto_.on_stored_row();
 }
 
 } // namespace ksw

@@ -39,7 +39,7 @@ void v_medspec2(App& app) {
 void v_medspec_pass(App& app) {
     if (!has_stored_client(app))
         return;
-    if (app.tables.pass.record_number() <= 0)
+    if (!app.tables.pass.on_stored_row())
         return tell_status(app, "This client has no passenger or witness on file.");
     edit_specials(app, {"v_medspec_pass", "Medical Specials - Passenger(s)"}, app.tables.pass,
                   SpecialsFields::of_passenger());

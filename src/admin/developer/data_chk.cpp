@@ -22,9 +22,7 @@ Grid grid_of(tables::Cursor& rows, std::initializer_list<Text> fields) {
 }
 
 std::function<tables::KeyRange()> rows_under(const Row& parent, const Text& key) {
-    return [&parent, key] {
-        return tables::KeyRange{whole_key(key, parent[key]), whole_key(key, parent[key])};
-    };
+    return [&parent, key] { return whole_range(key, parent[key]); };
 }
 
 } // namespace

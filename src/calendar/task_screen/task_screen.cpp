@@ -47,7 +47,7 @@ private:
 
     /// A task that was added and never touched must not ride along with the Save of another.
     void drop_untouched_task() {
-        if (!editing_ && task_.record_number() >= 0 && task_.has_changes())
+        if (!editing_ && !task_.on_new_row() && task_.has_changes())
             task_.revert();
     }
 

@@ -12,13 +12,11 @@ tables::KeyRange DateRange::keys() const {
 }
 
 QString DateRange::legend() const {
-    const auto shown = [](QDate day) { return day.isValid() ? date_text(day) : "  /  /    "; };
-    return "Date Range : " + shown(from) + "..." + shown(to);
+    return "Date Range : " + date_or_slashes(from) + "..." + date_or_slashes(to);
 }
 
 tables::View tasks_of_client(const QString& client_id) {
-    const std::string key = whole_key(notes::client_id, client_id);
-    return {.order = "client_id", .range = {key, key}};
+    return {.order = "client_id", .range = whole_range(notes::client_id, client_id)};
 }
 
 tables::View tasks_due(const DateRange& days, const std::optional<QString>& client_id) {

@@ -25,7 +25,7 @@ tables::Outcome detach_row(tables::Cursor& child, const std::vector<Field>& blan
     if (!child.has_row())
         return {};
     tables::Cursor stored = child.clone();
-    if (child.record_number() > 0 && stored.go(child.record_number())) {
+    if (child.on_stored_row() && stored.go(child.record_number())) {
         stored.clear(auto_::client_id);
         for (const Field& field : blanked)
             stored.clear(field);

@@ -13,8 +13,7 @@ namespace {
 constexpr auto placeholder_clinic = "Edit Text or Click Rolodex";
 
 void remove_detached(tables::Cursor& doctors) {
-    const std::string no_client = whole_key(clidocs::client_id, {});
-    doctors.set_range({no_client, no_client});
+    doctors.set_range(whole_range(clidocs::client_id, {}));
     for (tables::Cursor& row : doctors) {
         // A row of the older screens belongs to its client by name alone.
         if (!is_blank(row, clidocs::pass_id) || is_blank(row, clidocs::clilname))

@@ -32,9 +32,8 @@ QString with_passenger(const QString& list, const Row& passenger) {
     if (passenger_name_lines(list).contains(full_name(passenger).trimmed()))
         return list;
     const QString before = without_trailing_blanks(list);
-    const QDate born = passenger[auto_::dob];
     return before + (before.size() < 5 ? "" : "\r\n*\r\n") + full_name(passenger) +
-           "\r\nDOB = " + (born.isValid() ? date_text(born) : "  /  /    ");
+           "\r\nDOB = " + date_or_slashes(passenger[auto_::dob]);
 }
 
 RecordNumber find_passenger(const tables::Cursor& clients, const QString& name_line, QDate accident) {

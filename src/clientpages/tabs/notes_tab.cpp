@@ -26,7 +26,7 @@ Item with_notebook(CasePage& page, const Item& content) {
         App& app = page.app;
         // Letters add entries too, so one that exists is read again.
         if (std::exchange(page.visit.notebook_sought, true) || app.tables.comments.refresh() ||
-            app.tables.auto_.record_number() <= 0)
+            !app.tables.auto_.on_stored_row())
             return;
         if (const tables::Outcome started = start_notebook(app.tables); !started)
             notice(app.ui, describe(started));

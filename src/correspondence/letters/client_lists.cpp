@@ -20,10 +20,7 @@ Item titled(const QString& title, Grid list) {
 Grid related_rows(tables::Cursor& child, const Row& parent, const Text& key,
                   std::vector<GridColumn> columns) {
     return Grid(child, std::move(columns))
-        .range([&parent, key] {
-            const std::string whole = whole_key(key, parent[key]);
-            return tables::KeyRange{whole, whole};
-        })
+        .range([&parent, key] { return whole_range(key, parent[key]); })
         .where([key](const Row& row) { return !row[key].isEmpty(); });
 }
 

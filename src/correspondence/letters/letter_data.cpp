@@ -38,9 +38,8 @@ QString sender_on_two_lines(QString sender) {
 }
 
 void fill_passenger_slots(Row& auto2_row, const Cursor& passengers, const QString& client_id) {
-    const std::string key = whole_key(pass::client_id, client_id);
     Cursor person = passengers.mirror();
-    person.set_view({.order = "client_id", .range = {key, key}});
+    person.set_view({.order = "client_id", .range = whole_range(pass::client_id, client_id)});
     person.first();
     const auto of = [&person](const Text& field) { return person[field].trimmed(); };
     for (int slot = 1; slot <= auto2::pass_name.size(); ++slot, person.next()) {

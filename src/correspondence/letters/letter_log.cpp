@@ -5,8 +5,6 @@
 #include "data/schema/let_prog.h"
 #include "platform/fields/display.h"
 
-#include <QLocale>
-
 namespace ksw {
 namespace {
 
@@ -30,12 +28,8 @@ void stamp_pending_notes(Cursor& shown, RecordNumber notes, const QString& befor
 
 } // namespace
 
-QString letter_stamp_time(const QDateTime& time) {
-    return QLocale::c().toString(time, "dddd            MMMM d, yyyy        HH:mm:ss");
-}
-
 QString letter_stamp(const SentLetter& letter) {
-    return "\n\r---    " + letter_stamp_time(letter.time) + "\r  Printed Letter ( " + letter.description +
+    return "\n\r---    " + stamp_text(letter.time) + "\r  Printed Letter ( " + letter.description +
            " )    Sender : " + padded(letter.initials, width::initials) + "\n\r";
 }
 

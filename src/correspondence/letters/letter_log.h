@@ -14,8 +14,6 @@ struct SentLetter {
     QDateTime time;
 };
 
-/// "Monday            March 1, 2010        14:05:09"
-QString letter_stamp_time(const QDateTime& time);
 QString letter_stamp(const SentLetter& letter);
 bool is_envelope(const QString& description);
 

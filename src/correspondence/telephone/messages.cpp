@@ -6,13 +6,6 @@
 #include "platform/fields/display.h"
 
 namespace ksw {
-namespace {
-
-QString comparable(const QString& text) {
-    return upper(without_trailing_blanks(text));
-}
-
-} // namespace
 
 bool is_visible_to(const Row& message, const QString& user_name) {
     const QString owner = comparable(message[tele::keeprivate]);

@@ -3,10 +3,20 @@
 
 #include "platform/fields/code_page.h"
 
+#include <QLocale>
+
 namespace ksw {
 
 QString date_text(QDate date) {
     return date.toString(u"MM/dd/yyyy");
+}
+
+QString date_or_slashes(QDate date) {
+    return date.isValid() ? date_text(date) : "  /  /    ";
+}
+
+QString stamp_text(const QDateTime& moment) {
+    return QLocale::c().toString(moment, u"dddd            MMMM d, yyyy        HH:mm:ss");
 }
 
 QString date_key(QDate date) {
@@ -47,8 +57,17 @@ QString without_trailing_blanks(QString text) {
     return text;
 }
 
+QString comparable(const QString& text) {
+    return upper(without_trailing_blanks(text));
+}
+
 std::string whole_key(const Text& field, const QString& value) {
     return to_code_page(padded(value, field.width));
+}
+
+tables::KeyRange whole_range(const Text& field, const QString& value) {
+    const std::string key = whole_key(field, value);
+    return {key, key};
 }
 
 } // namespace ksw

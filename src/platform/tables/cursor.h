@@ -104,6 +104,9 @@ public:
 
     /// 0 when there is no current row.
     RecordNumber record_number() const;
+    /// Whether the current row is in the file, or has only been appended. Without a row it is neither.
+    bool on_stored_row() const { return record_number() > 0; }
+    bool on_new_row() const { return record_number() < 0; }
     bool before_first() const;
     bool past_last() const;
     /// Whether the view would show the current row.

@@ -11,12 +11,8 @@
 namespace ksw::reports {
 namespace {
 
-QString legend_date(QDate date) {
-    return date.isValid() ? date_text(date) : "  /  /    ";
-}
-
 QString quoted(const QString& typed) {
-    return '"' + wanted_text(typed) + '"';
+    return '"' + comparable(typed) + '"';
 }
 
 QString range_legend(const QString& name, const QString& from, const QString& to) {
@@ -28,7 +24,7 @@ bool is_filled(const QString& typed) {
 }
 
 CaseCondition status_condition(const QString& status) {
-    if (wanted_text(status) != "OPEN")
+    if (comparable(status) != "OPEN")
         return {auto_::table, is_one_of(auto_::status, {status}), "Case Status = " + quoted(status)};
     return {auto_::table, is_one_of(auto_::status, {"Open", "Litigate", "Demand", "Negotiat"}),
             "Case Status = OPEN,LITIGATE,DEMAND OR NEGOTIATE"};
@@ -40,8 +36,9 @@ CaseConditions conditions_of(const CaseCriteria& criteria) {
     CaseConditions conditions;
     const auto add_dates = [&](const QString& name, const Date& field, Range<QDate> range) {
         if (range.from.isValid() || range.to.isValid())
-            conditions.push_back({field.table, date_within(field, range),
-                                  range_legend(name, legend_date(range.from), legend_date(range.to))});
+            conditions.push_back(
+                {field.table, date_within(field, range),
+                 range_legend(name, date_or_slashes(range.from), date_or_slashes(range.to))});
     };
     const auto add_text = [&](const QString& words, const Text& field, auto test, const QString& typed) {
         if (is_filled(typed))

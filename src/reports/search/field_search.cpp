@@ -9,7 +9,7 @@ std::optional<FieldSearch> field_search(const Field& field, const QString& typed
     const QString name = field.qualified_name().toUpper();
     if (field.type == FieldType::text)
         return FieldSearch{begins_with({field.table, field.stored, field.width}, typed),
-                           name + " begins with \"" + wanted_text(typed) + '"'};
+                           name + " begins with \"" + comparable(typed) + '"'};
     if (field.type != FieldType::date)
         return std::nullopt;
     const QDate day = QDate::fromString(QString(typed).remove(' '), "M/d/yyyy");

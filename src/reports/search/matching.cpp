@@ -6,10 +6,6 @@
 
 namespace ksw::reports {
 
-QString wanted_text(const QString& typed) {
-    return upper(without_trailing_blanks(typed));
-}
-
 tables::Filter date_within(const Date& field, Range<QDate> range) {
     return [field, range](const Row& row) {
         const QDate date = row[field];
@@ -18,7 +14,7 @@ tables::Filter date_within(const Date& field, Range<QDate> range) {
 }
 
 tables::Filter text_within(const Text& field, const Range<QString>& range) {
-    return [field, from = wanted_text(range.from), to = wanted_text(range.to)](const Row& row) {
+    return [field, from = comparable(range.from), to = comparable(range.to)](const Row& row) {
         const QString text = upper(row[field]);
         return text >= from && QStringView(text).left(to.size()) <= to;
     };
@@ -26,18 +22,17 @@ tables::Filter text_within(const Text& field, const Range<QString>& range) {
 
 tables::Filter begins_with(const Text& field, const QString& typed) {
     return
-        [field, wanted = wanted_text(typed)](const Row& row) { return upper(row[field]).startsWith(wanted); };
+        [field, wanted = comparable(typed)](const Row& row) { return upper(row[field]).startsWith(wanted); };
 }
 
 tables::Filter contains(const Text& field, const QString& typed) {
-    return
-        [field, wanted = wanted_text(typed)](const Row& row) { return upper(row[field]).contains(wanted); };
+    return [field, wanted = comparable(typed)](const Row& row) { return upper(row[field]).contains(wanted); };
 }
 
 tables::Filter is_one_of(const Text& field, const QStringList& texts) {
     QStringList wanted;
     for (const QString& text : texts)
-        wanted << wanted_text(text);
+        wanted << comparable(text);
     return [field, wanted](const Row& row) { return wanted.contains(upper(row[field])); };
 }
 

@@ -13,9 +13,6 @@ struct Range {
     Value from{}, to{};
 };
 
-/// The text as it is compared.
-QString wanted_text(const QString& typed);
-
 /// Both ends count, and an empty date lies before every other: an empty To lets no filled date through.
 tables::Filter date_within(const Date& field, Range<QDate> range);
 /// Each end is compared only as far as it reaches, so "A" to "C" takes in CORVIN and an empty end is open.

@@ -80,9 +80,8 @@ QString non_client_pass_list(const Row& client, const tables::Cursor& pass) {
     if (client[auto_::client_id].isEmpty())
         return list;
     // Through a position of its own: the witness whom the user chose for the letter stays chosen.
-    const std::string key = whole_key(pass::client_id, client[auto_::client_id]);
     tables::Cursor rows = pass.mirror();
-    rows.set_view({.order = "client_id", .range = {key, key}});
+    rows.set_view({.order = "client_id", .range = whole_range(pass::client_id, client[auto_::client_id])});
     for (const Row& row : rows) {
         const auto full = [&row](const Text& field) { return padded(row[field], field.width); };
         list += full(pass::passlname) + full(pass::passfname) + full(pass::passphone) + "  " +

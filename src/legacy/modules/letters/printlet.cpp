@@ -11,6 +11,7 @@
 #include "legacy/caseentry/records/linked_rows.h"
 #include "legacy/modules/letters/letter_list.h"
 #include "legacy/modules/office_modules.h"
+#include "platform/fields/display.h"
 #include "shell/dialogs.h"
 #include "shell/session.h"
 
@@ -84,7 +85,7 @@ private:
         data.report.variables["showdef"] = defendant_.rows[defendant_.name];
         if (!print_report(app_, data.report))
             return;
-        app_.state.longdate = letter_stamp_time(app_.clock.now());
+        app_.state.longdate = stamp_text(app_.clock.now());
         const QString entry = "\n\r---    " + app_.state.longdate + "\n\r    Printed Letter ( " +
                               letters_.letter()[form_let::letdescrip] +
                               " )    Sender : " + app_.state.sender + "\n\r";

@@ -110,7 +110,7 @@ private:
     tables::Outcome take_over_earlier_steps() {
         const auto writing = app_.database.lock_for_writing();
         claim_linked_row(row_, client_);
-        if (row_.record_number() < 0)
+        if (row_.on_new_row())
             row_.set(final_::howcalc, fee_on_gross);
         tables::Cursor costs = app_.tables.open(expenses::table);
         go_to_linked_row(costs, client_);

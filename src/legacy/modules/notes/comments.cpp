@@ -1,7 +1,6 @@
 // The client's whole notebook in one box.
 #include "data/schema/comments.h"
 
-#include "correspondence/letters/letter_log.h"
 #include "legacy/caseentry/records/linked_rows.h"
 #include "legacy/modules/case_modules.h"
 #include "legacy/modules/module_frame.h"
@@ -38,7 +37,7 @@ public:
 
 private:
     void keyindate() {
-        type_at_caret(screen_, "\n\r---    " + letter_stamp_time(app_.clock.now()) +
+        type_at_caret(screen_, "\n\r---    " + stamp_text(app_.clock.now()) +
                                    "    By : " + padded(app_.state.comp_user, width::initials) + "\n\r");
     }
 

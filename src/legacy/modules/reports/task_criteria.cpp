@@ -33,7 +33,7 @@ tables::View OlderTaskCriteria::view() const {
             [id = client_id, by_name = reports::is_one_of(notes::cal_combo, {crit_combo})](const Row& task) {
                 return is_blank(task, notes::client_id) ? by_name(task) : task[notes::client_id] == id;
             });
-    if (const QString word = reports::wanted_text(crit_word); !word.isEmpty())
+    if (const QString word = comparable(crit_word); !word.isEmpty())
         tests.emplace_back([word](const Row& task) { return whole_text(task).contains(word); });
 
     tables::View view = days.from.isValid() && days.to.isValid() ? tasks_due(days) : tables::View{"notedate"};

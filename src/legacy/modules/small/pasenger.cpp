@@ -19,9 +19,8 @@ void pick_passenger(OlderScreens& older) {
         return;
     App& app = older.app;
     tables::Cursor clients = app.tables.auto_.clone();
-    const std::string key = whole_key(auto_::casenum, upper(older.client[auto_::casenum]));
     clients.set_order("casenum");
-    clients.set_range({key, key});
+    clients.set_range(whole_range(auto_::casenum, upper(older.client[auto_::casenum])));
     if (!clients.locate(
             [&](const Row& client) { return client[auto_::client_id] != older.client[auto_::client_id]; })) {
         fox_alert1(app, "No Passengers For This", "Case Could Be Found!");
