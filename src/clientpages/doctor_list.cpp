@@ -1,8 +1,8 @@
 // Filling the slots of the doctor list.
 #include "clientpages/doctor_list.h"
 
-#include "clientpages/records/child_rows.h"
 #include "clientpages/records/doctors.h"
+#include "data/client_links.h"
 #include "data/schema/clidocs.h"
 #include "platform/tables/database.h"
 

@@ -1,7 +1,7 @@
 // The passenger texts of the index page.
 #include "clientpages/index_page.h"
 
-#include "clientpages/records/child_rows.h"
+#include "data/client_links.h"
 #include "data/schema/pass.h"
 #include "platform/fields/display.h"
 #include "shell/app.h"
@@ -25,6 +25,14 @@ QString description(const Row& person) {
 
 } // namespace
 
+Report with_passengers(const QString& layout, tables::Cursor people) {
+    Report report{layout};
+    for (int number = 1; number <= passenger_count; ++number, people.next())
+        report.variables[passenger_variable(number)] =
+            is_blank(people, pass::passlname) ? QString() : description(people);
+    return report;
+}
+
 Report index_page() {
     Report report{"v_page1"};
     for (int number = 1; number <= passenger_count; ++number)
@@ -33,15 +41,10 @@ Report index_page() {
 }
 
 Report index_page_with_passengers(App& app) {
-    Report report = index_page();
     tables::Cursor people = app.tables.pass.mirror();
     people.set_range(rows_of_client(app.tables.auto_));
     people.first();
-    for (int number = 1; number <= passenger_count && people.has_row(); ++number, people.next()) {
-        if (!is_blank(people, pass::passlname))
-            report.variables[passenger_variable(number)] = description(people);
-    }
-    return report;
+    return with_passengers("v_page1", std::move(people));
 }
 
 } // namespace ksw

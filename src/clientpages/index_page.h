@@ -5,9 +5,12 @@
 
 namespace ksw {
 
+/// A layout that describes five rows of `pass`, from the current one on. A row without a last name leaves its
+/// place empty.
+Report with_passengers(const QString& layout, tables::Cursor people);
 /// With its five passenger texts empty.
 Report index_page();
-/// Describes the first five rows of `pass`; a row without a last name leaves its place empty.
+/// Over the people of the case as the pages show them.
 Report index_page_with_passengers(App& app);
 
 } // namespace ksw

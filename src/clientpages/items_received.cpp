@@ -1,7 +1,7 @@
 // Eighteen items with a Save of their own.
 #include "clientpages/items_received.h"
 
-#include "clientpages/records/child_rows.h"
+#include "data/client_links.h"
 #include "data/keys.h"
 #include "data/new_rows.h"
 #include "data/schema/items_rec.h"

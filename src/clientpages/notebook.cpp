@@ -2,6 +2,7 @@
 #include "clientpages/notebook.h"
 
 #include "data/client.h"
+#include "data/client_links.h"
 #include "data/schema/auto.h"
 #include "data/schema/comments.h"
 #include "platform/fields/display.h"
@@ -17,8 +18,7 @@ bool is_entry(const QString& text) {
 
 /// Another user may have started it since the client was reached.
 bool find_notebook(SharedTables& tables) {
-    return tables.comments.refresh() ||
-           tables.comments.seek(whole_key(comments::client_id, tables[auto_::client_id]));
+    return tables.comments.refresh() || seek_client(tables.comments, tables.auto_);
 }
 
 QString driver_line(const Row& client) {
@@ -27,8 +27,7 @@ QString driver_line(const Row& client) {
 }
 
 void append_notebook(SharedTables& tables, const QString& header) {
-    tables.comments.append();
-    tables.comments.set(comments::client_id, tables[auto_::client_id]);
+    append_for_client(tables.comments, tables.auto_);
     tables.comments.set(comments::comments, header);
 }
 

@@ -1,5 +1,5 @@
 // The defendants of a case, as the personal-injury pages and the work-comp pages show them.
-#include "clientpages/records/child_rows.h"
+#include "data/client_links.h"
 #include "data/schema/defends.h"
 #include "parties/parties.h"
 #include "parties/party_list.h"

@@ -1,9 +1,9 @@
 // The import works through cursors of its own, so that it stores nothing that is waiting for Save.
 #include "parties/driver_import.h"
 
-#include "clientpages/records/child_rows.h"
 #include "clientpages/records/legacy_witnesses.h"
 #include "clientpages/records/passenger_list.h"
+#include "data/client_links.h"
 #include "data/marker_files.h"
 #include "data/schema/auto2.h"
 #include "data/schema/defends.h"

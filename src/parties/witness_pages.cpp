@@ -1,5 +1,5 @@
 // The witnesses and passengers of a case who are not clients.
-#include "clientpages/records/child_rows.h"
+#include "data/client_links.h"
 #include "data/keys.h"
 #include "data/schema/pass.h"
 #include "data/standard_values.h"

@@ -1,7 +1,7 @@
 // Rows are stored through a cursor of their own, so that nothing pending on the screen goes with them.
 #include "clientpages/records/doctors.h"
 
-#include "clientpages/records/child_rows.h"
+#include "data/client_links.h"
 #include "data/schema/clidocs.h"
 #include "data/standard_values.h"
 #include "platform/fields/display.h"

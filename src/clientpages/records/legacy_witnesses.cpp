@@ -1,7 +1,7 @@
 // Moving a witness out of the client's row.
 #include "clientpages/records/legacy_witnesses.h"
 
-#include "clientpages/records/child_rows.h"
+#include "data/client_links.h"
 #include "data/keys.h"
 #include "data/new_rows.h"
 #include "data/schema/pass.h"

@@ -2,6 +2,7 @@
 #include "correspondence/letters/letter_data.h"
 
 #include "correspondence/letters/catalogue.h"
+#include "data/client_links.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/expenses.h"
@@ -20,13 +21,9 @@ namespace {
 
 constexpr auto sender_question = "Enter Letter Sender's Name";
 
-Cursor row_of_client(const SharedTables& tables, Cursor row, const Text& client_id) {
+Cursor row_of_client(const SharedTables& tables, Cursor row) {
     row.set_view({.order = "client_id"});
-    // Without a client the key would be blank, and find a row that belongs to nobody.
-    if (tables.auto_.has_row())
-        row.seek(whole_key(client_id, tables[auto_::client_id]));
-    else
-        row.go_past_last();
+    seek_client(row, tables.auto_);
     return row;
 }
 
@@ -53,8 +50,8 @@ void fill_passenger_slots(Row& auto2_row, const Cursor& passengers, const QStrin
 }
 
 LetterData::LetterData(App& app, Cursor& catalogue)
-    : expenses_(row_of_client(app.tables, app.tables.expenses.mirror(), expenses::client_id)),
-      final_(row_of_client(app.tables, app.tables.open(final_::table), final_::client_id)),
+    : expenses_(row_of_client(app.tables, app.tables.expenses.mirror())),
+      final_(row_of_client(app.tables, app.tables.open(final_::table))),
       auto2_(Record::copy_of(app.tables.auto2)) {
     fill_passenger_slots(auto2_, app.tables.pass, app.tables[auto_::client_id]);
     report = {.layout = layout_file_name(catalogue.record_number()),

@@ -2,10 +2,10 @@
 #include "mainscreen/commands/client_changes.h"
 
 #include "data/client.h"
+#include "data/client_links.h"
 #include "data/schema/auto.h"
 #include "data/schema/comments.h"
 #include "data/schema/items_rec.h"
-#include "platform/fields/display.h"
 
 #include <QSet>
 
@@ -15,9 +15,9 @@ using tables::Cursor;
 
 namespace {
 
-Cursor rows_with_key(const SharedTables& shared, std::string_view table, const std::string& key) {
+Cursor rows_in(const SharedTables& shared, std::string_view table, const Row& client) {
     Cursor rows = shared.open(table, table == items_rec::table ? "cli_id" : "client_id");
-    rows.set_range({key, key});
+    rows.set_range(rows_of_client(client));
     return rows;
 }
 
@@ -29,12 +29,11 @@ tables::Outcome delete_current_client(SharedTables& shared) {
         return locked;
 
     const auto lock = shared.database().lock_for_writing();
-    const std::string key = whole_key(auto_::client_id, client[auto_::client_id]);
     std::vector<Cursor> cursors;
     // A blank key would gather every detached row, and a shared one the rows of another client.
-    if (!is_blank(client, auto_::client_id) && rows_with_key(shared, auto_::table, key).count() == 1) {
+    if (!is_blank(client, auto_::client_id) && rows_in(shared, auto_::table, client).count() == 1) {
         for (const char* table : {"pass", "auto2", "comments", "clidocs", "defends", "items_rec"}) {
-            for (Cursor& row : cursors.emplace_back(rows_with_key(shared, table, key)))
+            for (Cursor& row : cursors.emplace_back(rows_in(shared, table, client)))
                 row.remove();
         }
     }
@@ -52,12 +51,11 @@ tables::Outcome head_all_notebooks(SharedTables& shared, const std::function<voi
         const QString client_id = client[auto_::client_id];
         if (client_id.isEmpty() || headed.contains(client_id))
             continue;
-        if (stored.seek(whole_key(comments::client_id, client_id))) {
+        if (seek_client(stored, client)) {
             notebooks.go(stored.record_number());
             notebooks.set(comments::comments, notes_heading(client) + "\r\n" + notebooks[comments::comments]);
         } else {
-            notebooks.append();
-            notebooks.set(comments::client_id, client_id);
+            append_for_client(notebooks, client);
             notebooks.set(comments::comments, notes_heading(client));
         }
         headed.insert(client_id);

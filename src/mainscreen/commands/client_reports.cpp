@@ -1,4 +1,6 @@
 // The portfolio, the one-page summary and the checklist of the current client, on paper or as PDF files.
+#include "clientpages/index_page.h"
+#include "data/client_links.h"
 #include "data/schema/auto.h"
 #include "data/schema/items_rec.h"
 #include "data/schema/pass.h"
@@ -16,7 +18,6 @@ namespace {
 
 constexpr std::array portfolio_layouts{"v_port_tab1",  "v_port_tab4",  "v_port_tab7",
                                        "v_port_tab10", "v_port_tab14", "v_port_tabdefend"};
-constexpr int passengers_in_summary = 5;
 
 bool wants_paper(App& app) {
     return fox_yesno(app, "Do you wish to send this report to the printer?");
@@ -51,22 +52,10 @@ void show_portfolio(App& app) {
     }
 }
 
-QString passenger_text(const Row& person) {
-    const auto text = [&person](const Text& field) { return person[field].trimmed(); };
-    if (text(pass::passlname).isEmpty())
-        return {};
-    return text(pass::passlname) + ", " + text(pass::passfname) +
-           "   DOB: " + date_text(person[pass::passdob]) + "   SOC SEC #: " + text(pass::passsocsec) +
-           "   Dr Lic : " + text(pass::passdrlic) + "\r\n" + text(pass::passaddr) + "   " +
-           text(pass::passcity) + ", " + text(pass::passstate) + ' ' + text(pass::passzip) +
-           "     Phone : " + text(pass::passphone);
-}
-
 /// On the first of the current client's rows, and showing no others.
-tables::Cursor rows_of_client(App& app, std::string_view table, std::string_view order) {
+tables::Cursor stored_rows_of_client(App& app, std::string_view table, std::string_view order) {
     tables::Cursor rows = app.tables.open(table, order);
-    const std::string key = whole_key(auto_::client_id, app.tables[auto_::client_id]);
-    rows.set_range({key, key});
+    rows.set_range(rows_of_client(app.tables.auto_));
     // A blank key belongs to the detached rows.
     if (is_blank(app.tables.auto_, auto_::client_id))
         rows.go_past_last();
@@ -85,18 +74,12 @@ void client_portfolio(App& app) {
 }
 
 void case_summary(App& app) {
-    Report report{"v_case_summary"};
-    tables::Cursor people = rows_of_client(app, pass::table, "client_id");
-    for (int number = 1; number <= passengers_in_summary; ++number) {
-        report.variables.emplace(QString("passenger%1").arg(number), passenger_text(people));
-        if (people.has_row())
-            people.next();
-    }
-    print_or_view(app, report);
+    print_or_view(app,
+                  with_passengers("v_case_summary", stored_rows_of_client(app, pass::table, "client_id")));
 }
 
 void items_received_report(App& app) {
-    tables::Cursor checklist = rows_of_client(app, items_rec::table, "cli_id");
+    tables::Cursor checklist = stored_rows_of_client(app, items_rec::table, "cli_id");
     if (!checklist.has_row())
         return tell_status(
             app,

@@ -20,11 +20,11 @@ std::string as_beginning(std::string key) {
     return key;
 }
 
-bool is_attached(const Row& child) {
+bool has_owner(const Row& child) {
     return !is_blank(child, auto_::client_id);
 }
 
-RecordNumber seek_client(const Cursor& shown, std::string_view tag, const std::string& key) {
+RecordNumber first_with_key(const Cursor& shown, std::string_view tag, const std::string& key) {
     Cursor clients = shown.clone();
     clients.set_order(tag);
     clients.seek(key);
@@ -32,7 +32,7 @@ RecordNumber seek_client(const Cursor& shown, std::string_view tag, const std::s
 }
 
 std::optional<Record> seek_child(Cursor children, const std::string& key) {
-    children.set_filter(is_attached);
+    children.set_filter(has_owner);
     if (!children.seek(key))
         return {};
     return Record::copy_of(children);
@@ -75,11 +75,11 @@ std::vector<Match> listed(Cursor& rows, const std::vector<RecordNumber>& records
 
 RecordNumber find_by_name(const Cursor& shown, const QString& last, const QString& first,
                           const QString& middle) {
-    return seek_client(shown, "comboname", as_beginning(name_key(last, first, middle)));
+    return first_with_key(shown, "comboname", as_beginning(name_key(last, first, middle)));
 }
 
 RecordNumber find_by_value(const Cursor& shown, const Text& field, const QString& value) {
-    return seek_client(shown, field.stored_name(), whole_key(field, upper(value)));
+    return first_with_key(shown, field.stored_name(), whole_key(field, upper(value)));
 }
 
 RecordNumber find_driver(const Cursor& shown, const Row& passenger) {
@@ -120,7 +120,7 @@ std::vector<Match> defendants_named(const SharedTables& tables, const QString& b
     const auto lock = tables.database().lock_for_reading();
     Cursor defendants = tables.open(defends::table);
     const auto wanted = [name = without_trailing_blanks(beginning)](const Row& row) {
-        return row[defends::driver].startsWith(name, Qt::CaseInsensitive) && is_attached(row);
+        return row[defends::driver].startsWith(name, Qt::CaseInsensitive) && has_owner(row);
     };
     const auto client = [](const Row& row) { return row[defends::client_id]; };
     return listed(defendants, scan(defendants, wanted, client), columns);

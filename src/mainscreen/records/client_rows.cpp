@@ -62,13 +62,6 @@ tables::FieldNames pending_case_fields(const SharedTables& tables) {
     return names;
 }
 
-bool go_to_client(Cursor& clients, const QString& client_id) {
-    if (clients.lookup("client_id", whole_key(auto_::client_id, client_id)) && clients.in_view())
-        return true;
-    clients.go_past_last();
-    return false;
-}
-
 tables::Outcome add_missing_row(SharedTables& tables, Cursor& child) {
     const QString client_id = tables[auto_::client_id];
     if (child.has_row() || client_id.isEmpty())

@@ -1,6 +1,7 @@
 // The current client's rows in the shared tables: reaching, completing, adding and reverting them.
 #pragma once
 
+#include "data/client_links.h"
 #include "data/shared_tables.h"
 
 #include <QDateTime>
@@ -13,9 +14,6 @@ std::vector<tables::Cursor*> case_cursors(SharedTables& tables);
 std::vector<tables::Changes> changes_of_client(SharedTables& tables);
 /// The fields that are pending in the rows that the money steps share with the main screen.
 tables::FieldNames pending_case_fields(const SharedTables& tables);
-
-/// To that client, if the cursor's view shows it. Otherwise past the last row.
-bool go_to_client(tables::Cursor& clients, const QString& client_id);
 
 /// Stores a row with only the current client's key in `child`, unless the client has one there. Two users who
 /// do this at once leave one row, and a client who has just been archived or deleted gets none.

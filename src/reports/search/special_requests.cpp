@@ -1,6 +1,7 @@
 // Finding clients by their doctor or their brief comment.
 #include "reports/search/special_requests.h"
 
+#include "data/client_links.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/clidocs.h"
@@ -55,7 +56,7 @@ std::optional<std::vector<Record>> special_request_lines(const SharedTables& sha
         if (!matches(row))
             return false;
         const QString id = row[auto_::client_id];
-        if (id.isEmpty() || !client.lookup("client_id", whole_key(auto_::client_id, id)) || !client.in_view())
+        if (id.isEmpty() || !go_to_client(client, id))
             return false;
         const QString name = client[auto_::clilname] + " ," + client[auto_::clifname];
         Record& line = by_name.emplace(std::pair(upper(name), name), blank)->second;

@@ -1,4 +1,5 @@
 // The unlimited search: finds the client to whom a value in any field of the case tables belongs.
+#include "data/client_links.h"
 #include "data/schema/auto.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/progress.h"
@@ -107,9 +108,7 @@ private:
 
     void move_to_client(const QString& client_id) {
         tables::Cursor client = app_.tables.auto_.clone();
-        const bool found = !client_id.isEmpty() &&
-                           client.lookup("client_id", whole_key(auto_::client_id, client_id)) &&
-                           client.in_view();
+        const bool found = !client_id.isEmpty() && go_to_client(client, client_id);
         client_line_ =
             found ? client[auto_::clilname] + ", " + client[auto_::clifname] + ", " + client[auto_::casenum]
                   : "Desired Record Not Found";

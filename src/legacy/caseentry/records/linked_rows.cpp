@@ -1,8 +1,8 @@
 // Every child table calls its links as `auto` does, so that those fields serve them all.
 #include "legacy/caseentry/records/linked_rows.h"
 
-#include "clientpages/records/child_rows.h"
 #include "data/client.h"
+#include "data/client_links.h"
 #include "data/schema/auto.h"
 #include "data/schema/clidocs.h"
 #include "data/schema/defends.h"
