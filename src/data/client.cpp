@@ -5,10 +5,12 @@
 #include "platform/fields/code_page.h"
 #include "platform/fields/display.h"
 
+#include <span>
+
 namespace ksw {
 namespace {
 
-bool begins_with_one_of(const QString& text, std::initializer_list<QStringView> words) {
+bool begins_with_one_of(const QString& text, std::span<const QStringView> words) {
     return std::any_of(words.begin(), words.end(),
                        [&text](QStringView word) { return text.startsWith(word); });
 }
@@ -19,8 +21,16 @@ std::string key_part(const Text& field, const QString& name) {
 
 } // namespace
 
+bool status_begins_with(const Row& client, std::initializer_list<QStringView> words) {
+    return begins_with_one_of(client[auto_::status], words);
+}
+
+bool is_open_or_in_suit(const Row& client) {
+    return status_begins_with(client, {u"Open", u"Litigate"});
+}
+
 bool in_open_group(const Row& client) {
-    return begins_with_one_of(client[auto_::status], {u"Open", u"Litigate", u"Demand", u"Negotiat"});
+    return begins_with_one_of(client[auto_::status], open_group);
 }
 
 bool counts_for_statute_warning(const Row& client) {
@@ -38,7 +48,7 @@ bool is_work_comp_case(const Row& client) {
 
 bool is_ordinary_road_case(const Row& client) {
     const QString type = client[auto_::case_type];
-    return begins_with_one_of(type, {u"Auto", u"Motorcycle"}) || type.size() < 5;
+    return type.startsWith(u"Auto") || type.startsWith(u"Motorcycle") || type.size() < 5;
 }
 
 bool is_sample_client(const Row& client) {

@@ -5,6 +5,14 @@
 
 namespace ksw {
 
+/// The statuses of the cases that are still being worked on.
+inline constexpr std::array<QStringView, 4> open_group{u"Open", u"Litigate", u"Demand", u"Negotiat"};
+/// The sample client's first, middle and last name, joined and in capitals.
+inline constexpr QStringView sample_client_names = u"ZAVIBRINDLESAMPLE";
+
+bool status_begins_with(const Row& client, std::initializer_list<QStringView> words);
+/// Narrower than the open group: such a case shows no status banner, and is not offered for the archive.
+bool is_open_or_in_suit(const Row& client);
 bool in_open_group(const Row& client);
 /// Also a client whose status is blank or shorter than five characters.
 bool counts_for_statute_warning(const Row& client);

@@ -2,6 +2,7 @@
 #include "data/client_links.h"
 
 #include "data/schema/auto.h"
+#include "platform/fields/code_page.h"
 #include "platform/fields/display.h"
 
 namespace ksw {
@@ -11,6 +12,15 @@ bool go_to_client(tables::Cursor& clients, const QString& client_id) {
         return true;
     clients.go_past_last();
     return false;
+}
+
+bool shares_case_number(const tables::Cursor& client) {
+    tables::Cursor others = client.clone();
+    others.set_view(
+        {.order = "casenum", .range = whole_range(auto_::casenum, upper(client[auto_::casenum]))});
+    for (others.first(); others.has_row() && others.record_number() == client.record_number();)
+        others.next();
+    return !is_blank(client, auto_::casenum) && others.has_row();
 }
 
 tables::KeyRange rows_of_client(const Row& client) {

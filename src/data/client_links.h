@@ -8,6 +8,8 @@ namespace ksw {
 
 /// To that client, if the cursor's view shows it. Otherwise past the last row.
 bool go_to_client(tables::Cursor& clients, const QString& client_id);
+/// Whether another stored client has the case number of the current row. A blank number is nobody's.
+bool shares_case_number(const tables::Cursor& client);
 
 // `child` is in `client_id` order.
 

@@ -11,6 +11,9 @@ inline constexpr auto main_client_doc = "Main Client Doc";
 inline constexpr auto general_purpose_task = "General Purpose Task";
 /// `notes.line` of the task that marks the statute date.
 inline constexpr auto statute_task = "Statute Of Limitation";
+/// Begins a birth-date line of `auto.pass_list`. With its equals sign, since a passenger may be called
+/// DOBSON.
+inline constexpr auto birth_date_mark = "DOB =";
 
 // Each in the order in which its list offers them.
 

@@ -10,10 +10,14 @@ namespace ksw {
 namespace work_folder {
 inline constexpr auto accident_photos = "accident_photos";
 inline constexpr auto export_letters = "export_letters";
+inline constexpr auto import_letters = "import_letters";
 inline constexpr auto scanned_docs = "Scanned_Docs";
 /// This one lies on the user's desktop, not in the data folder.
 inline constexpr auto email_photos = "Kestrowe 4-Email";
 } // namespace work_folder
+
+/// The shipped picture that an office's letterhead starts as a copy of.
+inline constexpr auto sample_letterhead = "Formletters_let_head_master.jpg";
 
 struct DocumentCategory {
     QString folder;

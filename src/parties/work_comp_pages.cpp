@@ -7,6 +7,7 @@
 #include "clientpages/tabs/client_tabs.h"
 #include "clientpages/tabs/notes_parts.h"
 #include "clientpages/tabs/status_rows.h"
+#include "data/client.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/clidocs.h"
@@ -30,8 +31,7 @@ Box by_claim(CasePage& page, const Box& box) {
 Page overview_tab(CasePage& page) {
     App& app = page.app;
     const auto request_archive = [&app] {
-        const QString status = app.tables[auto_::status];
-        app.state.shall_i_archive = !status.startsWith("Open") && !status.startsWith("Litigate");
+        app.state.shall_i_archive = !is_open_or_in_suit(app.tables.auto_);
     };
     const Fields facts{
         {"Case Number", text(auto_::casenum).stays_when_full()},

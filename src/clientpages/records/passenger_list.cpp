@@ -3,6 +3,7 @@
 
 #include "data/client.h"
 #include "data/schema/auto.h"
+#include "data/standard_values.h"
 #include "platform/fields/code_page.h"
 #include "platform/fields/display.h"
 #include "platform/tables/database.h"
@@ -21,8 +22,7 @@ QString compact(QString names) {
 QStringList passenger_name_lines(const QString& list) {
     QStringList names;
     for (const QString& line : list.split(QRegularExpression("[\r\n]"))) {
-        // A passenger may well be called Dobson.
-        if (!line.trimmed().isEmpty() && !line.startsWith('*') && !line.contains("DOB ="))
+        if (!line.trimmed().isEmpty() && !line.startsWith('*') && !line.contains(birth_date_mark))
             names << line.trimmed();
     }
     return names;
@@ -32,8 +32,8 @@ QString with_passenger(const QString& list, const Row& passenger) {
     if (passenger_name_lines(list).contains(full_name(passenger).trimmed()))
         return list;
     const QString before = without_trailing_blanks(list);
-    return before + (before.size() < 5 ? "" : "\r\n*\r\n") + full_name(passenger) +
-           "\r\nDOB = " + date_or_slashes(passenger[auto_::dob]);
+    return before + (before.size() < 5 ? "" : "\r\n*\r\n") + full_name(passenger) + "\r\n" + birth_date_mark +
+           ' ' + date_or_slashes(passenger[auto_::dob]);
 }
 
 RecordNumber find_passenger(const tables::Cursor& clients, const QString& name_line, QDate accident) {

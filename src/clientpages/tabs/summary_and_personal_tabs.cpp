@@ -3,6 +3,7 @@
 #include "clientpages/index_page.h"
 #include "clientpages/statute_boxes.h"
 #include "clientpages/tabs/client_tabs.h"
+#include "data/client_links.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/standard_values.h"
@@ -63,13 +64,7 @@ Item supervisor_fields(CasePage& page) {
 }
 
 bool is_case_number_free(App& app) {
-    const tables::Cursor& client = app.tables.auto_;
-    const std::string key = whole_key(auto_::casenum, upper(client[auto_::casenum]));
-    tables::Cursor others = client.clone();
-    others.set_view({.order = "casenum", .range = {key, key}});
-    for (others.first(); others.has_row() && others.record_number() == client.record_number();)
-        others.next();
-    if (is_blank(client, auto_::casenum) || !others.has_row())
+    if (!shares_case_number(app.tables.auto_))
         return true;
     tell_status(app, "The Case Number entered is already on file. Duplicate Not Allowed!", Icon::stop);
     return false;

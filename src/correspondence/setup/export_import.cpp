@@ -56,7 +56,7 @@ void export_letter(App& app, Cursor& letter) {
 
 void import_letter(App& app, Cursor& catalogue) {
     const QString picked = pick_file(app.ui, {.title = "Find Main Form Letter File",
-                                              .folder = app.folder.filePath("import_letters"),
+                                              .folder = app.folder.filePath(work_folder::import_letters),
                                               .filter = "Form Letters (*.frx *.FRX)"})
                                .value_or(QString());
     if (const auto missing = missing_from_set(picked))

@@ -2,6 +2,7 @@
 #include "correspondence/setup/setup_screens.h"
 #include "data/file_names.h"
 #include "data/schema/settings.h"
+#include "data/work_folders.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/pickers.h"
 #include "shell/dialogs.h"
@@ -16,10 +17,10 @@ using namespace forms;
 namespace {
 
 constexpr qint64 largest_picture = 400'000;
-constexpr auto sample_letterhead = "Formletters_let_head_master.jpg";
 constexpr auto no_valid_selection = "Error occured or no valid selection made.";
 
-bool is_picture(const QString& path) {
+/// Reads all of it: a picture that is cut off must not get onto every letter.
+bool is_whole_picture(const QString& path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return !reader.read().isNull();
@@ -122,7 +123,7 @@ private:
                 "You have selected a file that is TOO LARGE for this purpose.\n\nPlease find a way to keep "
                 "your image size under 400K!",
                 Icon::stop);
-        else if (!is_picture(*file))
+        else if (!is_whole_picture(*file))
             tell_status(app_, "That file is not a picture that can be printed.", Icon::stop);
         else
             chosen_ = file;

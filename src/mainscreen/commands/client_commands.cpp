@@ -20,7 +20,7 @@ namespace {
 bool is_protected_from_deletion(const Row& client) {
     const QString names = client[auto_::clifname].trimmed() + client[auto_::climname].trimmed() +
                           client[auto_::clilname].trimmed();
-    return upper(names).startsWith("ZAVIBRINDLESAMPLE");
+    return upper(names).startsWith(sample_client_names);
 }
 
 bool confirm_deletion(App& app) {
@@ -29,12 +29,9 @@ bool confirm_deletion(App& app) {
            ask(app.ui, "This Is your LAST CHANCE! " + question, "LAST CHANCE!!");
 }
 
-tables::Filter status_begins_with(const QStringList& words) {
-    return [words](const Row& client) {
-        const QString status = client[auto_::status];
-        return std::any_of(words.begin(), words.end(),
-                           [&](const QString& word) { return status.startsWith(word); });
-    };
+template <class... Words>
+tables::Filter with_status(Words... words) {
+    return [=](const Row& client) { return status_begins_with(client, {words...}); };
 }
 
 tables::Filter filter_of(CaseGroup group) {
@@ -42,17 +39,17 @@ tables::Filter filter_of(CaseGroup group) {
     case CaseGroup::open:
         return in_open_group;
     case CaseGroup::sub_out:
-        return status_begins_with({"Sub Out"});
+        return with_status(u"Sub Out");
     case CaseGroup::litigate:
-        return status_begins_with({"Litigate"});
+        return with_status(u"Litigate");
     case CaseGroup::settled:
-        return status_begins_with({"Settled"});
+        return with_status(u"Settled");
     case CaseGroup::rejected:
-        return status_begins_with({"Dropped", "Rejected"});
+        return with_status(u"Dropped", u"Rejected");
     case CaseGroup::demand:
-        return status_begins_with({"Demand"});
+        return with_status(u"Demand");
     case CaseGroup::negotiate:
-        return status_begins_with({"Negotiat"});
+        return with_status(u"Negotiat");
     case CaseGroup::all:
         break;
     }

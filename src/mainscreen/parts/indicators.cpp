@@ -26,8 +26,7 @@ bool statute_is_near(const Row& client, QDate today) {
 
 QString status_banner(const Row& client) {
     const QString status = client[auto_::status];
-    return status.size() < 5 || status.startsWith("Open") || status.startsWith("Litigate") ? QString()
-                                                                                           : status;
+    return status.size() < 5 || is_open_or_in_suit(client) ? QString() : status;
 }
 
 QString case_type_banner(const Row& client) {

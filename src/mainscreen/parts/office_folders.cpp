@@ -15,7 +15,7 @@ void provide_letterhead(const App& app) {
         return;
     // This refuses a name that leads out of the data folder.
     const QString target = path_in_folder(app.folder, name);
-    if (const auto sample = find_in_folder(app.folder, "Formletters_let_head_master.jpg"))
+    if (const auto sample = find_in_folder(app.folder, sample_letterhead))
         copy_file(*sample, target);
 }
 
@@ -34,8 +34,8 @@ void complete_office_folders(App& app) {
         if (!find_in_folder(app.folder, QString::fromUtf8(archive_folder)))
             complete_archive_folder(app.database);
     });
-    for (const char* name :
-         {"scanned_images", work_folder::accident_photos, work_folder::export_letters, "import_letters"})
+    for (const char* name : {"scanned_images", work_folder::accident_photos, work_folder::export_letters,
+                             work_folder::import_letters})
         attempt([&] { subfolder(app.folder, name); });
     attempt([&] { subfolder(app.workstation.desktop_folder(), work_folder::email_photos); });
     attempt([&] { complete_document_tree(app.folder); });

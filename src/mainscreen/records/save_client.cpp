@@ -113,7 +113,7 @@ bool is_stored_sample_client(const Cursor& client) {
     QString names;
     for (const Text& field : {auto_::clifname, auto_::climname, auto_::clilname})
         names += Text::decode(client.stored_value(field.stored_name()));
-    return names.toUpper() == "ZAVIBRINDLESAMPLE";
+    return names.toUpper() == sample_client_names;
 }
 
 QString missing_mandatory_field(const Row& client, const Row& extension, const RunState& state) {

@@ -1,6 +1,7 @@
 // Turning typed criteria into conditions and a legend, and selecting by them.
 #include "reports/cases/criteria.h"
 
+#include "data/client.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/defends.h"
@@ -26,7 +27,10 @@ bool is_filled(const QString& typed) {
 CaseCondition status_condition(const QString& status) {
     if (comparable(status) != "OPEN")
         return {auto_::table, is_one_of(auto_::status, {status}), "Case Status = " + quoted(status)};
-    return {auto_::table, is_one_of(auto_::status, {"Open", "Litigate", "Demand", "Negotiat"}),
+    QStringList statuses;
+    for (const QStringView each : open_group)
+        statuses << each.toString();
+    return {auto_::table, is_one_of(auto_::status, statuses),
             "Case Status = OPEN,LITIGATE,DEMAND OR NEGOTIATE"};
 }
 

@@ -4,6 +4,7 @@
 #include "data/schema/auto.h"
 #include "data/schema/notes.h"
 #include "data/schema/pass.h"
+#include "data/standard_values.h"
 #include "platform/fields/display.h"
 
 #include <QLocale>
@@ -14,9 +15,6 @@ namespace {
 using reportwriter::Call;
 using reportwriter::Function;
 using reportwriter::Kind;
-
-/// With its equals sign, so that a passenger named DOBSON is not taken for a date.
-constexpr auto birth_date_mark = "DOB =";
 
 /// A stored line longer than this counts as several.
 constexpr int memo_line_width = 50;
