@@ -27,11 +27,15 @@ Decimal attorney_fee(const Decimal& basis, const Decimal& percentage, ThirdRule 
     return (basis * percentage).divided_by(100, 2);
 }
 
+FeeBasis fee_basis(const Row& sheet) {
+    return sheet[final_::howcalc] == fee_on_gross ? fee_on_gross : fee_after_costs;
+}
+
 void calculate_fee(Row& sheet, ThirdRule rule) {
     const Decimal gross = sheet[final_::settleamt];
     const Decimal after_costs = gross - sheet[final_::totcost];
-    const Decimal fee = attorney_fee(sheet[final_::howcalc] == fee_on_gross ? gross : after_costs,
-                                     sheet[final_::percencalc], rule);
+    const Decimal fee =
+        attorney_fee(fee_basis(sheet) == fee_on_gross ? gross : after_costs, sheet[final_::percencalc], rule);
     sheet.set(final_::balance1, after_costs);
     sheet.set(final_::attypercen, fee);
     // Less the rounded fee: were both rounded on their own, a half cent would be paid out twice.

@@ -20,6 +20,13 @@ Decimal sum_of(const Row& row, const Family<Amount, N>& amounts) {
     return sum;
 }
 
+/// Leaves a total that is right alone, so that a blank one stays blank and nothing becomes pending.
+template <std::size_t N>
+void update_total(Row& row, const Family<Amount, N>& amounts, const Amount& total) {
+    if (const Decimal sum = sum_of(row, amounts); sum != row[total])
+        row.set(total, sum);
+}
+
 /// Whether a fee of exactly 33.33 % is taken to mean a third.
 enum class ThirdRule { off, on };
 
@@ -30,6 +37,7 @@ Decimal attorney_fee(const Decimal& basis, const Decimal& percentage, ThirdRule 
 
 /// The values of `final::howcalc`. Anything but the first counts as the second.
 enum FeeBasis { fee_on_gross = 1, fee_after_costs = 2 };
+FeeBasis fee_basis(const Row& sheet);
 
 /// The fee and the two balances, from the gross, the total of the costs and the percentage.
 void calculate_fee(Row& sheet, ThirdRule rule);

@@ -20,8 +20,7 @@ Box summed(Row& row, const Family<Amount, N>& amounts, int line, const Amount& t
     return amount(amounts[line], style.amount_mask)
         .width(amount_width)
         .on_leave([&, after = style.after_total] {
-            if (const Decimal sum = sum_of(row, amounts); sum != row[total])
-                row.set(total, sum);
+            update_total(row, amounts, total);
             return after();
         });
 }

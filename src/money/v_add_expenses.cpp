@@ -19,8 +19,7 @@ void v_add_expenses(App& app) {
 
     const auto show_what_is_stored = [&] {
         find_or_start_expenses(row, client_id);
-        if (const Decimal sum = sum_of(row, expenses::exp_amt); sum != row[expenses::alltotexp])
-            row.set(expenses::alltotexp, sum);
+        update_total(row, expenses::exp_amt, expenses::alltotexp);
     };
     StepScreen screen(
         app, {"v_add_expenses", "Additional Expenses"},

@@ -134,7 +134,7 @@ private:
     void calculate(Row& sheet) {
         reset_idle_counter(app_);
         as_third_ = has_marker(app_.folder, marker::att_calc_as_third);
-        basis_ = sheet[final_::howcalc] == fee_on_gross ? fee_on_gross : fee_after_costs;
+        basis_ = fee_basis(sheet);
         calculate_fee(sheet, as_third_ ? ThirdRule::on : ThirdRule::off);
         calculate_net(sheet);
     }
@@ -148,7 +148,7 @@ private:
         if (recalculate())
             return;
         row_.revert();
-        basis_ = row_[final_::howcalc] == fee_on_gross ? fee_on_gross : fee_after_costs;
+        basis_ = fee_basis(row_);
     }
 
     /// The switch is one for the whole office.

@@ -13,10 +13,7 @@ namespace {
 
 void edit_specials(App& app, const Window& window, tables::Cursor& row, const SpecialsFields& fields,
                    const Item& client_line = {}, const Item& remark = {}) {
-    const auto mend_total = [&] {
-        if (const Decimal sum = sum_of(row, fields.totamt); sum != row[fields.alltotamt])
-            row.set(fields.alltotamt, sum);
-    };
+    const auto mend_total = [&] { update_total(row, fields.totamt, fields.alltotamt); };
     row.refresh();
     StepScreen screen(app, window, {.row = row, .fields = fields.all(), .after_cancel = mend_total});
     const Item lines = specials_lines(

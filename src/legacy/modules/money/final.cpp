@@ -141,7 +141,7 @@ private:
         show_basis();
     }
 
-    void show_basis() { basis_ = row_[final_::howcalc] == fee_on_gross ? fee_on_gross : fee_after_costs; }
+    void show_basis() { basis_ = fee_basis(row_); }
 
     App& app_;
     const Row& client_;
