@@ -2,6 +2,7 @@
 #pragma once
 
 #include "clientpages/case_page.h"
+#include "clientpages/records/addresses.h"
 #include "platform/forms/kit.h"
 
 namespace ksw {
@@ -26,19 +27,11 @@ forms::Box privileged(CasePage& page, forms::Box box);
 /// With an extension where the field has room for one.
 forms::Box any_phone(const Text& field);
 
-struct Address {
-    Text street, city, state, zip, phone;
-};
 /// "Address", "City, State", "Zipcode" and "Phone #".
 FieldLines address_lines(const Address& address, forms::Box (*phone_box)(const Text&) = any_phone);
 /// "Address", "City,St,Zip" and "Phone #".
 FieldLines short_address_lines(const Address& address, const char* city_caption = "City,St,Zip");
 
-/// Where the parts of a rolodex contact go; one without a field is not copied.
-struct Contact {
-    Address address;
-    std::optional<Text> company{}, person{}, email{};
-};
 void copy_contact(const Row& contact, const Contact& target, const forms::RowSource& rows);
 /// Lets the user pick a contact of that category, enters edit mode and copies it, empty parts included.
 forms::Button rolodex_icon(CasePage& page, const QString& tip, const QString& category,

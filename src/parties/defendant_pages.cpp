@@ -11,8 +11,6 @@ using namespace defends;
 
 namespace {
 
-constexpr Address home{dradd, drcity, drstate, drzip, defdrphone};
-constexpr Address insurer{insadd, definscity, inssta, inszip, insphone};
 constexpr auto insurer_transfer_tip = "Transfer Def. Ins. Adjuster info from Rolodex";
 
 /// Delete empties what the first tab shows: the name, the licence, the address, and `own_field`.
@@ -43,14 +41,14 @@ Page personal_page(CasePage& page) {
 }
 
 Page insurance_page(CasePage& page) {
-    const Item transfer =
-        rolodex_icon(page, insurer_transfer_tip, "Insurance", {insurer, insco, insadjust1, d_insemail})
-            .before([&app = page.app] {
-                return is_attached(app, "Defendant", !is_blank(app.tables.defends, driver));
-            });
+    const Item transfer = rolodex_icon(page, insurer_transfer_tip, "Insurance",
+                                       {insurer.address, insco, insadjust1, d_insemail})
+                              .before([&app = page.app] {
+                                  return is_attached(app, "Defendant", !is_blank(app.tables.defends, driver));
+                              });
     const Fields company = fields_of(
         {{{"Def Insurance Co.", text(insco)}, {"Def Ins. Adjuster", text(insadjust1).width(28), transfer}},
-         address_lines(insurer),
+         address_lines(insurer.address),
          {{"Adj. Direct Line", any_phone(ajdirline)},
           {"E-mail Address", text(d_insemail)},
           {"Policy #", text(policynum)},
@@ -67,18 +65,18 @@ Page insurance_page(CasePage& page) {
 }
 
 Page car_page() {
-    return about_defendant(Columns{fields_of({{{"Def Car Owner", text(ownerofvec)}},
-                                              address_lines({ownadd, defowncity, ownsta, ownzip, ownpho})}),
-                                   Fields{{"Car Make", text(vehmake)},
-                                          {"Model", text(vecmod)},
-                                          {"Year", text(vecyear)},
-                                          {"Lic #", text(veclicnum)},
-                                          {"Color", text(veccolor)}}});
+    return about_defendant(
+        Columns{fields_of({{{"Def Car Owner", text(ownerofvec)}}, address_lines(owners_home)}),
+                Fields{{"Car Make", text(vehmake)},
+                       {"Model", text(vecmod)},
+                       {"Year", text(vecyear)},
+                       {"Lic #", text(veclicnum)},
+                       {"Color", text(veccolor)}}});
 }
 
 Page employer_page() {
     return about_defendant(fields_of({{{"Def. Employer", text(defempler)}},
-                                      address_lines({defempadd, defempcity, defempstat, defempzip, emppho}),
+                                      address_lines(workplace.address),
                                       {{"Was Def. Under Scope of Employer  (Y/N)", yes_no(empresp)}}}));
 }
 
@@ -96,13 +94,13 @@ Box plain_phone(const Text& field) {
 
 Page firm_insurance_page(CasePage& page) {
     // A firm's row may be filled before it has a name.
-    const Item transfer = rolodex_icon(page, insurer_transfer_tip, "Insurance", {insurer, insco, insadjust1})
-                              .before([&app = page.app] {
-                                  return is_attached(app, "Defendant", app.tables.defends.has_row());
-                              });
+    const Item transfer =
+        rolodex_icon(page, insurer_transfer_tip, "Insurance", insurer).before([&app = page.app] {
+            return is_attached(app, "Defendant", app.tables.defends.has_row());
+        });
     return about_defendant(Columns{fields_of({{{"Adjuster/Claims Ex.", text(insadjust1).width(28), transfer},
                                                {"Name of Insurance", text(insco)}},
-                                              address_lines(insurer, plain_phone)}),
+                                              address_lines(insurer.address, plain_phone)}),
                                    Fields{{"Adjuster's E-mail", text(d_insemail)},
                                           {"Fax #", text(policynum)},
                                           {"Claim #", text(claimnum)},

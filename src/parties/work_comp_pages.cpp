@@ -108,9 +108,10 @@ Page physicians_tab(CasePage& page) {
         if (delete_doctor(page.app))
             page.visit.doctor_sought = false;
     };
-    const Item transfer = rolodex_icon(page, doctor_transfer_tip, "Doctor", doctor_contact()).before([&app] {
-        return has_doctor(app);
-    });
+    const Item transfer =
+        rolodex_icon(page, doctor_transfer_tip, "Doctor", clidocs::doctor_contact).before([&app] {
+            return has_doctor(app);
+        });
     const InjuryFacts injuries = injury_facts();
     const Button add = add_button(page, "Add New Doctor", doc_clinic, [&app] { add_physician(app); });
     const Columns shown{fields_of({{{"1st - PTP", text(doc_clinic), transfer}, {"2nd - PTP", text(doc_name)}},

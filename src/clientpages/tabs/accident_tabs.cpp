@@ -87,12 +87,12 @@ Page accident_details_tab(CasePage& page) {
 }
 
 Page police_tab(CasePage& page) {
-    const Address at{auto_::copadd, auto_::copcity, auto_::copstat, auto_::copzip, auto_::copphone};
+    const Address& at = auto_::police_contact.address;
     const Column police{
         heading("Police Info."),
         fields_of(
             {{{"Police Dept.", text(auto_::polidept).width(28),
-               rolodex_icon(page, "Transfer Police info from Rolodex", "Police", {at, auto_::polidept})}},
+               rolodex_icon(page, "Transfer Police info from Rolodex", "Police", auto_::police_contact)}},
              short_address_lines(at, "City, State, Zip"),
              {{"Report #", text(auto_::repnum)},
               {"Citation Given (Y/N)", yes_no(auto_::citation)},

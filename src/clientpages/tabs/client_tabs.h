@@ -31,8 +31,6 @@ FieldLines job_lines(const std::array<const char*, 6>& captions, const forms::Bo
 forms::Item relative_and_friend();
 
 inline constexpr auto doctor_transfer_tip = "Transfer Doctor/Clinic info from Rolodex";
-/// Without the e-mail address.
-Contact doctor_contact();
 /// From the specialty to the phone.
 FieldLines doctor_detail_lines();
 struct InjuryFacts {

@@ -85,11 +85,6 @@ Box clinic_box(CasePage& page) {
 
 } // namespace
 
-Contact doctor_contact() {
-    using namespace clidocs;
-    return {{doc_add, doc_city, doc_stat, doc_zip, doc_phon}, doc_clinic, doc_name};
-}
-
 FieldLines doctor_detail_lines() {
     return {{"Specialty", text(clidocs::doc_spec)},
             {"Address", text(clidocs::doc_add)},
@@ -123,7 +118,7 @@ bool delete_doctor(App& app) {
 }
 
 Page doctors_tab(CasePage& page) {
-    Contact doctor = doctor_contact();
+    Contact doctor = clidocs::doctor_contact;
     doctor.email = clidocs::doc_email;
     const Item transfer = rolodex_icon(page, doctor_transfer_tip, "Doctor", doctor).before([&page] {
         return may_replace_doctor(page.app);

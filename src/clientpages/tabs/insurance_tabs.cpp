@@ -49,10 +49,8 @@ Item padlocks(CasePage& page) {
 
 Page insurance_tab(CasePage& page) {
     using namespace auto_;
-    const Contact adjuster{
-        {cliinsadd, cliinscity, cliinsstat, clinszip, clinsphone}, cliinsco, cliadjust, cliagemail};
-    const Contact agent{.address = {cliagenadd, cliagencit, cliagensta, cliagenzip, cliagenpho},
-                        .person = cliinsagen};
+    const Contact adjuster{insurers_address, cliinsco, cliadjust, cliagemail};
+    const Contact agent{.address = agents_address, .person = cliinsagen};
     const Fields company = fields_of(
         {{{"Client Insurance Co.", text(cliinsco).width(28)},
           {"Client Ins. Adjuster", text(cliadjust).width(28),

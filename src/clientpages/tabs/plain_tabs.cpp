@@ -29,9 +29,9 @@ Items checked(const QString& item, const Flag& driver, const Flag& passengers) {
 } // namespace
 
 FieldLines employer_lines(CasePage& page) {
-    const Address at{auto_::empaddress, auto_::empcity, auto_::empstate, auto_::empzip, auto_::empteleno};
+    const Address& at = auto_::employer_contact.address;
     return {{"Employer", text(auto_::employer),
-             rolodex_icon(page, "Transfer Employer Info from Rolodex", "Employer", {at, auto_::employer})},
+             rolodex_icon(page, "Transfer Employer Info from Rolodex", "Employer", auto_::employer_contact)},
             {"Emp. Address", text(at.street)},
             {"Emp. City", text(at.city)},
             {"Emp. State", text(at.state)},
@@ -57,7 +57,6 @@ Page employer_tab(CasePage& page) {
 Page property_damage_tab(CasePage& page) {
     const Address owner{auto_::carownadd, auto2::carowncity, auto2::carownstat, auto2::carownzip,
                         auto_::carownphon};
-    const Address shop{auto2::bodyadd, auto2::bodycity, auto2::bodystate, auto2::bodyzip, auto2::bodyphone};
     const FieldLines car{{gap()},
                          {"Car Make", text(auto_::carmake)},
                          {"Model", text(auto_::carbody)},
@@ -72,10 +71,10 @@ Page property_damage_tab(CasePage& page) {
         {"Loss Of Use $", amount(auto2::lost_ofuse)},
         {gap()},
         {"Body Shop", text(auto2::bodyshop),
-         rolodex_icon(page, "Transfer Body Shop info from Rolodex", "BodyShop", {shop, auto2::bodyshop})}};
+         rolodex_icon(page, "Transfer Body Shop info from Rolodex", "BodyShop", auto2::body_shop_contact)}};
     return titled("Property Damage", {help_icon(page.app, "numerictextfields")},
                   Columns{fields_of({{{"Cli. Car Owner", text(auto_::carowner)}}, address_lines(owner), car}),
-                          fields_of({costs, address_lines(shop)})});
+                          fields_of({costs, address_lines(auto2::body_shop_contact.address)})});
 }
 
 Page checklist_tab(CasePage& page) {

@@ -1,8 +1,8 @@
 // The additional-doctors editor and the additional-defendants editor.
+#include "clientpages/records/addresses.h"
 #include "data/schema/clidocs.h"
 #include "legacy/caseentry/caseentry.h"
 #include "legacy/caseentry/editors/row_editor.h"
-#include "legacy/caseentry/pages/defendant_contacts.h"
 #include "legacy/caseentry/pages/pages.h"
 #include "shell/dialogs.h"
 #include "shell/session.h"
@@ -67,7 +67,7 @@ void doc_add(OlderScreens& older) {
                              .confirm_delete = [&app] {
                                  return fox_yesno(app, "Are You Sure You Want To Delete Record?");
                              }});
-    const Contact clinic{{clidocs::doc_add, doc_city, doc_stat, doc_zip, doc_phon}, doc_clinic, doc_name};
+    const Contact& clinic = clidocs::doctor_contact;
     editor.run(fields_of({{{"Doctor's Medical Clinic / Hospital Name", text(doc_clinic),
                             editor.rolodex_button("steal_dat2", "Copy from the rolodex", clinic)},
                            {"Doctor's Name", text(doc_name)},

@@ -53,7 +53,6 @@ OlderPage page7(OlderScreens& /*older*/) {
 }
 
 OlderPage page8(OlderScreens& older) {
-    const Address police{copadd, copcity, copstat, copzip, copphone};
     return {
         fields_of(
             {{{"Accident Location (City)", text(accloca)},
@@ -65,19 +64,19 @@ OlderPage page8(OlderScreens& older) {
               {separator()},
               {"Police Department", text(polidept), "PD #", text(repnum)},
               {"Citation (Y/N)", yes_no(citation), "To", text(citatowho), "Fee $", amount(auto2::policefee)}},
-             address_fields(police, "Zip"),
+             address_fields(police_contact.address, "Zip"),
              {{"Phone", forms::phone(copphone)}}}),
-        {rolotrans(older, {police, polidept})}};
+        {rolotrans(older, police_contact)}};
 }
 
 OlderPage page9(OlderScreens& older) {
-    const Address shop{auto2::bodyadd, auto2::bodycity, auto2::bodystate, auto2::bodyzip, auto2::bodyphone};
+    const Address& shop = auto2::body_shop_contact.address;
     return {Column{fields_of({{{"Body Shop ", text(auto2::bodyshop), "Phone #", forms::phone(shop.phone)}},
                               address_fields(shop, "Zip"),
                               {{"Damage $", damage(auto2::bodyamount), "Settled For $", damage(damage_set)},
                                {"Describe Damage", text(howdamaged).width(70)}}}),
                    gap(), picture(":/pictures/wreck.svg", {300, 130})},
-            {rolotrans(older, {shop, auto2::bodyshop})}};
+            {rolotrans(older, auto2::body_shop_contact)}};
 }
 
 OlderPage page_10(OlderScreens& /*older*/) {

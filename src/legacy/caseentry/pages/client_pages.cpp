@@ -21,51 +21,48 @@ void new_doc(OlderScreens& older) {
 } // namespace
 
 OlderPage page2(OlderScreens& older) {
-    const Address insurer{cliinsadd, cliinscity, cliinsstat, clinszip, clinsphone};
     const auto cover = [](const Amount& field) { return amount(field, "999999.99"); };
     return {Column{fields_of({{{"Adjuster", text(cliadjust)},
                                {"Insurance Company", text(cliinsco)},
                                {"Policy #", text(clipolinum), "Claim #", text(cliclaimno)},
                                {"Phone #", long_phone(clinsphone)}},
-                              address_fields(insurer)}),
+                              address_fields(insurers_address)}),
                    group("Coverage",
                          Column{Line{"Med Pay (Y/N) ", yes_no(medcover), "Med Pay Amt. $ ", cover(mp_amt)},
                                 Line{"Types Of Coverage (UM,BI,PI) ", text(typecover).upper()},
                                 Line{"UM  $ ", cover(um_amt), "BI  $ ", cover(bi_amt), "PD  $ ",
                                      cover(pd_amt), "Deduct $ ", cover(co_amt)}})},
-            {rolotrans(older, {insurer, cliinsco, cliadjust})}};
+            {rolotrans(older, {insurers_address, cliinsco, cliadjust})}};
 }
 
 OlderPage page3(OlderScreens& older) {
-    const Address agent{cliagenadd, cliagencit, cliagensta, cliagenzip, cliagenpho};
-    return {
-        Column{group("Med Pay",
-                     Columns{Fields{{"Reimbursable (Y/N) ", yes_no(reimburs)},
-                                    {"Med Pay Amt $", amount(mp_amt, "9999999.99")},
-                                    {"Date of Release", date(auto2::datereleas)}},
-                             Fields{{"Date Billed", date(auto2::datebilled)},
-                                    {"Billed Amount", amount(auto2::medbillamt, "9999999.99")},
-                                    {"Date Received", date(auto2::datereceiv)},
-                                    {"Amt Returned To Client", amount(auto2::medrecamt, "999999.99")}}}),
-               group("Client's Agent",
-                     fields_of({{{"Agent", text(cliinsagen), "Phone #", long_phone(cliagenpho)},
-                                 {"Claim / Policy #", text(auto2::agtclaimno)}},
-                                address_fields(agent, "Zip")}))},
-        {"Amt Returned To Ins Co", amount(medrecins, "999999.99"), rolotrans(older, {agent, cliinsagen})}};
+    return {Column{group("Med Pay",
+                         Columns{Fields{{"Reimbursable (Y/N) ", yes_no(reimburs)},
+                                        {"Med Pay Amt $", amount(mp_amt, "9999999.99")},
+                                        {"Date of Release", date(auto2::datereleas)}},
+                                 Fields{{"Date Billed", date(auto2::datebilled)},
+                                        {"Billed Amount", amount(auto2::medbillamt, "9999999.99")},
+                                        {"Date Received", date(auto2::datereceiv)},
+                                        {"Amt Returned To Client", amount(auto2::medrecamt, "999999.99")}}}),
+                   group("Client's Agent",
+                         fields_of({{{"Agent", text(cliinsagen), "Phone #", long_phone(cliagenpho)},
+                                     {"Claim / Policy #", text(auto2::agtclaimno)}},
+                                    address_fields(agents_address, "Zip")}))},
+            {"Amt Returned To Ins Co", amount(medrecins, "999999.99"),
+             rolotrans(older, {agents_address, cliinsagen})}};
 }
 
 OlderPage page4(OlderScreens& older) {
-    const Address work{empaddress, empcity, empstate, empzip, empteleno};
     return {fields_of({{{"Employer", text(employer), "Phone #", forms::phone(empteleno)},
                         {"Occupation", text(occupation)}},
-                       address_fields(work),
+                       address_fields(employer_contact.address),
                        {{"Salary", amount(salary, "9999999.99")},
                         {"Supervisor", text(empsupervi)},
                         {"Avg Hrs / Wk", amount(avghrs_wk, "99.99")},
                         {"Soc Sec #", text(socsecnum).mask("999-99-9999")},
                         {"Time Loss From\n Work (In Hours)", amount(timefromwk, "99.99")},
                         {"Total Wages Loss", amount(auto2::wagesloss, "99999.99")}}}),
-            {rolotrans(older, {work, employer})}};
+            {rolotrans(older, employer_contact)}};
 }
 
 OlderPage page5(OlderScreens& older) {

@@ -1,7 +1,7 @@
 // The four older pages on the client's main defendant.
+#include "clientpages/records/addresses.h"
 #include "data/schema/auto.h"
 #include "legacy/caseentry/caseentry.h"
-#include "legacy/caseentry/pages/defendant_contacts.h"
 #include "legacy/caseentry/pages/pages.h"
 #include "legacy/caseentry/records/linked_rows.h"
 
