@@ -13,6 +13,9 @@ void tell_status(Desk& desk, const QString& text, forms::Icon icon = forms::Icon
 /// "Your report has been sent to the printer!"
 void tell_sent_to_printer(Desk& desk);
 
+/// Before something is deleted for good: asks, and on Yes asks the same, or `again`, as the last chance.
+bool ask_twice(Desk& desk, const QString& question, const QString& title, const QString& again = {});
+
 // Small windows of two lines, titled like the window below them. A second line of one character or none is
 // left out. `offset` moves the window by that many columns (x) and rows (y).
 

@@ -132,9 +132,8 @@ private:
             return tell_status(
                 app_, "For Your Own Protection, You may NOT delete your OWN record. Process Aborted!  ",
                 Icon::stop);
-        const QString question = "Are You Sure You Want To DELETE selected User From Your Records?";
-        if (!ask(app_.ui, question, "Delete A User") ||
-            !ask(app_.ui, "This Is your LAST CHANCE! " + question, "LAST CHANCE!!"))
+        if (!ask_twice(app_, "Are You Sure You Want To DELETE selected User From Your Records?",
+                       "Delete A User"))
             return;
         users_.remove();
         if (commit_or_revert(app_.ui, users_) && !users_.next())

@@ -46,11 +46,8 @@ void RuleEditor::add() {
 }
 
 void RuleEditor::remove() {
-    if (!ask(app_.ui, "Are You Sure You Want To DELETE selected Tickler From Your Records?",
-             "Delete A Tickler") ||
-        !ask(app_.ui,
-             "This Is your LAST CHANCE! Are You Sure You Want To DELETE selected Tickler From Your Records?",
-             "LAST CHANCE!!"))
+    if (!ask_twice(app_, "Are You Sure You Want To DELETE selected Tickler From Your Records?",
+                   "Delete A Tickler"))
         return;
     rules_.remove();
     if (!commit_or_revert(app_.ui, rules_))

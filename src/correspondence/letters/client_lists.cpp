@@ -13,7 +13,7 @@ constexpr QColor searched_color{0x1B, 0x7A, 0x32};
 
 } // namespace
 
-Item titled(const QString& title, Grid list) {
+Item titled_list(const QString& title, Grid list) {
     return Column{subheading(title), list.stretch()}.stretch();
 }
 

@@ -8,7 +8,7 @@
 namespace ksw {
 
 /// The list under its title, taking what room there is.
-forms::Item titled(const QString& title, forms::Grid list);
+forms::Item titled_list(const QString& title, forms::Grid list);
 
 /// The rows of `child` whose `key` is what `parent` holds in that field; none while that is blank.
 forms::Grid related_rows(tables::Cursor& child, const Row& parent, const Text& key,

@@ -81,19 +81,21 @@ void LetterFrame::find_letter_number() {
 
 Item LetterFrame::people(const Item& beside_case_number) {
     SharedTables& shared = app_.tables;
-    const Item clients = titled("Client", Grid(shared.auto_, {column("Last Name", auto_::clilname),
-                                                              column("First Name", auto_::clifname)})
-                                              .named(client_list));
-    const Item doctors = titled(texts_.doctors, related_rows(shared.clidocs, shared.auto_, clidocs::client_id,
-                                                             {column("Clinic/Hosp.", clidocs::doc_clinic, 20),
-                                                              column("Doctor Name", clidocs::doc_name, 16)})
-                                                    .lines(3));
-    const Item witnesses = titled("Witness", Grid(shared.pass, {column("Last Name", pass::passlname),
-                                                                column("First Name", pass::passfname)})
-                                                 .lines(3));
-    const Item defendants = titled("Defend", related_rows(shared.defends, shared.auto_, defends::client_id,
-                                                          {column("Defendant", defends::driver, 20)})
-                                                 .lines(3));
+    const Item clients = titled_list("Client", Grid(shared.auto_, {column("Last Name", auto_::clilname),
+                                                                   column("First Name", auto_::clifname)})
+                                                   .named(client_list));
+    const Item doctors =
+        titled_list(texts_.doctors, related_rows(shared.clidocs, shared.auto_, clidocs::client_id,
+                                                 {column("Clinic/Hosp.", clidocs::doc_clinic, 20),
+                                                  column("Doctor Name", clidocs::doc_name, 16)})
+                                        .lines(3));
+    const Item witnesses = titled_list("Witness", Grid(shared.pass, {column("Last Name", pass::passlname),
+                                                                     column("First Name", pass::passfname)})
+                                                      .lines(3));
+    const Item defendants =
+        titled_list("Defend", related_rows(shared.defends, shared.auto_, defends::client_id,
+                                           {column("Defendant", defends::driver, 20)})
+                                  .lines(3));
     return Column{
         Line{label("CASE #").bold(), case_number_.box(screen_, client_list),
              label(texts_.case_number_hint).color(colors::muted), spacer(), beside_case_number},

@@ -24,9 +24,8 @@ bool is_protected_from_deletion(const Row& client) {
 }
 
 bool confirm_deletion(App& app) {
-    const QString question = "Are You Sure You Want To DELETE Displayed Client From Your Records?";
-    return ask(app.ui, question, "Delete A Client") &&
-           ask(app.ui, "This Is your LAST CHANCE! " + question, "LAST CHANCE!!");
+    return ask_twice(app, "Are You Sure You Want To DELETE Displayed Client From Your Records?",
+                     "Delete A Client");
 }
 
 template <class... Words>

@@ -6,6 +6,7 @@
 #include "data/schema/defends.h"
 #include "mainscreen/find/finder.h"
 #include "platform/forms/kit.h"
+#include "shell/dialogs.h"
 #include "shell/unsaved_figures.h"
 
 namespace ksw {
@@ -172,8 +173,8 @@ bool v_find_form(App& app) {
         return true;
     }
     if (!app.tables.auto_.has_row()) {
-        tell(app.ui, "After final check, a valid record was not found. System will now go to Top of file!  ",
-             Icon::information, "Status");
+        tell_status(app,
+                    "After final check, a valid record was not found. System will now go to Top of file!  ");
         app.tables.auto_.first();
     }
     return false;

@@ -8,6 +8,7 @@
 #include "mainscreen/find/search.h"
 #include "mainscreen/records/client_rows.h"
 #include "platform/forms/kit.h"
+#include "shell/dialogs.h"
 
 namespace ksw::finder {
 namespace {
@@ -90,9 +91,8 @@ void by_witness(App& app, const WitnessEntries& entries) {
     const auto witness = find_witness(app.tables, entries.last, entries.first, entries.find_pass_dob);
     if (!witness || is_blank(*witness, pass::passlname))
         return not_found(app, passenger_not_found);
-    tell(app.ui,
-         "Name Found In Non Client Passenger File. We Must However Present You With The Driver's File.",
-         Icon::information, "Status");
+    tell_status(
+        app, "Name Found In Non Client Passenger File. We Must However Present You With The Driver's File.");
     go_to_client(app.tables.auto_, (*witness)[pass::client_id]);
 }
 

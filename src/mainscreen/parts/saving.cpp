@@ -55,7 +55,7 @@ void offer_passenger_number(App& app) {
                         app.state.caseinfo_lookup2};
     if (driver.casenumfromlookup.size() == plain_case_number_length &&
         v_yes_no_3(app, "Would you like the program to auto-generate a new\r\ncase number for you?"))
-        (void)done(app.ui, number_as_passenger(app.tables, driver));
+        tell_if_refused(app.ui, number_as_passenger(app.tables, driver));
 }
 
 bool has_other_dates(const App& app) {
@@ -98,11 +98,9 @@ void offer_archive(MainFrame& frame) {
     app.state.brief_pass = false;
     if (!permitted)
         return tell(app.ui, "Invalid Password... Archive Process Aborted");
-    if (!ask(app.ui, "Are You Sure You Want To Archive Displayed Client?", "Archive A Client") ||
-        !ask(app.ui,
-             "This Is your LAST CHANCE! Are You Sure You Want To DELETE Displayed Client and send their "
-             "records to the Archive Files?",
-             "LAST CHANCE!!") ||
+    if (!ask_twice(app, "Are You Sure You Want To Archive Displayed Client?", "Archive A Client",
+                   "Are You Sure You Want To DELETE Displayed Client and send their records to the Archive "
+                   "Files?") ||
         !may_lose_unsaved_figures(app, client_id) || !done(app.ui, archive_client(app.database, client_id)))
         return;
     tell(app.ui, "Client Has Been Deleted From Records!");

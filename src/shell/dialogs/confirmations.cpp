@@ -49,6 +49,11 @@ Item wrapped_question(const QString& question) {
 
 } // namespace
 
+bool ask_twice(Desk& desk, const QString& question, const QString& title, const QString& again) {
+    return ask(desk.ui, question, title) &&
+           ask(desk.ui, "This Is your LAST CHANCE! " + (again.isEmpty() ? question : again), "LAST CHANCE!!");
+}
+
 bool v_yes_no_2(Desk& desk, const QString& question) {
     return Confirmation(desk, "v_yes_no_2").ask(sized(question_text(question), 360, 56));
 }

@@ -12,6 +12,7 @@
 #include "platform/reportwriter/preview/preview.h"
 #include "platform/reportwriter/printer.h"
 #include "shell/app.h"
+#include "shell/dialogs.h"
 #include "shell/printing/office_context.h"
 #include "shell/session.h"
 
@@ -83,10 +84,8 @@ bool view_file(App& app, const QString& extension, const ExportOptions& options,
 
 void open_on_desktop(App& app, const QString& path) {
     if (!app.desktop.open(path))
-        tell(app.ui,
-             "No program on this computer opens this kind of file. It has been saved as\n\n" +
-                 QDir::toNativeSeparators(path),
-             Icon::information, "Status");
+        tell_status(app, "No program on this computer opens this kind of file. It has been saved as\n\n" +
+                             QDir::toNativeSeparators(path));
 }
 
 bool layout_exists(App& app, const QString& layout) {

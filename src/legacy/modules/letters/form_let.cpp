@@ -66,13 +66,13 @@ std::vector<GridColumn> columns(std::initializer_list<Text> fields) {
 }
 
 Item people(SharedTables& shared) {
-    const Item clients =
-        titled("CLIENT", Grid(shared.auto_, columns({auto_::clilname, auto_::clifname})).named(client_list));
-    const Item doctors = titled("DOCS", related_rows(shared.clidocs, shared.auto_, clidocs::client_id,
-                                                     columns({clidocs::doc_clinic, clidocs::doc_name})));
+    const Item clients = titled_list(
+        "CLIENT", Grid(shared.auto_, columns({auto_::clilname, auto_::clifname})).named(client_list));
+    const Item doctors = titled_list("DOCS", related_rows(shared.clidocs, shared.auto_, clidocs::client_id,
+                                                          columns({clidocs::doc_clinic, clidocs::doc_name})));
     const Item passengers =
-        titled("PASS", Grid(shared.pass, columns({pass::passlname, pass::passfname})).lines(3));
-    const Item their_doctors = titled(
+        titled_list("PASS", Grid(shared.pass, columns({pass::passlname, pass::passfname})).lines(3));
+    const Item their_doctors = titled_list(
         "PASS DOCS",
         related_rows(shared.docs_4_pass, shared.pass, clidocs::pass_id,
                      columns({clidocs::client_id, clidocs::doc_clinic, clidocs::doc_name, clidocs::pass_id}))

@@ -15,12 +15,12 @@ LetterList::LetterList(App& app) : app_(app), letter_(app.database.open(form_let
 
 Item LetterList::list(const QString& title) {
     const auto pick = [this] { picked_ = true; };
-    return titled(title, Grid(letter_, {column("", form_let::letdescrip)})
-                             .lines(9)
-                             .on_move(pick)
-                             .on_choose(pick)
-                             .named("whatletter")
-                             .called(title));
+    return titled_list(title, Grid(letter_, {column("", form_let::letdescrip)})
+                                  .lines(9)
+                                  .on_move(pick)
+                                  .on_choose(pick)
+                                  .named("whatletter")
+                                  .called(title));
 }
 
 Button LetterList::button(const QString& caption, Action action) {
