@@ -32,10 +32,10 @@ QString known_names(const Wiring& wiring) {
 CommandLine read_command_line(int argc, char** argv, const Wiring& wiring) {
     const QCoreApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Case management for a personal-injury law office.\n\nIt opens the data "
-                                     "folder that was saved as the default "
-                                     "in the current folder, or else the current folder itself, or asks for "
-                                     "one. kestrowe-setup makes a new one.");
+    parser.setApplicationDescription(
+        "Case management for a personal-injury law office.\n\n"
+        "It opens the data folder that was saved as the default in the current folder, or else the current "
+        "folder itself, or asks for one. kestrowe-setup makes a new one.");
     parser.addOptions(
         {{{"h", "help"}, "Shows this help."},
          {{"v", "version"}, "Shows the version."},

@@ -18,8 +18,7 @@ void hand_over_name(App& app, const QString& name, const QString& closing) {
     tell(app.ui,
          "This field's data source name has been stored in your Clipboard.\n\n" + name +
              "\n\nFor convenience, you may want to paste this data into a product like Windows Notepad so "
-             "that "
-             "you can easily retrieve the field definitions en masse." +
+             "that you can easily retrieve the field definitions en masse." +
              closing,
          Icon::information, "Field Definition");
 }

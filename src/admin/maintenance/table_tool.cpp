@@ -34,9 +34,8 @@ public:
         screen_.on_open([this] { screen_.focus("mexpertpass"); });
         screen_.run(Column{
             heading("WARNING!").color(colors::alert).centered(),
-            label("This section should be used only when\nyou have a qualified technician on "
-                  "the\nphone.\n\nDo NOT attempt to "
-                  "use alone.\n\nA Password WILL be required.")
+            label("This section should be used only when\nyou have a qualified technician on the\nphone.\n\n"
+                  "Do NOT attempt to use alone.\n\nA Password WILL be required.")
                 .centered(),
             Buttons{"Enter Password", text(mexpertpass_, 3)
                                           .upper()

@@ -43,8 +43,7 @@ std::vector<Letter> library() {
          "1300",
          true,
          {"Our client has completed treatment, and the claim is ready for your evaluation. The evidence "
-          "shows "
-          "that your insured caused this accident and that our client could not have avoided it.",
+          "shows that your insured caused this accident and that our client could not have avoided it.",
           "The enclosed records describe our client's injuries, the treatment they required and their effect "
           "on work and daily life. Apart from pain and suffering, the losses to date are as follows."}},
         {"RETAINER AGREEMENT",
@@ -67,8 +66,7 @@ std::vector<Letter> library() {
          {"Gracias por confiar su caso a nuestra oficina. Ya hemos abierto su expediente y nos comunicaremos "
           "con las compañías de seguros en su nombre.",
           "Por favor, no hable del accidente con ningún ajustador ni firme documento alguno sin "
-          "consultarnos. "
-          "Asista a todas sus citas médicas y guarde los recibos de sus gastos.",
+          "consultarnos. Asista a todas sus citas médicas y guarde los recibos de sus gastos.",
           "Avísenos de inmediato si cambia de domicilio o de teléfono. Si tiene alguna pregunta, llámenos; "
           "con gusto le atenderemos."}},
         {"FINAL DISBURSEMENT STATEMENT",

@@ -64,10 +64,10 @@ QString obstacle_to_writing(const QDir& folder) {
                  "\n\nKestrowe cannot start until that is put right.",
              Icon::stop, "Status");
     tell(app.ui,
-         app.state.show_error_anyway ? QString::fromUtf8(error.what())
-                                     : "Fatal Error occured while trying to open data files.\n\nPlease make "
-                                       "sure you have selected the "
-                                       "appropriate Drive & Directory.\n\nProcess Aborted!",
+         app.state.show_error_anyway
+             ? QString::fromUtf8(error.what())
+             : "Fatal Error occured while trying to open data files.\n\nPlease make sure you have selected "
+               "the appropriate Drive & Directory.\n\nProcess Aborted!",
          Icon::none, "Status");
     app.ui.end_run();
 }
