@@ -4,6 +4,7 @@
 #include "platform/forms/kit.h"
 #include "platform/reportwriter/preview/page_view.h"
 
+#include <QApplication>
 #include <QScreen>
 
 namespace ksw::reportwriter {

@@ -11,7 +11,8 @@ struct Place {
     std::int64_t rank = 0;
 
     Entry entry() const { return {key, rank}; }
-    auto operator<=>(const Place&) const = default;
+    auto
+    operator<=>(const Place&) const = default; // NOLINT(modernize-use-nullptr): a false alarm of clang 14
 };
 
 /// Stored rows rank by their number, and appended rows after them in the order of their appending.

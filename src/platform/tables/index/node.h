@@ -22,7 +22,8 @@ struct Entry {
     std::string_view key;
     std::int64_t record = 0;
 
-    auto operator<=>(const Entry&) const = default;
+    auto
+    operator<=>(const Entry&) const = default; // NOLINT(modernize-use-nullptr): a false alarm of clang 14
 };
 
 struct Node {
