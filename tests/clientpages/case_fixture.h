@@ -35,15 +35,6 @@ struct CaseTest : ::testing::Test {
         user.double_click_line(company);
     }
 
-    /// Another user has that row for as long as the result lives.
-    [[nodiscard]] tables::Cursor held_by_another(const QString& client_id,
-                                                 std::string_view table = auto_::table) {
-        tables::Cursor row = office.database.open(table);
-        EXPECT_TRUE(row.locate([&](const Row& one) { return one[auto_::client_id] == client_id; }) &&
-                    row.lock_row(0));
-        return row;
-    }
-
     /// That field of each of the client's stored rows; without a client, of the detached ones.
     QStringList stored_texts(const QString& client_id, const Text& field) {
         QStringList texts;

@@ -114,7 +114,7 @@ TEST_F(Doctors, DeleteDetachesTheRowWholeAndTheNextAddPurgesIt) {
     office.add_row({{clidocs::clilname, "Older"}, {clidocs::doc_name, "Kept by name"}});
     open_with({"A", "B"});
     {
-        const auto held = held_by_another(adams, clidocs::table);
+        const auto held = office.locked(adams, clidocs::table);
         delete_shown();
         user.answer("nother user");
         EXPECT_THAT(listed(), ElementsAre("A", "B"));

@@ -155,7 +155,7 @@ TEST_F(FirstTabs, EachRolodexIconFillsItsOwnBoxes) {
 
 TEST_F(FirstTabs, NothingIsCopiedIntoAClientWhomAnotherUserHolds) {
     open_tab(3);
-    const auto held = held_by_another(adams);
+    const auto held = office.locked(adams, auto_::table);
     take_contact("Transfer Employer Info from Rolodex", "Brightloom");
     user.answer("Being Modified By Another User");
     EXPECT_EQ(user.text(auto_::employer), "");
@@ -210,7 +210,7 @@ TEST_F(FirstTabs, TheOlderWitnessesMoveUnderTheLockAndTakeNoPendingEditAlong) {
                           {auto_::wit2phone, "(555)555-0100"}});
     open_tab(9);
     {
-        const auto held = held_by_another(adams);
+        const auto held = office.locked(adams, auto_::table);
         user.click("Transfer");
         user.answer("nother user");
         EXPECT_EQ(user.message(), "");

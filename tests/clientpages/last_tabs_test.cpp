@@ -80,7 +80,7 @@ TEST_F(LastTabs, ItemsReceivedStartsWithTheStandardListAndStaysOpenUntilSavedOrC
     user.type(items_rec::item_int[7], "abcd");
     EXPECT_FALSE(user.enabled("Exit"));
     {
-        const auto held = held_by_another(adams, items_rec::table);
+        const auto held = office.locked(adams, items_rec::table);
         user.click("Save");
         user.answer("nother user");
         EXPECT_FALSE(user.enabled("Exit"));

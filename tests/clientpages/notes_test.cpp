@@ -28,7 +28,7 @@ struct Notes : CaseTest {
 TEST_F(Notes, TheFirstVisitStartsTheNotebookAndTakesOverTheDriverInOneCommit) {
     office.change(adams, {{auto_::spec_purp1, "Baker, Bob"}, {auto_::spec_purp2, "   * 10-0002 *"}});
     {
-        const auto held = held_by_another(adams);
+        const auto held = office.locked(adams, auto_::table);
         open_tab(11);
         EXPECT_THAT(office.rows(comments::table, adams), IsEmpty());
     }
@@ -54,7 +54,7 @@ TEST_F(Notes, AnEntryKeepsTheTimeOfItsBeginningAndJoinsTheNotebookAsItIsAtSave) 
     user.wait(2s);
     office.change(adams, {{comments::comments, header + " A letter went out.  "}});
     {
-        const auto held = held_by_another(adams, comments::table);
+        const auto held = office.locked(adams, comments::table);
         user.click("Save");
         user.answer("nother user");
     }

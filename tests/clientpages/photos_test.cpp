@@ -54,7 +54,7 @@ TEST_F(Photos, AFileThatIsNoPictureOrARefusedCommitChangesNothing) {
     write_file(camera.filePath("letter.jpg"), "Dear Sir");
     add(1, camera.filePath("letter.jpg"));
     user.answer("is not a picture");
-    const auto held = held_by_another(adams);
+    const auto held = office.locked(adams, auto_::table);
     add(1, picture("large.png", {1300, 100}));
     user.answer("nother user");
     EXPECT_EQ(user.message(), "");

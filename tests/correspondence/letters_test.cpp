@@ -147,9 +147,7 @@ TEST_F(Letters, NothingIsLoggedWithoutAClientALayoutOrAPrintout) {
 TEST_F(Letters, ARefusedStampIsReportedAndCanBeTriedAgain) {
     give_notes(adams, "Old");
     open_for_printing();
-    tables::Cursor other = office.database.open(comments::table, "client_id");
-    other.seek(adams.toStdString());
-    ASSERT_TRUE(other.lock_row());
+    tables::Cursor other = office.locked(adams, comments::table);
     produce(user, "Print Letter");
     EXPECT_THAT(office.rows(let_prog::table, adams), IsEmpty());
 

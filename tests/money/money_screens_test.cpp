@@ -24,13 +24,6 @@ protected:
 
     QString stored(const Amount& field) { return amount_text(office.stored(id, field), field.decimals); }
 
-    /// Holds the client's row of that table as a colleague would, until the cursor goes.
-    tables::Cursor locked(std::string_view table) {
-        tables::Cursor row = office.database.open(table, "client_id");
-        EXPECT_TRUE(row.seek(id.toStdString()) && row.lock_row());
-        return row;
-    }
-
     Office office;
     QString id = office.add_client("Adams", "Ann");
     Driver user{office};
@@ -93,7 +86,7 @@ TEST_F(Money, FourStepsLeadToTheRightNet) {
 
 TEST_F(Money, ARefusedSaveIsReportedAndCanBeTriedAgainLater) {
     user.app().database.unlock_all();
-    tables::Cursor colleague = locked(auto_::table);
+    tables::Cursor colleague = office.locked(id, auto_::table);
     user.open(v_offers);
     user.enter("Settlement $", "1500");
     user.click("Save");
@@ -195,7 +188,7 @@ TEST_F(Money, TheSheetKeepsFourDecimalsShowsLargeSumsWholeAndReportsARefusedWrit
     EXPECT_EQ(stored(final_::percencalc), "33.3333");
     EXPECT_EQ(stored(final_::attypercen), "41152222.01");
 
-    tables::Cursor colleague = locked(final_::table);
+    tables::Cursor colleague = office.locked(id, final_::table);
     user.enter(final_::percencalc, "40");
     user.answer("Nothing was saved.");
     EXPECT_EQ(user.text(final_::attypercen), "41152222.01");

@@ -33,7 +33,7 @@ struct DriverImport : CaseTest {
 
     /// Gives each of the client's fields but the keys a value that the passenger's lacks.
     void fill(std::string_view table, const QString& client_id) {
-        tables::Cursor row = held_by_another(client_id, table);
+        tables::Cursor row = office.locked(client_id, table);
         for (const tables::FieldSpec& spec : row.structure().fields()) {
             const std::map<FieldType, tables::Value> values{{FieldType::text, "Z"},
                                                             {FieldType::memo, "Z"},
@@ -119,7 +119,7 @@ TEST_F(DriverImport, OnlyANamedDefendantReplacesThePassengersFirst) {
 TEST_F(DriverImport, ARefusalChangesNothingAndHandsNothingOver) {
     for (const auto& [client, table] :
          {std::pair{baker, auto_::table}, {adams, auto_::table}, {adams, auto2::table}}) {
-        const auto held = held_by_another(client, table);
+        const auto held = office.locked(client, table);
         import_from("Baker");
         user.answer("nother user");
         user.click("Exit");

@@ -49,7 +49,7 @@ TEST_F(Parties, ARowThatWasNeverTypedIntoDoesNotGoWithAnotherClientsSave) {
 TEST_F(Parties, DeleteDetachesOneDefendantAtOnceAndLeavesTheOtherEditsPending) {
     open_defendants({"First", "Second"});
     {
-        const auto held = held_by_another(adams, defends::table);
+        const auto held = office.locked(adams, defends::table);
         user.click("Delete");
         user.answer("DELETE Displayed Defendant?", "Yes");
         user.answer("nother user");

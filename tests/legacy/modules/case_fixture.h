@@ -23,13 +23,6 @@ protected:
     void run(const QString& name) { user.open(wire_everything().by_name.at(name)); }
     QString stored(const Amount& field) { return amount_text(office.stored(id, field)); }
 
-    /// Holds the client's row of that table as a colleague would, until the cursor goes.
-    tables::Cursor locked(std::string_view table) {
-        tables::Cursor row = office.database.open(table, "client_id");
-        EXPECT_TRUE(row.seek(id.toStdString()) && row.lock_row());
-        return row;
-    }
-
     const QDate accident{2010, 1, 4};
     Office office;
     const QString id = office.add_client("Adams", "Ann", {{auto_::accdate, accident}});

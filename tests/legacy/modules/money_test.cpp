@@ -136,7 +136,7 @@ TEST_F(OlderMoney, TheSpecialsTotalTakesInAColleaguesAmount) {
 TEST_F(OlderMoney, AStaleTotalIsNoTrapUnderAColleaguesLock) {
     office.add_row({{expenses::client_id, id}, {expenses::alltotexp, Decimal(12)}});
     run("expenses");
-    const tables::Cursor colleague = locked(expenses::table);
+    const tables::Cursor colleague = office.locked(id, expenses::table);
     user.click("Amount 1");
     user.click("Done");
     user.answer("");
@@ -149,7 +149,7 @@ TEST_F(OlderMoney, ARefusalIsReportedAndLosesNothing) {
     user.click("Edit");
     user.enter(final_::percencalc, "25");
     {
-        const tables::Cursor colleague = locked(final_::table);
+        const tables::Cursor colleague = office.locked(id, final_::table);
         user.click("Save");
         user.answer("");
     }
@@ -159,7 +159,7 @@ TEST_F(OlderMoney, ARefusalIsReportedAndLosesNothing) {
 
     run("medspecs");
     user.enter("Reduced To 1", "5");
-    const tables::Cursor colleague = locked(auto_::table);
+    const tables::Cursor colleague = office.locked(id, auto_::table);
     user.click("Done");
     user.answer("");
     user.answer("Leave Without Them?", "Yes");
@@ -172,7 +172,7 @@ TEST_F(OlderMoney, OffersShowALongDemandWholeAndAreNoTrapUnderAColleaguesLock) {
     run("offers");
     user.give_password(Office::password);
     EXPECT_EQ(user.text("Demand 1"), "12500000");
-    const tables::Cursor colleague = locked(auto_::table);
+    const tables::Cursor colleague = office.locked(id, auto_::table);
     user.enter("Offer 1", "800");
     user.answer("");
     user.answer("Undo It?", "Yes");

@@ -66,7 +66,7 @@ TEST_F(OlderNotes, ARefusedDoneKeepsTheText) {
     open_on("Old.");
     user.type("Notes", "New.");
     {
-        const tables::Cursor colleague = locked(comments::table);
+        const tables::Cursor colleague = office.locked(id, comments::table);
         user.click("Done");
         user.answer("");
         user.answer("NOT Been Saved", "No");

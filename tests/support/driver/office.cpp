@@ -114,6 +114,13 @@ QDir Office::make_folder() {
     return path;
 }
 
+tables::Cursor Office::locked(const QString& client_id, std::string_view table) {
+    tables::Cursor row = first_row(table, client_id);
+    if (!row.lock_row(0))
+        throw std::runtime_error("Somebody holds the client's row in " + std::string(table) + " already.");
+    return row;
+}
+
 tables::Cursor Office::first_row(std::string_view table, const QString& client_id) {
     tables::Cursor cursor = database.open(table);
     if (!cursor.locate(of_client(client_id)))

@@ -51,6 +51,8 @@ public:
         return first_row(field.table, client_id)[field];
     }
     QString sample_client_id();
+    /// Locks the client's first row of that table as a colleague would, until the cursor goes.
+    [[nodiscard]] tables::Cursor locked(const QString& client_id, std::string_view table);
 
     /// A new, empty folder beside the data folder.
     QDir make_folder();
