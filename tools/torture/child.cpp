@@ -10,6 +10,7 @@
 #include <csignal>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
 namespace ksw::tools {
 namespace {

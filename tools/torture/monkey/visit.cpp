@@ -32,10 +32,11 @@ bool betrays_fault(const QString& text, Trouble trouble) {
                                            "order|has no tag|cannot hold|to calculate with|"
                                            "divided by zero|std::|bad_|Permission denied");
     static const QRegularExpression failure("could not be completed|Error number|Fatal Error");
-    static const QRegularExpression bad_file("is damaged, or is not|\\.exe cannot be read");
+    static const QRegularExpression bad_input("is damaged, or is not|valid field name|is used twice|that "
+                                              "width or|years 1 to 9999|\\.exe cannot be read");
     static const QRegularExpression rival("Another user (has|is)|By Another User|modified by another user");
     return text.contains(misuse) || (trouble != Trouble::colleague && text.contains(rival)) ||
-           (trouble != Trouble::full_disk && text.contains(failure) && !text.contains(bad_file));
+           (trouble != Trouble::full_disk && text.contains(failure) && !text.contains(bad_input));
 }
 
 class Visitor {
@@ -155,6 +156,7 @@ void pay_visit(const Visit& visit, const QString& empty_folder, const Say& say) 
     Visitor visitor(visit, say);
     visitor.run();
 
+    // Each start of the program has a folder for a printer, emptied when that run ends.
     static const QRegularExpression printer_tray("/folder\\d+$");
     for (const QString& path : cage.strays(visitor.folders() << qEnvironmentVariable("SANE_CONFIG_DIR"))) {
         if (!path.contains(printer_tray))

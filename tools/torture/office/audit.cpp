@@ -9,6 +9,7 @@
 #include "torture/office/clerk.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace ksw::tools {
 namespace {

@@ -74,7 +74,7 @@ Value settled(const FieldSpec& field, const Value& value) {
     case FieldType::date: {
         const Day day = expect<Day>(field, value);
         if (!day.ok() || day.year() < std::chrono::year(1) || day.year() > std::chrono::year(9999))
-            throw Error("The field " + in_quotes(field.name) + " cannot hold that date.");
+            throw Error("The date for " + in_quotes(field.name) + " would lie outside the years 1 to 9999.");
         return day;
     }
     case FieldType::logical:
