@@ -35,8 +35,8 @@ void DoctorList::show(int slot, tables::Cursor& doctors) {
 }
 
 const DoctorList::Entry* DoctorList::entry(int slot) const {
-    const auto index = static_cast<std::size_t>(slot - 1 + (show_6to10docs_ ? slot_count : 0));
-    return index < entries_.size() ? &entries_[index] : nullptr;
+    const int index = slot - 1 + (show_6to10docs_ ? slot_count : 0);
+    return index >= 0 && index < std::ssize(entries_) ? &entries_[index] : nullptr;
 }
 
 } // namespace ksw

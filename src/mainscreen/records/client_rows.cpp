@@ -54,7 +54,7 @@ std::vector<tables::Changes> changes_of_client(SharedTables& tables) {
 tables::FieldNames pending_case_fields(const SharedTables& tables) {
     tables::FieldNames names;
     for (const Cursor* row : {&tables.auto_, &tables.auto2, &tables.pass}) {
-        if (row->record_number() <= 0)
+        if (!row->on_stored_row())
             continue;
         for (const std::string& field : row->changed_fields())
             names.push_back(row->table_name() + '.' + field);

@@ -94,7 +94,7 @@ void append_owed_tasks(SharedTables& tables, Cursor& tasks, const SaveRequest& r
 
 void store_statute_and_tasks(SharedTables& tables, Cursor& tasks, const SaveRequest& request) {
     const bool anew = !request.superseded_tasks.empty();
-    const bool is_new = anew || tables.auto_.record_number() < 0;
+    const bool is_new = anew || tables.auto_.on_new_row();
     const TortDays days = read_tort_days(tables.ksw_start_dir());
     const bool statute_changed = store_statute(tables.auto_, tables.auto2, days, request.work_comp_case);
     if (!is_new)

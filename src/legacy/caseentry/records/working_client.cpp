@@ -33,7 +33,7 @@ Outcome put_linked(const RowCopy& copy, Cursor& child, const Row& client) {
 
 /// The main screen makes tasks only for the dates that it sees change, so it would never make these.
 void append_tasks(Cursor& tasks, const Cursor& client, Cursor& extension, const TaskAuthor& author) {
-    if (client.record_number() < 0) {
+    if (client.on_new_row()) {
         append_statute_task(tasks, client, author);
         // Tells the main screen's Save which statute has had its task.
         extension.set(auto2::statutex, client[auto_::statute]);
