@@ -2,6 +2,7 @@
 #include "form_fixture.h"
 #include "platform/forms/boxes/memo_text.h"
 
+#include <QApplication>
 #include <QClipboard>
 
 namespace ksw::forms {

@@ -6,6 +6,7 @@
 #include "platform/reportwriter/preview/preview.h"
 #include "support/windows/user.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDirIterator>
 #include <QMenu>
