@@ -3,6 +3,8 @@
 
 #include "platform/forms/kit.h"
 
+#include <QBoxLayout>
+#include <QFrame>
 #include <QPainter>
 
 namespace ksw {
