@@ -42,6 +42,9 @@ TEST_F(Wizard, WritesTheDayCountsOnlyOnSave) {
 
     user.open(v_tickler_wizard_form);
     user.click("Yes");
+    user.enter("2. Enter number of days if Govt. Entity", "-5");
+    user.click("Save & Exit");
+    user.answer("A number of days cannot be negative.");
     user.enter("2. Enter number of days if Govt. Entity", "0");
     EXPECT_TRUE(user.sees("0.19 year(s)"));
     user.click("Save & Exit");

@@ -77,6 +77,9 @@ private:
 
     Action save_day_counts_and(Action next) {
         return [this, next = std::move(next)] {
+            // Such a file would count as damaged, and no desk could save a client.
+            if (std::min({days_.tort1, days_.tort2, days_.tort3}) < 0)
+                return tell(app_.ui, "A number of days cannot be negative.", Icon::stop, "Status");
             write_tort_days(app_.folder, days_);
             next();
         };
