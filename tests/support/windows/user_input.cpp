@@ -109,7 +109,8 @@ void User::keys(const QString& text) {
             press(character == '\n' ? Qt::Key_Return : Qt::Key_Tab);
         else
             send_key(static_cast<Qt::Key>(character.toUpper().unicode()), character);
-        if (window() != before)
+        // A window that has closed stops the typing, even when no other window has taken its place.
+        if (!before || window() != before)
             return;
     }
 }
