@@ -141,8 +141,12 @@ TEST_F(Telephone, PrintoutsLeaveOutPrivateMessages) {
     EXPECT_THAT(printed(), ::testing::AllOf(HasSubstr("Early"), Not(HasSubstr("Hidden"))));
     user.click("Exit");
 
-    // The private message is one of the two.
+    // The private message is one of the two. The number starts again at 1 whenever the window comes back.
     user.click("Print this singular record");
+    user.type("Include Next (How Many) Records?", "3");
+    QEvent activation(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(user.window(), &activation);
+    EXPECT_EQ(user.text("Include Next (How Many) Records?"), "1");
     user.type("Include Next (How Many) Records?", "2");
     user.click("Proceed");
     EXPECT_THAT(printed(),

@@ -62,7 +62,7 @@ TEST_F(DocumentTasks, ShowPicturesAsPagePdfAndDocument) {
     const QStringList files{view_file("kestrowe-temp.html"), view_file("kestrowe-temp.pdf"),
                             view_file("kestrowe-temp.doc")};
     ASSERT_EQ(user.desktop.opened, files);
-    EXPECT_THAT(read_file(files[0]).toStdString(), HasSubstr("<img src=\"" + rear.toStdString()));
+    EXPECT_THAT(read_file(files[0]).toStdString(), HasSubstr("<img src=\"file://" + rear.toStdString()));
     EXPECT_THAT(pdf_pages(files[1]), ElementsAre("a_front.jpg\nPage 1 of 2", "b_rear.jpg\nPage 2 of 2"));
     EXPECT_EQ(read_file(files[2]).count("\\pict"), 2);
 

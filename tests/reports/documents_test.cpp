@@ -9,6 +9,7 @@ namespace {
 
 using namespace reports;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ClientDocuments = DocumentsTest;
 
 TEST_F(ClientDocuments, ListsOnlyTheClientsFilesOfAFolderInsideACategory) {
@@ -151,14 +152,18 @@ TEST_F(ClientDocuments, ImportsACopyAndAsksBeforeReplacingOne) {
 }
 
 TEST(DocumentFiles, OddNamesCannotBreakOutOfThePageOrTheSlideList) {
-    EXPECT_EQ(
-        picture_page({{"/Docs/20100310100000_<b>\"é\"#.jpg"}}, true).toStdString(),
-        "<html>\r\n<head>\r\n"
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\" >\r\n"
-        "</head>\r\n<body>\r\n<table>\r\n"
-        "<tr><td>\r\n&lt;b&gt;&quot;&#233;&quot;#.jpg</td></tr>\r\n<tr><td>\r\n"
-        "<img src=\"/Docs/20100310100000_%3Cb%3E%22%C3%A9%22%23.jpg\" border=0 width=800 ></td></tr>\r\n"
-        "</table>\r\n</body>\r\n</html>\r\n");
+    EXPECT_EQ(picture_page({{"/Docs/20100310100000_<b>\"é\"#.jpg"}}, true).toStdString(),
+              "<html>\r\n<head>\r\n"
+              "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\" >\r\n"
+              "</head>\r\n<body>\r\n<table>\r\n"
+              "<tr><td>\r\n&lt;b&gt;&quot;&#233;&quot;#.jpg</td></tr>\r\n<tr><td>\r\n"
+              "<img src=\"file:///Docs/20100310100000_%3Cb%3E%22%C3%A9%22%23.jpg\" border=0 width=800 "
+              "></td></tr>\r\n"
+              "</table>\r\n</body>\r\n</html>\r\n");
+    // On the offices' desktops, where a bare drive letter would read as the scheme of an address.
+    EXPECT_THAT(picture_page({{"C:/Kestrowe/Scanned_Docs/20100310100000_x y.jpg"}}, false).toStdString(),
+                HasSubstr("<tr><td>\r\n </td></tr>\r\n<tr><td>\r\n"
+                          "<img src=\"file:///C:/Kestrowe/Scanned_Docs/20100310100000_x%20y.jpg\""));
     EXPECT_THROW(slide_list({{"/Docs/a\n/etc/b.jpg"}}), tables::Error);
 }
 

@@ -86,6 +86,10 @@ void v_print_single_tele(App& app, RecordNumber message) {
     int count = 1;
     Screen screen(app.ui,
                   {.name = "v_print_single_tele", .title = criteria_title, .frame = Frame::no_close_box});
+    screen.on_activation([&](bool active) {
+        if (active && std::exchange(count, 1) != 1)
+            screen.refresh();
+    });
     const auto proceed = [&] {
         // Private messages are left out, but they count.
         tables::Cursor messages =

@@ -54,6 +54,12 @@ QByteArray html_text(const QString& text) {
     return html;
 }
 
+/// Whole, since a bare "C:/..." would be taken for an address of the scheme "c".
+QByteArray file_address(const QString& path) {
+    const QString absolute = QDir::fromNativeSeparators(path);
+    return "file:///" + QUrl::toPercentEncoding(absolute.startsWith('/') ? absolute.mid(1) : absolute, "/:");
+}
+
 } // namespace
 
 QString Document::short_name() const {
@@ -140,8 +146,7 @@ QByteArray picture_page(const Documents& pictures, bool with_names) {
     for (const Document& picture : pictures)
         lines << "<tr><td>" << (with_names ? html_text(picture.short_name().trimmed()) : " ") + "</td></tr>"
               << "<tr><td>"
-              << "<img src=\"" + QUrl::toPercentEncoding(picture.path, "/:") +
-                     "\" border=0 width=800 ></td></tr>";
+              << "<img src=\"" + file_address(picture.path) + "\" border=0 width=800 ></td></tr>";
     lines += {"</table>", "</body>", "</html>", ""};
     return lines.join("\r\n");
 }
