@@ -84,6 +84,61 @@ TEST_F(Money, FourStepsLeadToTheRightNet) {
     EXPECT_FALSE(user.app().state.editing);
 }
 
+TEST_F(Money, ReopeningTheSheetTakesTheStepsAgainAndKeepsWhatWasSetOnIt) {
+    office.change(id, {{auto_::settleamt, "1000"}});
+    user.open(v_final);
+    EXPECT_EQ(user.text(final_::attypercen), "0.00");
+    EXPECT_EQ(user.text(final_::balance2), "1000.00");
+    user.enter(final_::percencalc, "40");
+    user.click("Balance After Costs");
+    user.enter(final_::finaldate, "03/01/2010");
+    user.click("Next Page");
+    user.enter("Amount 1", "10");
+    user.enter("Additional Med-Pay", "5");
+    user.click("Exit");
+
+    user.open(v_add_expenses);
+    user.enter("Amount 12", "100");
+    user.click("Save");
+    user.click("Exit");
+    user.open(v_medspec2);
+    user.enter("Reduced To 9", "50.50");
+    user.click("Save");
+    user.click("Exit");
+    office.change(id, {{auto_::settleamt, "2000"}});
+
+    user.open(v_final);
+    EXPECT_EQ(user.text(final_::percencalc), "40.00");
+    EXPECT_EQ(user.text(final_::finaldate), "03/01/2010");
+    EXPECT_EQ(stored(final_::cost[12]), "100.00");
+    EXPECT_EQ(stored(final_::totcost), "100.00");
+    EXPECT_EQ(stored(final_::attypercen), "760.00"); // 40 % of 2000.00 less 100.00
+    EXPECT_EQ(stored(final_::balance2), "1140.00");
+    // The second page's figures follow without a visit, from the new specials and the old deductions.
+    EXPECT_EQ(stored(final_::totspecial), "50.50");
+    EXPECT_EQ(stored(final_::ajustednet), "1084.50");
+    user.click("Exit");
+}
+
+TEST_F(Money, TheRolodexFillsTheLineLastEnteredAndNothingBeforeThat) {
+    user.open(v_add_expenses);
+    user.click("Transfer a name from the Rolodex");
+    user.click("Cancel");
+    EXPECT_FALSE(user.enabled("Save"));
+    user.click("Transfer a name from the Rolodex");
+    user.double_click_line("Tamsin Ridge Neurology");
+    EXPECT_TRUE(user.enabled("Save"));
+    EXPECT_EQ(user.text("Expense Description 1"), "Police Report");
+
+    user.click("Expense Description 12");
+    user.click("Amount 3");
+    user.click("Transfer a name from the Rolodex");
+    user.double_click_line("Tamsin Ridge Neurology");
+    user.click("Save");
+    EXPECT_EQ(office.stored(id, expenses::exp_desc[12]), "Tamsin Ridge Neurology");
+    EXPECT_EQ(office.stored(id, expenses::exp_desc[3]), "Administrative Fee(s)");
+}
+
 TEST_F(Money, ARefusedSaveIsReportedAndCanBeTriedAgainLater) {
     user.app().database.unlock_all();
     tables::Cursor colleague = office.locked(id, auto_::table);

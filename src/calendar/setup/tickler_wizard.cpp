@@ -88,7 +88,7 @@ private:
     void export_rules() {
         tables::Cursor rules = app_.database.open(tickler::table);
         view_pdf(app_, {"tickler_report", Rows::all(rules)},
-                 {.prefix = "temp_tickler_", .permissions = {.copy = false}});
+                 {.prefix = "temp_tickler_", .permissions = {.copy = false}, .failure_icon = Icon::none});
     }
 
     Item statute_introduction() {
