@@ -1,4 +1,5 @@
 // The first screen, its two dialogs and the pages, worked as a user does.
+#include "data/client.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/defends.h"
@@ -137,6 +138,11 @@ TEST_F(CaseEntry, ANewClientStartsBlankAndShowsOnTheMainScreen) {
     EXPECT_EQ(office.stored(young, auto2::bodyshop), "");
     EXPECT_EQ(office.rows(auto2::table, young).size(), 1U);
     EXPECT_EQ(office.rows(auto_::table, adams), previous);
+    // Like a client added on the main screen, it is among the open cases.
+    const Record added = office.rows(auto_::table, young).front();
+    EXPECT_TRUE(in_open_group(added));
+    EXPECT_EQ(added[auto_::posincar], "Driver");
+    EXPECT_EQ(added[auto_::dateofinte], user.app().clock.today());
     user.go_to_client(young);
     EXPECT_TRUE(user.sees("Young, Ann"));
 }
