@@ -270,6 +270,23 @@ TEST_F(CaseEntry, TheRolodexFillsThePageAndLeavesNoEditOnTheMainScreen) {
     EXPECT_EQ(office.stored(adams, auto_::clizip), "90210");
 }
 
+TEST_F(CaseEntry, ThePageWindowCanBeMovedByRowAndColumn) {
+    user.click("Next Page");
+    QWidget* pages = user.window();
+    const auto move_to = [&](const QString& row, const QString& column) {
+        user.open(older_launcher([](OlderScreens& older) { chgwindow(older.app); }));
+        user.enter("Row = ", row);
+        user.enter("Col = ", column);
+        user.click("OK");
+    };
+    move_to("1", "2");
+    const QPoint near = pages->pos();
+    move_to("11.5", "42");
+    EXPECT_GT(pages->pos().x(), near.x() + 100);
+    EXPECT_GT(pages->pos().y(), near.y() + 100);
+    EXPECT_EQ(user.window_title(), "Client's Insurance / Med Pay");
+}
+
 TEST_F(CaseEntry, TheWrapperPutsEverythingBackEvenAfterAFault) {
     user.click("Exit");
     user.go_to_client(baker);
