@@ -21,6 +21,9 @@ void show_case_entry(Gallery& gallery) {
     }
 
     user.click("Next Page");
+    user.open(older_launcher([](OlderScreens& older) { chgwindow(older.app); }));
+    gallery.shoot(user);
+    user.click("Cancel");
     for (const ChainStep& step : page_chain()) {
         user.click("Edit");
         gallery.shoot_as(user, step.name);

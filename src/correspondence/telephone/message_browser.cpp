@@ -66,7 +66,7 @@ void start_on_own_messages(App& app, RecordBrowser& browser, int compared) {
         messages.first();
 }
 
-Item message_page(App& app, RecordBrowser& browser) {
+Item message_page(App& app, RecordBrowser& browser, const QString& selector_note) {
     return Column{
         Line{picture(":/pictures/telephone.svg", {28, 28}), heading("TELEPHONE CALLS")},
         panel(Fields{
@@ -76,10 +76,8 @@ Item message_page(App& app, RecordBrowser& browser) {
             {"Purpose", memo(tele::purpose).lines(3).stretch()},
             {"Action To Take", memo(tele::actiontake).lines(3).stretch()},
             {"Who Took Call", text(tele::whotookcal)}}),
-        Line{
-            label("Selecting Name Here  >>\nWill Restrict Viewing\nTo Only That Person").color(colors::muted),
-            person_selector(app, browser), spacer(), "Restricted To",
-            text(tele::keeprivate).width(22).display_only()}};
+        Line{label(selector_note).color(colors::muted), person_selector(app, browser), spacer(),
+             "Restricted To", text(tele::keeprivate).width(22).display_only()}};
 }
 
 } // namespace ksw

@@ -16,6 +16,11 @@ bool nuclient(OlderScreens& older);
 /// Makes the client who is found the current one, and loads it.
 void findclin(OlderScreens& older);
 
+/// Tells the user that others are working too, without waiting.
+void upcount(App& app);
+/// Asks for a row and a column of characters, and moves the page window there when it is open.
+void chgwindow(App& app);
+
 /// The editor of the client's doctors.
 void doc_add(OlderScreens& older);
 /// The editor of the client's defendants. Afterwards the main defendant is loaded as it is stored.

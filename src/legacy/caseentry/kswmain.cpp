@@ -89,7 +89,7 @@ private:
     }
 
     void add() {
-        older_.client.start_new();
+        older_.client.start_new(older_.app.clock.today());
         if (!nuclient(older_))
             return older_.client.load();
         older_.app.state.editing = true;

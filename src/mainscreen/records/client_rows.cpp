@@ -93,15 +93,16 @@ void copy_older_claim_number(SharedTables& tables) {
         (void)client.write(auto_::cliclaimno, tables[auto2::attorney]);
 }
 
+void set_new_client_defaults(Row& client, QDate today) {
+    set_fields(client, {{auto_::dateofinte, today}, {auto_::status, "Open"}, {auto_::posincar, "Driver"}});
+}
+
 void append_new_client(SharedTables& tables, const QDateTime& now) {
     const QString case_number = next_case_number(tables, now.date());
     const QString client_id = new_key(tables.database(), auto_::client_id, now);
     tables.auto_.append();
-    set_fields(tables.auto_, {{auto_::client_id, client_id},
-                              {auto_::dateofinte, now.date()},
-                              {auto_::status, "Open"},
-                              {auto_::casenum, case_number},
-                              {auto_::posincar, "Driver"}});
+    set_new_client_defaults(tables.auto_, now.date());
+    set_fields(tables.auto_, {{auto_::client_id, client_id}, {auto_::casenum, case_number}});
     tables.auto2.append();
     tables.auto2.set(auto2::client_id, client_id);
     tables.auto_.sync_children();

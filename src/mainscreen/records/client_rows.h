@@ -22,6 +22,8 @@ tables::Outcome add_missing_row(SharedTables& tables, tables::Cursor& child);
 /// too, unless there is one, or another user holds the client.
 void copy_older_claim_number(SharedTables& tables);
 
+/// What a new case holds before anything is typed into it, whichever screen adds it.
+void set_new_client_defaults(Row& client, QDate today);
 /// Appends a pending pair of rows with the next case number, and makes that client current.
 void append_new_client(SharedTables& tables, const QDateTime& now);
 /// Drops the `changes_of_client`. After a client who was never stored there is no current row.

@@ -1,4 +1,5 @@
 // The first screen, its two dialogs and the pages, worked as a user does.
+#include "data/client.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/defends.h"
@@ -137,6 +138,11 @@ TEST_F(CaseEntry, ANewClientStartsBlankAndShowsOnTheMainScreen) {
     EXPECT_EQ(office.stored(young, auto2::bodyshop), "");
     EXPECT_EQ(office.rows(auto2::table, young).size(), 1U);
     EXPECT_EQ(office.rows(auto_::table, adams), previous);
+    // Like a client added on the main screen, it is among the open cases.
+    const Record added = office.rows(auto_::table, young).front();
+    EXPECT_TRUE(in_open_group(added));
+    EXPECT_EQ(added[auto_::posincar], "Driver");
+    EXPECT_EQ(added[auto_::dateofinte], user.app().clock.today());
     user.go_to_client(young);
     EXPECT_TRUE(user.sees("Young, Ann"));
 }
@@ -262,6 +268,23 @@ TEST_F(CaseEntry, TheRolodexFillsThePageAndLeavesNoEditOnTheMainScreen) {
     EXPECT_EQ(office.stored(adams, auto_::cliinsco), "Safe Mutual");
     EXPECT_EQ(office.stored(adams, auto_::cliadjust), "Kim");
     EXPECT_EQ(office.stored(adams, auto_::clizip), "90210");
+}
+
+TEST_F(CaseEntry, ThePageWindowCanBeMovedByRowAndColumn) {
+    user.click("Next Page");
+    QWidget* pages = user.window();
+    const auto move_to = [&](const QString& row, const QString& column) {
+        user.open(older_launcher([](OlderScreens& older) { chgwindow(older.app); }));
+        user.enter("Row = ", row);
+        user.enter("Col = ", column);
+        user.click("OK");
+    };
+    move_to("1", "2");
+    const QPoint near = pages->pos();
+    move_to("11.5", "42");
+    EXPECT_GT(pages->pos().x(), near.x() + 100);
+    EXPECT_GT(pages->pos().y(), near.y() + 100);
+    EXPECT_EQ(user.window_title(), "Client's Insurance / Med Pay");
 }
 
 TEST_F(CaseEntry, TheWrapperPutsEverythingBackEvenAfterAFault) {

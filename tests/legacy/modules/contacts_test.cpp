@@ -51,6 +51,7 @@ TEST_F(OlderTelephone, MessagesPassBetweenTheOlderScreenAndTheCurrentOne) {
     Driver older(office, {.run = "tele"});
     older.answer("No Telephone Messages Found For You Today!");
     older.double_click_line("Last Week");
+    EXPECT_TRUE(older.sees("Selecting Name Here\nWill Restrict Viewing"));
     older.click("Add");
     older.type(tele::caller, "For Ann");
     older.pick("person_selector", "Ann Lee");

@@ -62,8 +62,10 @@ TEST_P(EveryName, OpensClosesAndLeavesTheSharedTablesAsTheyWere) {
     user.go_to_client(office.sample_client_id());
     const QStringList before = state_of(user.app());
 
+    user.notices();
     user.open(wire_everything().by_name.at(QString::fromStdString(GetParam())));
-    EXPECT_NE(user.window(), user.ui().main_window()) << "nothing opened";
+    // A notice that does not wait is all that some routines show.
+    EXPECT_TRUE(user.window() != user.ui().main_window() || !user.notices().isEmpty()) << "nothing opened";
     QStringList passed;
     while (user.window() != user.ui().main_window()) {
         ASSERT_FALSE(user.has_ended());

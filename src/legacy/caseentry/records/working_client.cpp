@@ -9,6 +9,7 @@
 #include "data/schema/defends.h"
 #include "data/schema/notes.h"
 #include "legacy/caseentry/records/linked_rows.h"
+#include "mainscreen/records/client_rows.h"
 #include "shell/watched_dates.h"
 
 namespace ksw {
@@ -71,10 +72,12 @@ void WorkingClient::load_from(const Cursor& client) {
     load_linked(defendant_, tables_.open(defends::table), row(), main_defendant);
 }
 
-void WorkingClient::start_new() {
+void WorkingClient::start_new(QDate today) {
     Cursor nobody = tables_.open(auto_::table);
     nobody.go_past_last();
     load_from(nobody);
+    // Without them the case would be missing from every list and report of open cases.
+    set_new_client_defaults(client_.row(), today);
     adding_ = true;
 }
 

@@ -18,8 +18,9 @@ public:
     void load();
     /// Reads the main defendant again, and nothing else. It stays the same row for as long as that exists.
     void load_defendant();
-    /// Blank copies, which the next `write_back` stores as a new client.
-    void start_new();
+    /// Copies with only what the current screens also give a new case, which the next `write_back` stores as
+    /// a new client.
+    void start_new(QDate today);
 
     bool adding() const { return adding_; }
     /// Whether a stored client is loaded.

@@ -42,7 +42,9 @@ void tele_screen(App& app) {
     bind_fox_dateq(app);
     bind_flushleft(browser.screen());
     start_on_own_messages(app, browser, width::initials);
-    browser.run(Column{message_page(app, browser), browser.buttons()});
+    browser.run(
+        Column{message_page(app, browser, "Selecting Name Here\nWill Restrict Viewing\nTo Only That Person"),
+               browser.buttons()});
 }
 
 void telecrit(App& app) {
