@@ -135,6 +135,24 @@ TEST_F(Maintenance, AWrongAccessCodeClosesTheTableTool) {
     EXPECT_FALSE(user.ui().in_modal_window());
 }
 
+TEST_F(Maintenance, ATableThatASecondUserHoldsIsNamedAndTheRunGoesOn) {
+    std::optional<Driver> colleague(office);
+    Driver user(office);
+    open_table(user, "notes.dbf");
+    user.answer("notes.dbf is in use by another user.\n\nNothing has been changed.");
+    EXPECT_FALSE(user.has_ended());
+    EXPECT_TRUE(user.app().tables.is_open());
+    EXPECT_TRUE(office.rows(usesys::table).front()[usesys::is_online]);
+
+    colleague.reset();
+    user.double_click_line("notes.dbf");
+    user.double_click_line("notedate");
+    user.answer("Permanent Changes", "No");
+    user.click("Close");
+    user.answer("The Program Will Now Shut Down!");
+    EXPECT_TRUE(user.has_ended());
+}
+
 TEST_F(Maintenance, AStructureChangeKeepsRowsMemosAndTags) {
     office.add_row({{comments::client_id, id}, {comments::comments, "one\n\rtwo"}});
     const std::size_t rows = office.rows(comments::table).size();

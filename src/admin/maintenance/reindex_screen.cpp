@@ -40,8 +40,14 @@ private:
     [[noreturn]] void proceed() {
         bool finished = false;
         const auto work = [&] {
+            // One window for the whole run, so that the screen is served from its start to its end, short
+            // groups included.
+            Progress progress(app_.ui, "Processing Records\n**Please Wait**");
+            const tables::Progress step = [&](std::int64_t done, std::int64_t total) {
+                progress.step(done, total);
+            };
             for (std::size_t index = 0; index < states_.size(); ++index) {
-                if (states_[index].ticked && process(variant_.groups[index]))
+                if (states_[index].ticked && process(variant_.groups[index], step))
                     states_[index].done = "DONE";
                 screen_.refresh();
                 screen_.repaint();
@@ -73,13 +79,9 @@ private:
         return faults_.size() == earlier_faults;
     }
 
-    bool process(const ReindexGroup& group) {
+    bool process(const ReindexGroup& group, const tables::Progress& step) {
         if (!nobody_uses(group))
             return false;
-        Progress progress(app_.ui, "Processing Records\n**Please Wait**");
-        const tables::Progress step = [&](std::int64_t done, std::int64_t total) {
-            progress.step(done, total);
-        };
         const qsizetype earlier_faults = faults_.size();
         for (const ReindexJob& job : group.jobs) {
             try {

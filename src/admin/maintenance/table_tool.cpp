@@ -65,10 +65,29 @@ private:
         return true;
     }
 
-    [[noreturn]] void repair() {
-        const QString file = dbf_files_[picked_ - 1];
-        end_run_after(
-            app_, [&] { work_on(file.chopped(4).toStdString()); }, variant_.closing_notice);
+    void repair() {
+        const std::string table = dbf_files_[picked_ - 1].chopped(4).toStdString();
+        if (nobody_else_uses(table))
+            end_run_after(
+                app_, [&] { work_on(table); }, variant_.closing_notice);
+    }
+
+    /// Beside a second user the repair could not be done, so the run goes on as it was. The desk's own
+    /// handles do not stand in the way.
+    bool nobody_else_uses(const std::string& table) {
+        try {
+            app_.database.open(table, {}, tables::Access::exclusive);
+        } catch (const tables::InUse& error) {
+            tell_status(app_,
+                        QString::fromUtf8(error.what()) +
+                            "\n\nNothing has been changed. Try again once the other users have left the "
+                            "program.",
+                        Icon::stop);
+            return false;
+        } catch (const tables::Error&) {
+            // A damaged table is the repair's to report.
+        }
+        return true;
     }
 
     void work_on(const std::string& name) {
