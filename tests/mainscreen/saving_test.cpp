@@ -2,6 +2,7 @@
 #include "data/schema/comments.h"
 #include "data/schema/defends.h"
 #include "mainscreen/main_road.h"
+#include "platform/tables/maintenance.h"
 #include "shell/edit_mode.h"
 #include "support/driver/watched_files.h"
 
@@ -265,6 +266,33 @@ TEST_F(Archiving, TheRowsMoveAndFindsLargeButtonLeadsToThem) {
     user.close_window();
     EXPECT_EQ(current(user), baker);
     EXPECT_TRUE(user.enabled("Add New Client"));
+}
+
+TEST_F(Archiving, AnArchiveMadeBeforeTheTablesGrewTakesEveryFieldWhole) {
+    complete_archive_folder(office.database);
+    const tables::Structure live = office.database.open(auto_::table).structure();
+    std::vector<tables::FieldSpec> older;
+    for (tables::FieldSpec field : live.fields()) {
+        if (field.name == auto_::cliclaimno.stored_name())
+            continue;
+        if (field.name == auto_::accdetail1.stored_name())
+            field.width = 20;
+        older.push_back(field);
+    }
+    tables::change_structure(office.database, archived(auto_::table), tables::Structure(older));
+    const QString detail(200, u'x');
+    office.change(adams, {{auto_::cliclaimno, "WCAB 1234"}, {auto_::accdetail1, detail}});
+
+    Driver user(office);
+    settle_and_save(user);
+    user.give_password(Office::password);
+    user.answer("Archive Displayed Client", "Yes");
+    user.answer("LAST CHANCE", "Yes");
+    user.answer("Client Has Been Deleted From Records!");
+    const std::vector<Record> archived_clients = office.rows(archived(auto_::table));
+    ASSERT_EQ(archived_clients.size(), 1U);
+    EXPECT_EQ(archived_clients.at(0)[auto_::cliclaimno], "WCAB 1234");
+    EXPECT_EQ(archived_clients.at(0)[auto_::accdetail1], detail);
 }
 
 } // namespace
