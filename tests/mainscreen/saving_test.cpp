@@ -204,6 +204,14 @@ struct Archiving : MainRoad {
         });
         user.click("Save");
     }
+
+    static void archive(Driver& user) {
+        settle_and_save(user);
+        user.give_password(Office::password);
+        user.answer("Archive Displayed Client", "Yes");
+        user.answer("LAST CHANCE", "Yes");
+        user.answer("Client Has Been Deleted From Records!");
+    }
 };
 
 TEST_F(Archiving, ARefusalAtAnyStepLeavesTheSavedClientInPlace) {
@@ -233,11 +241,7 @@ TEST_F(Archiving, ARefusalAtAnyStepLeavesTheSavedClientInPlace) {
 TEST_F(Archiving, TheRowsMoveAndFindsLargeButtonLeadsToThem) {
     office.folder.mkdir("ksw_closed_files");
     Driver user(office);
-    settle_and_save(user);
-    user.give_password(Office::password);
-    user.answer("Archive Displayed Client", "Yes");
-    user.answer("LAST CHANCE", "Yes");
-    user.answer("Client Has Been Deleted From Records!");
+    archive(user);
     EXPECT_EQ(current(user), baker);
     for (const std::string_view table : archived_tables)
         EXPECT_THAT(office.rows(table, adams), IsEmpty()) << table;
@@ -284,11 +288,7 @@ TEST_F(Archiving, AnArchiveMadeBeforeTheTablesGrewTakesEveryFieldWhole) {
     office.change(adams, {{auto_::cliclaimno, "WCAB 1234"}, {auto_::accdetail1, detail}});
 
     Driver user(office);
-    settle_and_save(user);
-    user.give_password(Office::password);
-    user.answer("Archive Displayed Client", "Yes");
-    user.answer("LAST CHANCE", "Yes");
-    user.answer("Client Has Been Deleted From Records!");
+    archive(user);
     const std::vector<Record> archived_clients = office.rows(archived(auto_::table));
     ASSERT_EQ(archived_clients.size(), 1U);
     EXPECT_EQ(archived_clients.at(0)[auto_::cliclaimno], "WCAB 1234");
