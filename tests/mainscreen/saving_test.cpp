@@ -26,6 +26,7 @@ TEST_F(Saving, ANewClientIsStoredWithItsStatuteAndTasks) {
     EXPECT_EQ(user.text("Text1"), "Carter,      * 10-0003   *    03/05/2010");
     EXPECT_EQ(office.stored(id, auto_::statute), QDate(2012, 2, 3));
     EXPECT_EQ(office.stored(id, auto2::handledby), "OM");
+    EXPECT_EQ(office.rows(auto2::table, id).size(), 1U);
     EXPECT_THAT(tasks(id), UnorderedElementsAre(
                                "02/03/2012 Statute Of Limitation", "03/12/2010 Send representation letters",
                                "03/17/2010 Order the police report", "04/09/2010 Call client about treatment",
