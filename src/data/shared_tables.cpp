@@ -41,6 +41,44 @@ constexpr std::array<Slot, 14> shared_slots{{
     {"lookup_driver", &SharedTables::lookup_driver, "comboname", "auto"},
 }};
 
+/// The archive's structure widened to hold every field of the live table, or nothing when it already does.
+/// A field kept there in another type cannot be widened without losing what the archive holds, so it throws.
+std::optional<tables::Structure> widened(const tables::Structure& live, const tables::Structure& closed,
+                                         std::string_view table) {
+    std::vector<tables::FieldSpec> fields = closed.fields();
+    bool changed = false;
+    for (const tables::FieldSpec& field : live.fields()) {
+        const auto index = closed.find(field.name);
+        if (!index) {
+            fields.push_back(field);
+            changed = true;
+            continue;
+        }
+        tables::FieldSpec& kept = fields[*index];
+        if (kept.type != field.type)
+            throw tables::Error("The archive's table " + std::string(table) + " keeps the field " +
+                                field.name +
+                                " in another form than the live table, so it cannot take that table's rows.");
+        if (kept.width < field.width || kept.decimals < field.decimals) {
+            kept.width = std::max(kept.width, field.width);
+            kept.decimals = std::max(kept.decimals, field.decimals);
+            changed = true;
+        }
+    }
+    return changed ? std::optional(tables::Structure(std::move(fields))) : std::nullopt;
+}
+
+/// An archive made before the live tables gained a field, or widened one, would drop or cut it.
+void fit_archive_to_live_tables(tables::Database& database) {
+    for (const std::string_view table : archived_tables) {
+        const std::string closed = archived(table);
+        const std::optional<tables::Structure> structure =
+            widened(database.open(table).structure(), database.open(closed).structure(), table);
+        if (structure)
+            tables::change_structure(database, closed, *structure);
+    }
+}
+
 std::string located(std::string_view table, bool using_closed_dir) {
     const auto is_it = [table](std::string_view name) { return same_name(name, table); };
     const bool in_archive =
@@ -61,10 +99,13 @@ std::string archived(std::string_view table) {
 void complete_archive_folder(tables::Database& database) {
     make_folder(archive_path(database));
     // Another desk that starts at the same moment must not replace a table that this one has begun to use.
-    const auto lock = database.lock_for_writing();
-    for (const std::string_view table : archived_tables)
-        if (!database.exists(archived(table)))
-            tables::copy_structure(database.open(table), database, archived(table));
+    {
+        const auto lock = database.lock_for_writing();
+        for (const std::string_view table : archived_tables)
+            if (!database.exists(archived(table)))
+                tables::copy_structure(database.open(table), database, archived(table));
+    }
+    fit_archive_to_live_tables(database);
 }
 
 void SharedTables::openfile(RecordNumber qm_recno, bool using_closed_dir) {

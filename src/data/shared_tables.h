@@ -16,7 +16,8 @@ inline constexpr std::array<std::string_view, 7> archived_tables{"auto",     "au
 
 /// "ksw_closed_files/auto", as `Database::open` takes it.
 std::string archived(std::string_view table);
-/// Makes the archive folder, and an empty copy of each table that it lacks.
+/// Makes the archive folder and an empty copy of each table that it lacks, and widens an older copy to hold
+/// every field of its live table. Throws `tables::InUse` when such a copy is open elsewhere.
 void complete_archive_folder(tables::Database& database);
 
 /// The cursors keep their addresses for as long as this lives; they can be used while it `is_open`.

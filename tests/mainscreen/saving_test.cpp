@@ -2,6 +2,7 @@
 #include "data/schema/comments.h"
 #include "data/schema/defends.h"
 #include "mainscreen/main_road.h"
+#include "platform/tables/maintenance.h"
 #include "shell/edit_mode.h"
 #include "support/driver/watched_files.h"
 
@@ -25,6 +26,7 @@ TEST_F(Saving, ANewClientIsStoredWithItsStatuteAndTasks) {
     EXPECT_EQ(user.text("Text1"), "Carter,      * 10-0003   *    03/05/2010");
     EXPECT_EQ(office.stored(id, auto_::statute), QDate(2012, 2, 3));
     EXPECT_EQ(office.stored(id, auto2::handledby), "OM");
+    EXPECT_EQ(office.rows(auto2::table, id).size(), 1U);
     EXPECT_THAT(tasks(id), UnorderedElementsAre(
                                "02/03/2012 Statute Of Limitation", "03/12/2010 Send representation letters",
                                "03/17/2010 Order the police report", "04/09/2010 Call client about treatment",
@@ -203,6 +205,14 @@ struct Archiving : MainRoad {
         });
         user.click("Save");
     }
+
+    static void archive(Driver& user) {
+        settle_and_save(user);
+        user.give_password(Office::password);
+        user.answer("Archive Displayed Client", "Yes");
+        user.answer("LAST CHANCE", "Yes");
+        user.answer("Client Has Been Deleted From Records!");
+    }
 };
 
 TEST_F(Archiving, ARefusalAtAnyStepLeavesTheSavedClientInPlace) {
@@ -232,11 +242,7 @@ TEST_F(Archiving, ARefusalAtAnyStepLeavesTheSavedClientInPlace) {
 TEST_F(Archiving, TheRowsMoveAndFindsLargeButtonLeadsToThem) {
     office.folder.mkdir("ksw_closed_files");
     Driver user(office);
-    settle_and_save(user);
-    user.give_password(Office::password);
-    user.answer("Archive Displayed Client", "Yes");
-    user.answer("LAST CHANCE", "Yes");
-    user.answer("Client Has Been Deleted From Records!");
+    archive(user);
     EXPECT_EQ(current(user), baker);
     for (const std::string_view table : archived_tables)
         EXPECT_THAT(office.rows(table, adams), IsEmpty()) << table;
@@ -265,6 +271,29 @@ TEST_F(Archiving, TheRowsMoveAndFindsLargeButtonLeadsToThem) {
     user.close_window();
     EXPECT_EQ(current(user), baker);
     EXPECT_TRUE(user.enabled("Add New Client"));
+}
+
+TEST_F(Archiving, AnArchiveMadeBeforeTheTablesGrewTakesEveryFieldWhole) {
+    complete_archive_folder(office.database);
+    const tables::Structure live = office.database.open(auto_::table).structure();
+    std::vector<tables::FieldSpec> older;
+    for (tables::FieldSpec field : live.fields()) {
+        if (field.name == auto_::cliclaimno.stored_name())
+            continue;
+        if (field.name == auto_::accdetail1.stored_name())
+            field.width = 20;
+        older.push_back(field);
+    }
+    tables::change_structure(office.database, archived(auto_::table), tables::Structure(older));
+    const QString detail(200, u'x');
+    office.change(adams, {{auto_::cliclaimno, "WCAB 1234"}, {auto_::accdetail1, detail}});
+
+    Driver user(office);
+    archive(user);
+    const std::vector<Record> archived_clients = office.rows(archived(auto_::table));
+    ASSERT_EQ(archived_clients.size(), 1U);
+    EXPECT_EQ(archived_clients.at(0)[auto_::cliclaimno], "WCAB 1234");
+    EXPECT_EQ(archived_clients.at(0)[auto_::accdetail1], detail);
 }
 
 } // namespace

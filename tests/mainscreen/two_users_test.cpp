@@ -81,6 +81,26 @@ TEST_F(TwoUsers, AConflictStoresNothingAndKeepsEditMode) {
     EXPECT_EQ(ann.text(auto2::handledby), "OTHER");
 }
 
+TEST_F(TwoUsers, ACaseNumberThatTheOtherStoredMeanwhileIsRefusedBySave) {
+    change(ann, auto_::casenum, "10-0200");
+    office.change(baker, {{auto_::casenum, "10-0200"}});
+    ann.click("Save");
+    ann.answer("The Case Number entered is already on file. Duplicate Not Allowed!");
+    EXPECT_TRUE(editing(ann));
+    EXPECT_EQ(office.stored(adams, auto_::casenum), "10-0001");
+    EXPECT_THAT(tasks(adams), IsEmpty());
+
+    // The summary's box does not check, so only Save stands in the way there.
+    ann.tab("1");
+    EXPECT_EQ(ann.text(auto_::casenum), "10-0200");
+    ann.click("Save");
+    ann.answer("Duplicate Not Allowed!");
+    ann.enter(auto_::casenum, "10-0201");
+    ann.click("Save");
+    EXPECT_FALSE(editing(ann));
+    EXPECT_EQ(office.stored(adams, auto_::casenum), "10-0201");
+}
+
 TEST_F(TwoUsers, ClientsAddedAtOnceGetTheirOwnKeysAndNumbers) {
     const QString first = add_client(ann, "Carter");
     const QString second = add_client(dana, "Dunn");

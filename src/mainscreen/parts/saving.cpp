@@ -37,7 +37,9 @@ bool passes_checks(MainFrame& frame) {
 Saved store(MainFrame& frame, const SaveRequest& request) {
     App& app = frame.app;
     Saved saved = save_client(app.tables, request);
-    if (done(app.ui, saved.outcome)) {
+    if (saved.duplicate_case_number)
+        tell_status(app, "The Case Number entered is already on file. Duplicate Not Allowed!", Icon::stop);
+    else if (done(app.ui, saved.outcome)) {
         frame.page.saved();
         app.state.snapshot = take_snapshot(app.tables);
     }

@@ -6,6 +6,7 @@
 #include "clientpages/records/child_rows.h"
 #include "clientpages/statute.h"
 #include "data/client.h"
+#include "data/client_links.h"
 #include "data/schema/notes.h"
 #include "mainscreen/records/case_number.h"
 #include "mainscreen/records/client_rows.h"
@@ -62,6 +63,14 @@ bool renumber_if_taken(SharedTables& tables, const SaveRequest& request) {
         return false;
     tables.set(auto_::casenum, next_case_number(tables, request.author.today));
     return true;
+}
+
+/// A number typed on a page may have been stored for another client since it was checked there.
+bool takes_anothers_case_number(const SharedTables& tables) {
+    const tables::FieldNames changed = tables.auto_.changed_fields();
+    const bool typed = tables.auto_.on_new_row() || std::find(changed.begin(), changed.end(),
+                                                              auto_::casenum.stored_name()) != changed.end();
+    return typed && shares_case_number(tables.auto_);
 }
 
 QDate stored_date(const SharedTables& tables, const Date& field) {
@@ -137,6 +146,10 @@ Saved save_client(SharedTables& tables, const SaveRequest& request) {
     read_extension(tables);
     ComputedFields computed(tables);
     const bool renumbered = renumber_if_taken(tables, request);
+    if (takes_anothers_case_number(tables))
+        return {.outcome = {tables::Refusal::changed_by_another, std::string(auto_::table),
+                            std::string(auto_::casenum.stored_name())},
+                .duplicate_case_number = true};
 
     Cursor tasks = tables.open(notes::table);
     store_statute_and_tasks(tables, tasks, request);

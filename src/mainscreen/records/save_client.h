@@ -29,6 +29,8 @@ struct Saved {
     tables::Outcome outcome;
     std::vector<RecordNumber> tasks{}; ///< The new rows of `notes`.
     bool renumbered = false;
+    /// Another client holds the case number that was typed; nothing was stored.
+    bool duplicate_case_number = false;
 };
 
 /// Computes the statute, and stores all that is pending for the current client, the new note, the statute
