@@ -130,19 +130,17 @@ bool outside_edit_mode(App& app, const QString& refusal) {
     return false;
 }
 
-Item driver_update_offer(CasePage& page) {
+Item driver_update_offer(CasePage& page, const QString& note) {
     App& app = page.app;
     const auto update = [&app] {
         if (outside_edit_mode(app, "Please complete your modifications before selecting this function!  "))
             app.screens.v_import_driver_form(app);
     };
-    return panel(Line{note("Note:  If this client is a non-driver (passenger), you can update this client's "
-                           "accident facts from the facts already entered into the primary (driver's) file.")
-                          .stretch(),
-                      button("Click here to update", update).enabled_when([&app] {
-                          return is_passenger_client(app.tables.auto_);
-                      })},
-                 colors::window);
+    return panel(
+        Line{forms::note(note).stretch(), button("Click here to update", update).enabled_when([&app] {
+                 return is_passenger_client(app.tables.auto_);
+             })},
+        colors::window);
 }
 
 } // namespace ksw

@@ -46,7 +46,11 @@ forms::Button printer_icon(CasePage& page, const QString& tip, const QString& la
 
 /// In edit mode it says `refusal` and is false.
 [[nodiscard]] bool outside_edit_mode(App& app, const QString& refusal);
+/// What the accident tabs say above the button that opens the driver import.
+inline constexpr auto passenger_update_note =
+    "Note:  If this client is a non-driver (passenger), you can update this client's accident facts from the "
+    "facts already entered into the primary (driver's) file.";
 /// The note for a passenger, with the button that opens the driver import.
-forms::Item driver_update_offer(CasePage& page);
+forms::Item driver_update_offer(CasePage& page, const QString& note = passenger_update_note);
 
 } // namespace ksw

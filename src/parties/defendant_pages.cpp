@@ -37,7 +37,8 @@ Page personal_page(CasePage& page) {
     const Fields boxes =
         fields_of({{{"Full Name", text(driver)}, {"Age", amount(drage)}, {"License #", text(drlicnum)}},
                    short_address_lines(home)});
-    return Column{first_tab(page, boxes, "Defendant", drage), driver_update_offer(page)};
+    return Column{first_tab(page, boxes, "Defendant", drage),
+                  driver_update_offer(page, passenger_update_note + QString(' '))};
 }
 
 Page insurance_page(CasePage& page) {

@@ -191,7 +191,8 @@ Page work_comp_client_page(CasePage& page) {
     put(client_tab::user_definable, status_tab(page)).on_show = [&page] {
         page.app.tables.settings.refresh();
     };
-    put(client_tab::contacts, Column{relative_and_friend()});
+    const OtherContacts contacts = other_contacts();
+    put(client_tab::contacts, Columns{contacts.close_friend, contacts.relative});
     return Tabs(page.tabs.work_comp_client, std::move(tabs)).marker(chosen_tab_color);
 }
 

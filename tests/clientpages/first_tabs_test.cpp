@@ -153,6 +153,21 @@ TEST_F(FirstTabs, EachRolodexIconFillsItsOwnBoxes) {
     }
 }
 
+TEST_F(FirstTabs, TheTabKeyLeadsFromTheLastBoxOfATabToItsChosenBox) {
+    const struct {
+        int tab;
+        Field last, next;
+    } jumps[] = {{3, auto2::wagesloss, auto_::employer},
+                 {4, auto2::agtclaimno, auto_::cliadjust},
+                 {14, auto2::storagebox, auto_::settleamt}};
+    for (const auto& jump : jumps) {
+        open_tab(jump.tab);
+        user.click(jump.last);
+        user.press(Qt::Key_Tab);
+        EXPECT_TRUE(user.has_focus(jump.next)) << jump.last.qualified_name().toStdString();
+    }
+}
+
 TEST_F(FirstTabs, NothingIsCopiedIntoAClientWhomAnotherUserHolds) {
     open_tab(3);
     const auto held = office.locked(adams, auto_::table);

@@ -28,7 +28,11 @@ forms::Box social_security_box();
 FieldLines employer_lines(CasePage& page);
 /// Six captions, from the occupation to the lost wages; `last` is the box of those.
 FieldLines job_lines(const std::array<const char*, 6>& captions, const forms::Box& last);
-forms::Item relative_and_friend();
+/// The relative and the close friend who do not live with the client, a group each.
+struct OtherContacts {
+    forms::Item relative, close_friend;
+};
+OtherContacts other_contacts();
 
 inline constexpr auto doctor_transfer_tip = "Transfer Doctor/Clinic info from Rolodex";
 /// From the specialty to the phone.

@@ -100,9 +100,9 @@ Page checklist_tab(CasePage& page) {
                   Column{Line(dated(page, "Date:", prepareddt)), Columns{for_both, for_driver}});
 }
 
-Item relative_and_friend() {
+OtherContacts other_contacts() {
     using namespace auto_;
-    return Columns{
+    return {
         group("Relative Not Living With Client",
               fields_of({person_lines(rela_name, {rela_addr, rela_city, rela_stat, rela_zip, rela_phon}),
                          {{"Relationship", text(rela_rela)}}})),
@@ -111,7 +111,8 @@ Item relative_and_friend() {
 }
 
 Page contacts_tab(CasePage&) {
-    return titled("Additional Contact Information", {}, relative_and_friend());
+    const OtherContacts contacts = other_contacts();
+    return titled("Additional Contact Information", {}, Columns{contacts.relative, contacts.close_friend});
 }
 
 } // namespace ksw
