@@ -107,5 +107,30 @@ TEST(SetupProgram, CreatesAFolderOnceAndChangesItsSettings) {
     EXPECT_EQ(run(SETUP_PROGRAM, {"set", folder}).status, 2);
 }
 
+TEST(SetupProgram, VerifyNamesWhatIsDamagedAndReindexMendsTheTags) {
+    const QTemporaryDir temporary;
+    const QString folder = temporary.filePath("data");
+    ASSERT_EQ(run(SETUP_PROGRAM, {"create", folder}).status, 0);
+    EXPECT_EQ(run(SETUP_PROGRAM, {"verify", folder}).status, 0);
+    EXPECT_EQ(run(SETUP_PROGRAM, {"verify", temporary.path()}).status, 1);
+
+    {
+        tables::Database database(to_path(folder));
+        tables::drop_tag(database, "auto", "casenum");
+    }
+    QFile memos(QDir(folder).filePath("comments.fpt"));
+    ASSERT_TRUE(memos.resize(512));
+    const Finished damaged = run(SETUP_PROGRAM, {"verify", folder});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_THAT(damaged.output.toStdString(), testing::HasSubstr("auto: the tag casenum is missing."));
+    EXPECT_THAT(damaged.output.toStdString(), testing::HasSubstr("comments.fpt"));
+
+    ASSERT_EQ(run(SETUP_PROGRAM, {"reindex", folder}).status, 0);
+    const Finished mended = run(SETUP_PROGRAM, {"verify", folder});
+    EXPECT_EQ(mended.status, 1);
+    EXPECT_THAT(mended.output.toStdString(), testing::Not(testing::HasSubstr("casenum")));
+    EXPECT_THAT(mended.output.toStdString(), testing::HasSubstr("comments.fpt"));
+}
+
 } // namespace
 } // namespace ksw
