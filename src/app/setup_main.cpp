@@ -98,6 +98,16 @@ void reindex(const QStringList& arguments) {
     std::cout << "Every index has been rebuilt.\n";
 }
 
+void verify(const QStringList& arguments) {
+    settings_in(arguments[0]);
+    tables::Database database(to_path(arguments[0]));
+    const QStringList faults = verify_all_tables(database);
+    if (!faults.isEmpty())
+        throw std::runtime_error("These faults were found; reindex mends those of the tags:\n" +
+                                 faults.join('\n').toStdString());
+    std::cout << "Every table, tag and memo is sound.\n";
+}
+
 struct Command {
     const char* name;
     const char* arguments;
@@ -105,10 +115,11 @@ struct Command {
     void (*run)(const QStringList& arguments);
 };
 
-constexpr std::array<Command, 4> commands{{
+constexpr std::array<Command, 5> commands{{
     {"create", "DIR", "make a new data folder, and say how to log in", create},
     {"set", "DIR NAME", "change an office setting to a line read from standard input", set},
     {"reindex", "DIR", "rebuild every index file, damaged or missing ones too", reindex},
+    {"verify", "DIR", "check every tag and memo against the rows; saves wait meanwhile", verify},
     {"access-code", "DIR", "print today's access code for Expert Help", access_code},
 }};
 

@@ -4,6 +4,7 @@
 #include "data/schema/catalog.h"
 #include "data/schema/notes.h"
 #include "data/shared_tables.h"
+#include "platform/tables/format/names.h"
 
 #include <algorithm>
 
@@ -96,6 +97,39 @@ QStringList rebuild_all_indexes(tables::Database& database) {
                     tables::rebuild_tags(database, name, table.tags);
             } catch (const tables::Error& error) {
                 faults << error.what();
+            }
+        }
+    }
+    return faults;
+}
+
+QStringList verify_all_tables(tables::Database& database) {
+    QStringList faults;
+    for (const schema::Table& table : schema::all_tables()) {
+        for (const std::string& name : {std::string(table.name), archived(table.name)}) {
+            const auto fault = [&](const std::string& text) {
+                faults << QString::fromStdString(name + ": " + text);
+            };
+            try {
+                if (!database.exists(name))
+                    continue;
+                const std::vector<tables::TagSpec> present =
+                    database.open(name, {}, tables::Access::read_only).tags();
+                for (const tables::TagSpec& tag : table.tags) {
+                    const auto found =
+                        std::find_if(present.begin(), present.end(), [&](const tables::TagSpec& it) {
+                            return tables::same_name(it.name, tag.name);
+                        });
+                    if (found == present.end())
+                        fault("the tag " + tag.name + " is missing.");
+                    else if (!tables::same_name(found->expression, tag.expression))
+                        fault("the tag " + tag.name + " has the key " + found->expression + " in place of " +
+                              tag.expression + ".");
+                }
+                for (const std::string& text : tables::verify(database, name))
+                    fault(text);
+            } catch (const tables::Error& error) {
+                fault(error.what());
             }
         }
     }

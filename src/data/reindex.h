@@ -22,4 +22,9 @@ void rebuild_tasks(tables::Database& database, QDate today, const tables::Progre
 /// that could not be done.
 QStringList rebuild_all_indexes(tables::Database& database);
 
+/// Checks every table of the folder and its archive: each tag against the rows and against the tag that the
+/// table should have, and each memo. One line for each fault, naming the table; none for a sound folder.
+/// Everybody's saves wait while a table is read.
+QStringList verify_all_tables(tables::Database& database);
+
 } // namespace ksw

@@ -1,5 +1,6 @@
 // New and generated folders, as this program and other readers see them, and the setup program.
 #include "data/passwords.h"
+#include "data/reindex.h"
 #include "data/sample/generator.h"
 #include "data/schema/auto.h"
 #include "data/schema/catalog.h"
@@ -35,10 +36,10 @@ struct Installed : NewFolder {
         QStringList arguments{"-c", "import dbfread, sys\n"
                                     "print(*(sum(1 for row in dbfread.DBF(f)) for f in sys.argv[1:]))"};
         QStringList counts;
+        EXPECT_THAT(verify_all_tables(database), testing::IsEmpty());
         for (const schema::Table& table : schema::all_tables()) {
             const QString file = folder.filePath(QString::fromUtf8(table.name));
             const std::int64_t rows = database.open(table.name).count();
-            EXPECT_THAT(tables::verify(database, table.name), testing::IsEmpty());
             arguments.append(file + ".dbf");
             counts.append(QString::number(rows));
             for (const tables::TagSpec& tag : table.tags) {
@@ -105,6 +106,36 @@ TEST(SetupProgram, CreatesAFolderOnceAndChangesItsSettings) {
     EXPECT_EQ(run(SETUP_PROGRAM, {"set", folder, "colour"}, "red\n").status, 1);
     EXPECT_EQ(run(SETUP_PROGRAM, {"set", temporary.path(), "help_site"}, "https://a.example\n").status, 1);
     EXPECT_EQ(run(SETUP_PROGRAM, {"set", folder}).status, 2);
+}
+
+TEST(SetupProgram, VerifyNamesWhatIsDamagedAndReindexMendsTheTags) {
+    const QTemporaryDir temporary;
+    const QString folder = temporary.filePath("data");
+    ASSERT_EQ(run(SETUP_PROGRAM, {"create", folder}).status, 0);
+    EXPECT_EQ(run(SETUP_PROGRAM, {"verify", folder}).status, 0);
+    EXPECT_EQ(run(SETUP_PROGRAM, {"verify", temporary.path()}).status, 1);
+
+    {
+        tables::Database database(to_path(folder));
+        tables::drop_tag(database, "auto", "casenum");
+        // The keys that the older screens give the tasks.
+        tables::rebuild_tags(database, "notes", {{"notedate", "DTOS(notedate)+begin"}});
+    }
+    QFile memos(QDir(folder).filePath("comments.fpt"));
+    ASSERT_TRUE(memos.resize(512));
+    const Finished damaged = run(SETUP_PROGRAM, {"verify", folder});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_THAT(damaged.output.toStdString(), testing::HasSubstr("auto: the tag casenum is missing."));
+    EXPECT_THAT(damaged.output.toStdString(),
+                testing::HasSubstr("notes: the tag notedate has the key DTOS(notedate)+begin in place of "
+                                   "DTOS(notedate)+extra1."));
+    EXPECT_THAT(damaged.output.toStdString(), testing::HasSubstr("comments.fpt"));
+
+    ASSERT_EQ(run(SETUP_PROGRAM, {"reindex", folder}).status, 0);
+    const Finished mended = run(SETUP_PROGRAM, {"verify", folder});
+    EXPECT_EQ(mended.status, 1);
+    EXPECT_THAT(mended.output.toStdString(), testing::Not(testing::HasSubstr("the tag ")));
+    EXPECT_THAT(mended.output.toStdString(), testing::HasSubstr("comments.fpt"));
 }
 
 } // namespace
