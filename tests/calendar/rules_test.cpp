@@ -1,6 +1,7 @@
 // Due dates, times and the day's schedule, without a window.
 #include "calendar/tasks/day_schedule.h"
 #include "calendar/tasks/due_dates.h"
+#include "calendar/tasks/new_tasks.h"
 #include "calendar/tasks/task_times.h"
 #include "calendar/tasks/ticklers.h"
 #include "data/installation.h"
@@ -47,6 +48,28 @@ TEST(TaskTimes, OnlyListedTimesHaveAFourDigitForm) {
                                            {"12:00am", ""},     {"9:00am", ""},      {"", ""}};
     for (const auto& [time, form] : forms)
         EXPECT_EQ(Military_Time(time), form) << time.toStdString();
+}
+
+TEST(TaskTimes, SaveStampsTheSortTimeAndOnlyAGivenEndCanComeTooEarly) {
+    struct Case {
+        QString begin, end, sort_time;
+        bool too_early;
+    };
+    const std::vector<Case> cases{{"09:00am", "10:30am", "0900", false},
+                                  {"01:00pm", "11:30am", "1300", true},
+                                  {"01:00pm", "01:00pm", "1300", false},
+                                  {"01:00pm", "", "1300", false},
+                                  {"", "11:30am", "", false},
+                                  {"06:00am", "07:00am", "", false},
+                                  {"01:00pm", "06:00am", "1300", false}};
+    for (const Case& c : cases) {
+        Record task = row_of({{notes::begin, c.begin}, {notes::end, c.end}, {notes::extra1, "9999"}});
+        EXPECT_EQ(ends_before_it_begins(task), c.too_early)
+            << c.begin.toStdString() << "-" << c.end.toStdString();
+        stamp_saved_task(task, "OM");
+        EXPECT_EQ(task[notes::extra1], c.sort_time) << c.begin.toStdString();
+        EXPECT_EQ(task[notes::who_input], "OM");
+    }
 }
 
 TEST(Ticklers, ABirthdayFallsInThisYear) {
