@@ -4,6 +4,7 @@
 #include "calendar/tasks/new_tasks.h"
 #include "calendar/tasks/task_times.h"
 #include "calendar/tasks/ticklers.h"
+#include "calendar/tasks/upkeep.h"
 #include "data/installation.h"
 #include "data/new_rows.h"
 #include "data/schema/auto.h"
@@ -70,6 +71,23 @@ TEST(TaskTimes, SaveStampsTheSortTimeAndOnlyAGivenEndCanComeTooEarly) {
         EXPECT_EQ(task[notes::extra1], c.sort_time) << c.begin.toStdString();
         EXPECT_EQ(task[notes::who_input], "OM");
     }
+}
+
+TEST(TaskChecks, OnlyEachClientsSecondStatuteTaskIsADuplicate) {
+    const std::vector<std::tuple<QString, QString, bool>> tasks{
+        {"A", "Statute Of Limitation", false},
+        {"A", "Call the adjuster", false},
+        {"B", "Statute Of Limitation", false},
+        {"A", "Statute Of Limitation (old)", true},
+        {"A", "Statute Of Limitation", false},
+        {"B", "statute of limitation", false},
+        {"C", "Check the Statute Of Limitation", false},
+        {"C", "Statute Of Limitation", false},
+        {"B", "Statute Of Limitation", true}};
+    const tables::Filter second = second_statute_task();
+    for (const auto& [client, line, duplicate] : tasks)
+        EXPECT_EQ(second(row_of({{notes::client_id, client}, {notes::line, line}})), duplicate)
+            << client.toStdString() << ": " << line.toStdString();
 }
 
 TEST(Ticklers, ABirthdayFallsInThisYear) {

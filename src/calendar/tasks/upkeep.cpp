@@ -5,6 +5,8 @@
 #include "data/schema/notes.h"
 #include "data/standard_values.h"
 
+#include <map>
+
 namespace ksw {
 namespace {
 
@@ -64,6 +66,12 @@ tables::Outcome fill_sort_times(tables::Database& database) {
     return change_tasks(
         database, {}, [](const Row& task) { return task[notes::extra1] != sort_time(task); },
         [](Row& task) { task.set(notes::extra1, sort_time(task)); });
+}
+
+tables::Filter second_statute_task() {
+    return [seen = std::map<QString, int>()](const Row& task) mutable {
+        return task[notes::line].startsWith(statute_task) && ++seen[task[notes::client_id]] == 2;
+    };
 }
 
 tables::Outcome remove_orphaned_tasks(const SharedTables& tables,
