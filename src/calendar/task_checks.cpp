@@ -3,7 +3,6 @@
 #include "calendar/tasks/upkeep.h"
 #include "data/client.h"
 #include "data/schema/notes.h"
-#include "data/standard_values.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/listing.h"
 #include "platform/forms/progress.h"
@@ -64,12 +63,8 @@ struct Duplicates {
 };
 
 Duplicates find_duplicate_statutes(App& app) {
-    std::map<QString, int> statute_tasks;
-    const auto is_second = [&](const Row& task) {
-        return task[notes::line].startsWith(statute_task) && ++statute_tasks[task[notes::client_id]] == 2;
-    };
     Duplicates found;
-    scan_tasks(app, is_second, [&](const Row& task, const Row* client) {
+    scan_tasks(app, second_statute_task(), [&](const Row& task, const Row* client) {
         found.shown << named_line(task, client);
         found.printed << blanks(9) + due_text(task) + "       Statute Of Limitation       " +
                              name_or_stars(client, 19);

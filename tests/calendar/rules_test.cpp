@@ -1,8 +1,10 @@
 // Due dates, times and the day's schedule, without a window.
 #include "calendar/tasks/day_schedule.h"
 #include "calendar/tasks/due_dates.h"
+#include "calendar/tasks/new_tasks.h"
 #include "calendar/tasks/task_times.h"
 #include "calendar/tasks/ticklers.h"
+#include "calendar/tasks/upkeep.h"
 #include "data/installation.h"
 #include "data/new_rows.h"
 #include "data/schema/auto.h"
@@ -47,6 +49,45 @@ TEST(TaskTimes, OnlyListedTimesHaveAFourDigitForm) {
                                            {"12:00am", ""},     {"9:00am", ""},      {"", ""}};
     for (const auto& [time, form] : forms)
         EXPECT_EQ(Military_Time(time), form) << time.toStdString();
+}
+
+TEST(TaskTimes, SaveStampsTheSortTimeAndOnlyAGivenEndCanComeTooEarly) {
+    struct Case {
+        QString begin, end, sort_time;
+        bool too_early;
+    };
+    const std::vector<Case> cases{{"09:00am", "10:30am", "0900", false},
+                                  {"01:00pm", "11:30am", "1300", true},
+                                  {"01:00pm", "01:00pm", "1300", false},
+                                  {"01:00pm", "", "1300", false},
+                                  {"", "11:30am", "", false},
+                                  {"06:00am", "07:00am", "", false},
+                                  {"01:00pm", "06:00am", "1300", false}};
+    for (const Case& c : cases) {
+        Record task = row_of({{notes::begin, c.begin}, {notes::end, c.end}, {notes::extra1, "9999"}});
+        EXPECT_EQ(ends_before_it_begins(task), c.too_early)
+            << c.begin.toStdString() << "-" << c.end.toStdString();
+        stamp_saved_task(task, "OM");
+        EXPECT_EQ(task[notes::extra1], c.sort_time) << c.begin.toStdString();
+        EXPECT_EQ(task[notes::who_input], "OM");
+    }
+}
+
+TEST(TaskChecks, OnlyEachClientsSecondStatuteTaskIsADuplicate) {
+    const std::vector<std::tuple<QString, QString, bool>> tasks{
+        {"A", "Statute Of Limitation", false},
+        {"A", "Call the adjuster", false},
+        {"B", "Statute Of Limitation", false},
+        {"A", "Statute Of Limitation (old)", true},
+        {"A", "Statute Of Limitation", false},
+        {"B", "statute of limitation", false},
+        {"C", "Check the Statute Of Limitation", false},
+        {"C", "Statute Of Limitation", false},
+        {"B", "Statute Of Limitation", true}};
+    const tables::Filter second = second_statute_task();
+    for (const auto& [client, line, duplicate] : tasks)
+        EXPECT_EQ(second(row_of({{notes::client_id, client}, {notes::line, line}})), duplicate)
+            << client.toStdString() << ": " << line.toStdString();
 }
 
 TEST(Ticklers, ABirthdayFallsInThisYear) {

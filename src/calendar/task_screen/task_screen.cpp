@@ -66,8 +66,7 @@ private:
                 continue; // Deleted by another user, which the commit will say.
             if (task_[notes::person].trimmed().isEmpty())
                 return tell(app_.ui, "[Person Responsible] field can not be blank.");
-            task_.set(notes::who_input, app_.state.comp_user);
-            task_.set(notes::extra1, Military_Time(task_[notes::begin]));
+            stamp_saved_task(task_, app_.state.comp_user);
         }
         task_.go(current);
         if (!done(app_.ui, task_.commit()))
@@ -95,8 +94,7 @@ private:
     }
 
     bool times_are_in_order() {
-        const QString end = Military_Time(task_[notes::end]);
-        if (end.isEmpty() || Military_Time(task_[notes::begin]) <= end)
+        if (!ends_before_it_begins(task_))
             return true;
         tell(app_.ui, "Your Begin Time Is Listed To Occur AFTER Your End Time. Not Allowed!");
         return false;

@@ -1,6 +1,7 @@
 // The fields that every writer of a task fills.
 #include "calendar/tasks/new_tasks.h"
 
+#include "calendar/tasks/task_times.h"
 #include "data/client.h"
 #include "data/new_rows.h"
 #include "data/schema/auto.h"
@@ -34,6 +35,20 @@ void append_task(tables::Cursor& tasks, const TaskOwner& owner, const NewTask& t
 void append_statute_task(tables::Cursor& tasks, const Row& client, const TaskAuthor& author) {
     if (const QDate statute = client[auto_::statute]; statute.isValid())
         append_task(tasks, task_owner(client), {.due = statute, .line = statute_task}, author);
+}
+
+QString sort_time(const Row& task) {
+    return Military_Time(task[notes::begin]);
+}
+
+void stamp_saved_task(Row& task, const QString& comp_user) {
+    task.set(notes::who_input, comp_user);
+    task.set(notes::extra1, sort_time(task));
+}
+
+bool ends_before_it_begins(const Row& task) {
+    const QString end = Military_Time(task[notes::end]);
+    return !end.isEmpty() && sort_time(task) > end;
 }
 
 } // namespace ksw

@@ -39,4 +39,11 @@ void append_task(tables::Cursor& tasks, const TaskOwner& owner, const NewTask& t
 /// "Statute Of Limitation", on the statute date that the client's row shows. No date gives no task.
 void append_statute_task(tables::Cursor& tasks, const Row& client, const TaskAuthor& author);
 
+/// The four-digit begin time by which a task sorts within its day, as `notes::extra1` keeps it.
+QString sort_time(const Row& task);
+/// What Save writes into a task that the user has changed: who saved it last, and its sort time.
+void stamp_saved_task(Row& task, const QString& comp_user);
+/// A task with no end time, or with a time that the list does not offer, never ends too early.
+bool ends_before_it_begins(const Row& task);
+
 } // namespace ksw

@@ -1,10 +1,11 @@
 // Carrying tasks over, mending them and removing them.
 #include "calendar/tasks/upkeep.h"
 
-#include "calendar/tasks/task_times.h"
 #include "calendar/tasks/task_views.h"
 #include "data/schema/notes.h"
 #include "data/standard_values.h"
+
+#include <map>
 
 namespace ksw {
 namespace {
@@ -63,9 +64,14 @@ tables::Outcome bring_tasks_up_to_date(tables::Database& database, const TaskOwn
 
 tables::Outcome fill_sort_times(tables::Database& database) {
     return change_tasks(
-        database, {},
-        [](const Row& task) { return task[notes::extra1] != Military_Time(task[notes::begin]); },
-        [](Row& task) { task.set(notes::extra1, Military_Time(task[notes::begin])); });
+        database, {}, [](const Row& task) { return task[notes::extra1] != sort_time(task); },
+        [](Row& task) { task.set(notes::extra1, sort_time(task)); });
+}
+
+tables::Filter second_statute_task() {
+    return [seen = std::map<QString, int>()](const Row& task) mutable {
+        return task[notes::line].startsWith(statute_task) && ++seen[task[notes::client_id]] == 2;
+    };
 }
 
 tables::Outcome remove_orphaned_tasks(const SharedTables& tables,

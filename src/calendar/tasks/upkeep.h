@@ -1,4 +1,5 @@
-// Changes to many tasks at once. Each is one commit: after a refusal no task has changed.
+// Looking after the task table. Each change to many tasks at once is one commit: after a refusal no task
+// has changed.
 #pragma once
 
 #include "calendar/tasks/client_lookup.h"
@@ -13,6 +14,10 @@ tables::Outcome carry_over_all_tasks(tables::Database& database, QDate today);
 tables::Outcome bring_tasks_up_to_date(tables::Database& database, const TaskOwner& client, QDate today);
 /// Gives every task the four-digit begin time by which it sorts within its day.
 tables::Outcome fill_sort_times(tables::Database& database);
+
+/// Given the tasks one after another, picks each client's second task whose text begins "Statute Of
+/// Limitation": a date of the case was changed and the old task stayed. A third is not picked again.
+tables::Filter second_statute_task();
 
 /// Removes the tasks whose client no longer exists, and tells `removing` of each before the commit. An
 /// archived client still exists.
