@@ -26,7 +26,8 @@ protected:
 TEST_F(Output, AListRepeatsItsHeadsAndLosesNoRow) {
     add_many_orders(150);
     const QStringList pages =
-        pages_of("@header later\nContinued\n@title\n{pages} pages\n@heads\n! Order | Town\n"
+        pages_of("@header later\nContinued\n@title\n[optional picture=1x1] nowhere.png\n{pages} pages\n"
+                 "@heads\n! Order | Town\n"
                  "@detail\n| {id} | {town}\n@footer\nPage {page} of {pages}");
     ASSERT_EQ(pages.size(), 4);
     QStringList rows;
