@@ -1,4 +1,5 @@
 // The preview and the designer, worked as a user does.
+#include "platform/forms/screen.h"
 #include "platform/reportwriter/designer/designer.h"
 #include "platform/reportwriter/designer/editor.h"
 #include "platform/reportwriter/files.h"
@@ -174,6 +175,29 @@ TEST_F(Windows, AnotherUsersVersionIsNotReplacedUnasked) {
     user.answer("Another user has saved this layout", "Yes");
     user.keys(" too");
     EXPECT_EQ(saved(), "Mine too\n");
+}
+
+TEST_F(Windows, ChangesThatNobodyWasAskedAboutAreKeptForNextTime) {
+    user.act([this] {
+        forms::Screen below(user.ui(), {.name = "letters"});
+        below.every(std::chrono::minutes(10), below.closer());
+        below.on_open([this] { design(); });
+        below.run("Letters");
+    });
+    user.keys("Unsaved");
+    user.wait(std::chrono::minutes(11));
+    EXPECT_EQ(user.window(), nullptr);
+    EXPECT_FALSE(store.has_own("Let_3"));
+
+    design();
+    user.answer("changes that were not saved", "Yes");
+    EXPECT_TRUE(user.enabled("Save"));
+    user.press(Qt::CTRL | Qt::Key_End);
+    user.keys(" at last");
+    EXPECT_EQ(saved(), "Unsaved at last\n");
+    user.close_window();
+    design();
+    EXPECT_EQ(user.window_name(), "layout_designer") << "the kept changes are asked about once";
 }
 
 TEST_F(Windows, AFailedSaveKeepsTheDesignerAndItsText) {

@@ -1,6 +1,7 @@
 // Where layouts are kept: in a folder, or else inside the program.
 #pragma once
 
+#include "platform/reportwriter/files.h"
 #include "platform/reportwriter/layout/layout.h"
 
 namespace ksw::reportwriter {
@@ -16,6 +17,11 @@ public:
     /// Into the folder, as NAME.frx and its companion NAME.frt, which holds the layout's own pictures.
     /// After a failure, which throws `Error`, the layout loads as it did before.
     void save(const Layout& layout) const;
+    /// The folder's own NAME.frx and NAME.frt. The program's layouts stay.
+    void remove(const QString& name) const;
+    bool has_own(const QString& name) const {
+        return !find_file(folder_, base_name(name) + ".frx").isEmpty();
+    }
 
     /// "Let_1" for "Let_1.FRX".
     static QString base_name(const QString& name);
