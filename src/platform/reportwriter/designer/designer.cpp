@@ -87,8 +87,13 @@ public:
     /// Escape is too easily pressed while writing.
     bool press_escape() override { return true; }
 
-    /// It starts as changes that are not saved yet.
-    void take_over_changes() { editor_.sheet().setModified(true); }
+    /// It starts as changes that are not saved yet. When the layout has been saved since they were made,
+    /// saving them asks before it replaces that version.
+    void take_over_changes(bool saved_since) {
+        editor_.sheet().setModified(true);
+        if (saved_since)
+            last_seen_.clear();
+    }
 
     /// A window that was closed for the user, such as by the idle time of the screen below, has not asked
     /// about its changes. They are kept beside the layout, for the next time that it is opened.
@@ -258,12 +263,18 @@ private:
     bool asked_ = false; ///< The user has decided what becomes of the changes.
 };
 
+struct KeptChanges {
+    bool taken = false;
+    bool saved_since = false; ///< The layout has been saved again after they were kept.
+};
+
 /// Offers the changes that were kept when the layout's window last closed without asking. They are taken
 /// away from the folder either way.
-bool take_kept_changes(forms::Ui& ui, const LayoutStore& store, Layout& layout) {
+KeptChanges take_kept_changes(forms::Ui& ui, const LayoutStore& store, Layout& layout) {
     const QString kept = unsaved_name(layout.name);
     if (!store.has_own(kept))
-        return false;
+        return {};
+    const bool saved_since = store.saved_at(layout.name) > store.saved_at(kept);
     std::optional<Layout> changes;
     if (ask(ui, "When this layout was last closed, it had changes that were not saved. They were kept.\n\n"
                 "Open them in place of the saved layout?")) {
@@ -275,10 +286,10 @@ bool take_kept_changes(forms::Ui& ui, const LayoutStore& store, Layout& layout) 
     }
     store.remove(kept);
     if (!changes)
-        return false;
+        return {};
     changes->name = layout.name;
     layout = *std::move(changes);
-    return true;
+    return {true, saved_since};
 }
 
 /// A damaged layout is replaced only when the user agrees, and then saves.
@@ -302,10 +313,10 @@ void show_designer(forms::Ui& ui, const LayoutStore& store, const QString& name,
     std::optional<Layout> layout = layout_to_edit(ui, store, name);
     if (!layout)
         return;
-    const bool has_changes = take_kept_changes(ui, store, *layout);
+    const KeptChanges kept = take_kept_changes(ui, store, *layout);
     Designer designer(ui, options, store, *layout, context);
-    if (has_changes)
-        designer.take_over_changes();
+    if (kept.taken)
+        designer.take_over_changes(kept.saved_since);
     designer.run(designer.content());
     designer.keep_unasked_changes();
 }

@@ -4,6 +4,8 @@
 #include "platform/reportwriter/files.h"
 #include "platform/reportwriter/layout/layout.h"
 
+#include <QDateTime>
+
 namespace ksw::reportwriter {
 
 /// Names are found without regard to case, with or without ".frx".
@@ -22,6 +24,8 @@ public:
     bool has_own(const QString& name) const {
         return !find_file(folder_, base_name(name) + ".frx").isEmpty();
     }
+    /// When the folder's own NAME.frx was last written; invalid without one.
+    QDateTime saved_at(const QString& name) const;
 
     /// "Let_1" for "Let_1.FRX".
     static QString base_name(const QString& name);
