@@ -1,7 +1,13 @@
-// Any bytes as a layout: they are refused with a message, or they read back as written and run to an end.
+// Any bytes as a layout: they are refused with a message, or they read back as written, run to an end, and
+// are set on pages and written as a word-processor file.
 #include "platform/reportwriter/compose/document.h"
 #include "platform/reportwriter/error.h"
 #include "platform/reportwriter/layout/layout_text.h"
+#include "platform/reportwriter/output/rtf.h"
+#include "platform/reportwriter/paging/pages.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -43,17 +49,34 @@ void check_writing(const Layout& layout) {
 
 } // namespace
 
+/// The font library keeps its caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+/// Text is set with the fonts of a real application.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(*argc, *argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Context context = small_context();
+    static const QTemporaryDir folder;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
         const Layout layout = parse_layout("fuzzed", bytes);
         check_writing(layout);
-        for (const Block& block : compose(layout, context, {}, {.steps = 2000, .characters = 100'000}).body)
+        const Document document = compose(layout, context, {}, {.steps = 2000, .characters = 100'000});
+        for (const Block& block : document.body)
             for_each_paragraph(block, [&bytes](const Paragraph& paragraph) {
                 if (paragraph.text().contains(secret) && !bytes.contains("§"))
                     std::abort();
             });
+        if (paginate(document).count() < 1)
+            std::abort();
+        write_rtf(document, folder.filePath("fuzzed.doc"));
     } catch (const Error&) {
     }
     return 0;

@@ -136,6 +136,8 @@ void design_layout(App& app, const Report& report) {
     // Writing is not idling: the screen below must not time out and take an unsaved letter with it.
     show_designer(app.ui, layouts(app), report.layout, office_context(app, report),
                   {"Modify", {862, 460}, [&app] { reset_idle_counter(app); }});
+    // The main menu comes back as it is built anew, without the check mark of a case status.
+    app.state.marked_case_group.reset();
 }
 
 bool create_quick_report(App& app, const tables::Cursor& table, const QString& layout) {

@@ -75,7 +75,8 @@ bool view_word_file(App& app, const Report& report, const ExportOptions& options
 bool view_portfolio(App& app, const Report& report);
 
 /// Opens the layout in the designer, modally, under the designer's own menu. The report's tables and
-/// variables are those that the designer offers. A missing layout starts empty.
+/// variables are those that the designer offers. A missing layout starts empty. Afterwards the case-status
+/// menu has no check mark.
 void design_layout(App& app, const Report& report);
 /// Stores a layout of every field of the cursor's table but the passwords, under that name.
 bool create_quick_report(App& app, const tables::Cursor& table, const QString& layout);

@@ -50,8 +50,9 @@ TEST_F(Composing, GroupsListsAndTotals) {
 
 TEST_F(Composing, OptionalLinesGoWhenTheirFieldsAreEmpty) {
     EXPECT_EQ(printed("[optional] Re: {orders.remarks}\n[optional]| Remarks | {orders.remarks}\n"
-                      "[optional]| Town | {orders.town}\n| a\\p[optional] {orders.remarks}\\pb"),
-              "Town|Ames\na|b");
+                      "[optional]| Town | {orders.town}\n| a\\p[optional] {orders.remarks}\\pb\n"
+                      "[optional picture=1x1] nowhere.png\n| c\\p[optional picture=1x1] {orders.town}.png"),
+              "Town|Ames\na|b\nc");
 }
 
 TEST_F(Composing, OthersCommitWhileItRunsAndItCanBeCancelled) {

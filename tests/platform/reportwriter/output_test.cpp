@@ -3,6 +3,9 @@
 #include "platform/reportwriter/fixture.h"
 #include "platform/reportwriter/output/pdf.h"
 #include "platform/reportwriter/output/rtf.h"
+#include "platform/reportwriter/printer.h"
+
+#include <QPrinterInfo>
 
 namespace ksw::reportwriter {
 namespace {
@@ -23,7 +26,8 @@ protected:
 TEST_F(Output, AListRepeatsItsHeadsAndLosesNoRow) {
     add_many_orders(150);
     const QStringList pages =
-        pages_of("@header later\nContinued\n@title\n{pages} pages\n@heads\n! Order | Town\n"
+        pages_of("@header later\nContinued\n@title\n[optional picture=1x1] nowhere.png\n{pages} pages\n"
+                 "@heads\n! Order | Town\n"
                  "@detail\n| {id} | {town}\n@footer\nPage {page} of {pages}");
     ASSERT_EQ(pages.size(), 4);
     QStringList rows;
@@ -91,6 +95,18 @@ TEST_F(Output, ThePdfHasItsPaperItsFontsAndItsProtection) {
                 AllOf(HasSubstr("print low resolution: not allowed"),
                       HasSubstr("extract for any purpose: not allowed"),
                       Not(HasSubstr("is owner password"))));
+}
+
+TEST_F(Output, WithoutAPrinterNothingIsPrintedAndTheUserLearnsWhy) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "This computer has a printer.";
+    SystemPrinter printer;
+    const Pages pages = paginate(run("x"));
+    for (const PrinterDialog dialog : {PrinterDialog::skip, PrinterDialog::show}) {
+        const PrintResult result = printer.print(pages, dialog, nullptr, {});
+        EXPECT_EQ(result.status, PrintStatus::failed);
+        EXPECT_EQ(result.reason, "No printer is installed on this computer.");
+    }
 }
 
 TEST_F(Output, AFailedOrCancelledFileLeavesTheOldOne) {

@@ -1,4 +1,5 @@
 // The preview and the designer, worked as a user does.
+#include "platform/forms/screen.h"
 #include "platform/reportwriter/designer/designer.h"
 #include "platform/reportwriter/designer/editor.h"
 #include "platform/reportwriter/files.h"
@@ -174,6 +175,46 @@ TEST_F(Windows, AnotherUsersVersionIsNotReplacedUnasked) {
     user.answer("Another user has saved this layout", "Yes");
     user.keys(" too");
     EXPECT_EQ(saved(), "Mine too\n");
+}
+
+TEST_F(Windows, ChangesThatNobodyWasAskedAboutAreKeptForNextTime) {
+    // The screen below closes itself, and the designer with it.
+    const auto type_until_closed = [this](const QString& text) {
+        user.act([this] {
+            forms::Screen below(user.ui(), {.name = "letters"});
+            below.every(std::chrono::minutes(10), below.closer());
+            below.on_open([this] { design(); });
+            below.run("Letters");
+        });
+        user.keys(text);
+        user.wait(std::chrono::minutes(11));
+        EXPECT_EQ(user.window(), nullptr);
+    };
+    type_until_closed("Unsaved");
+    EXPECT_FALSE(store.has_own("Let_3"));
+
+    design();
+    user.answer("changes that were not saved", "Yes");
+    EXPECT_TRUE(user.enabled("Save"));
+    user.press(Qt::CTRL | Qt::Key_End);
+    user.keys(" at last");
+    EXPECT_EQ(saved(), "Unsaved at last\n");
+    user.close_window();
+    design();
+    EXPECT_EQ(user.window_name(), "layout_designer") << "the kept changes are asked about once";
+    user.close_window();
+
+    type_until_closed("Mine ");
+    write_file(folder.filePath("Let_3.frx"), "Theirs");
+    QFile theirs(folder.filePath("Let_3.frx"));
+    ASSERT_TRUE(theirs.open(QIODevice::Append) && theirs.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                                                     QFileDevice::FileModificationTime));
+    theirs.close();
+    design();
+    user.answer("changes that were not saved", "Yes");
+    user.click("Save");
+    user.answer("Another user has saved this layout", "No");
+    EXPECT_EQ(read_file(folder.filePath("Let_3.frx"), 100), "Theirs");
 }
 
 TEST_F(Windows, AFailedSaveKeepsTheDesignerAndItsText) {

@@ -134,11 +134,16 @@ TEST_F(Printing, FilesAreNamedProtectedAndOpened) {
     EXPECT_TRUE(office.folder.entryList({"temp_tickler_*"}).isEmpty());
 }
 
-TEST_F(Printing, WritingInTheDesignerIsNotIdling) {
+TEST_F(Printing, WritingInTheDesignerIsNotIdlingAndClosingItClearsTheStatusMark) {
+    user.app().state.marked_case_group = CaseGroup::settled;
     user.open([](App& app) { design_layout(app, {"Let_99"}); });
     user.app().state.get_out_counter = 6'000'000;
     user.keys("x");
     EXPECT_EQ(user.app().state.get_out_counter, 0);
+    EXPECT_EQ(user.app().state.marked_case_group, CaseGroup::settled);
+    user.menu({"File", "Close"});
+    user.answer("save the changes", "No");
+    EXPECT_FALSE(user.app().state.marked_case_group.has_value());
 }
 
 TEST_F(Printing, PicturesGoIntoAWordProcessorFileWithTheirNames) {

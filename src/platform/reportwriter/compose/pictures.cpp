@@ -36,16 +36,38 @@ public:
         : name_(document.name), area_(document.page.text_area().size()), source_(source),
           progress_(progress) {}
 
-    void load(Blocks& blocks) {
-        for (Block& block : blocks)
-            for_each_paragraph(block, [this](Paragraph& paragraph) {
-                if (paragraph.format.picture.isValid())
-                    load(paragraph);
-            });
+    /// An optional picture that is missing takes its paragraph along; a cell keeps one paragraph. The
+    /// `places` count blocks, and still count the same ones afterwards.
+    void load(Blocks& blocks, const std::vector<std::size_t*>& places = {}) {
+        Blocks kept;
+        std::vector<std::size_t> kept_before(blocks.size() + 1, 0);
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            kept_before[i] = kept.size();
+            if (keeps(blocks[i]))
+                kept.push_back(std::move(blocks[i]));
+        }
+        kept_before.back() = kept.size();
+        for (std::size_t* place : places)
+            *place = kept_before.at(*place);
+        blocks = std::move(kept);
     }
 
 private:
-    void load(Paragraph& paragraph) {
+    bool keeps(Block& block) {
+        if (auto* row = std::get_if<TableRow>(&block))
+            for (Cell& cell : row->cells) {
+                std::erase_if(cell.paragraphs, [this](Paragraph& paragraph) { return !load(paragraph); });
+                if (cell.paragraphs.empty())
+                    cell.paragraphs.emplace_back();
+            }
+        auto* paragraph = std::get_if<Paragraph>(&block);
+        return !paragraph || load(*paragraph);
+    }
+
+    /// False when the paragraph is to be left out.
+    bool load(Paragraph& paragraph) {
+        if (!paragraph.format.picture.isValid())
+            return true;
         Format& format = paragraph.format;
         const QString name = paragraph.text().trimmed();
         const QSizeF box = std::exchange(format.picture, {}).boundedTo(area_);
@@ -53,9 +75,12 @@ private:
         paragraph.image = name.isEmpty() ? QImage() : image(name, box);
         if (!paragraph.image.isNull())
             format.picture = QSizeF(paragraph.image.size()).scaled(box, Qt::KeepAspectRatio);
-        else if (!name.isEmpty() && !format.optional)
+        else if (format.optional)
+            return false;
+        else if (!name.isEmpty())
             paragraph.spans = {
                 {.text = "[Picture not available: " + name + ']', .letters = {.size = 9, .italic = true}}};
+        return true;
     }
 
     const QImage& image(const QString& name, QSizeF box) {
@@ -101,9 +126,10 @@ QImage PictureSource::read(const QString& name, QSizeF box) const {
 
 void load_pictures(Document& document, const PictureSource& source, const Progress& progress) {
     PictureLoader loader(document, source, progress);
-    for (Blocks* blocks : {&document.header.first, &document.header.later, &document.body,
-                           &document.footer.first, &document.footer.later})
+    for (Blocks* blocks :
+         {&document.header.first, &document.header.later, &document.footer.first, &document.footer.later})
         loader.load(*blocks);
+    loader.load(document.body, {&document.heads_begin, &document.heads_end, &document.rows_end});
 }
 
 } // namespace ksw::reportwriter

@@ -21,6 +21,11 @@ using forms::Icon;
 using forms::Item;
 using forms::MenuEntry;
 
+/// Where the changes of a window that closed without asking are kept.
+QString unsaved_name(const QString& layout) {
+    return LayoutStore::base_name(layout) + "~unsaved";
+}
+
 QStringList font_names() {
     QStringList names{sans_font, serif_font, mono_font};
     names += QFontDatabase::families(QFontDatabase::Latin);
@@ -81,6 +86,27 @@ public:
 
     /// Escape is too easily pressed while writing.
     bool press_escape() override { return true; }
+
+    /// It starts as changes that are not saved yet. When the layout has been saved since they were made,
+    /// saving them asks before it replaces that version.
+    void take_over_changes(bool saved_since) {
+        editor_.sheet().setModified(true);
+        if (saved_since)
+            last_seen_.clear();
+    }
+
+    /// A window that was closed for the user, such as by the idle time of the screen below, has not asked
+    /// about its changes. They are kept beside the layout, for the next time that it is opened.
+    void keep_unasked_changes() {
+        if (asked_ || !editor_.sheet().isModified())
+            return;
+        Layout layout = editor_.sheet().read().layout;
+        layout.name = unsaved_name(name_);
+        try {
+            store_.save(layout);
+        } catch (const Error&) { // Nobody is there to be told.
+        }
+    }
 
 protected:
     bool event(QEvent* event) override {
@@ -211,12 +237,13 @@ private:
 
     bool may_close() {
         if (!editor_.sheet().isModified())
-            return true;
+            return asked_ = true;
         const int answer = choose(ui(), {.text = "Do you want to save the changes to this layout?",
                                          .icon = Icon::question,
                                          .buttons = {"&Yes", "&No", "Cancel"},
                                          .on_escape = 2});
-        return answer == 1 || (answer == 0 && save());
+        asked_ = answer == 1 || (answer == 0 && save());
+        return asked_;
     }
 
     void close_if_done() {
@@ -233,7 +260,37 @@ private:
     QString font_;
     QString size_;
     QString hint_;
+    bool asked_ = false; ///< The user has decided what becomes of the changes.
 };
+
+struct KeptChanges {
+    bool taken = false;
+    bool saved_since = false; ///< The layout has been saved again after they were kept.
+};
+
+/// Offers the changes that were kept when the layout's window last closed without asking. They are taken
+/// away from the folder either way.
+KeptChanges take_kept_changes(forms::Ui& ui, const LayoutStore& store, Layout& layout) {
+    const QString kept = unsaved_name(layout.name);
+    if (!store.has_own(kept))
+        return {};
+    const bool saved_since = store.saved_at(layout.name) > store.saved_at(kept);
+    std::optional<Layout> changes;
+    if (ask(ui, "When this layout was last closed, it had changes that were not saved. They were kept.\n\n"
+                "Open them in place of the saved layout?")) {
+        try {
+            changes = store.load(kept);
+        } catch (const Error& error) {
+            tell(ui, error.message(), Icon::warning);
+        }
+    }
+    store.remove(kept);
+    if (!changes)
+        return {};
+    changes->name = layout.name;
+    layout = *std::move(changes);
+    return {true, saved_since};
+}
 
 /// A damaged layout is replaced only when the user agrees, and then saves.
 std::optional<Layout> layout_to_edit(forms::Ui& ui, const LayoutStore& store, const QString& name) {
@@ -253,11 +310,15 @@ std::optional<Layout> layout_to_edit(forms::Ui& ui, const LayoutStore& store, co
 
 void show_designer(forms::Ui& ui, const LayoutStore& store, const QString& name, const Context& context,
                    const DesignerOptions& options) {
-    const std::optional<Layout> layout = layout_to_edit(ui, store, name);
+    std::optional<Layout> layout = layout_to_edit(ui, store, name);
     if (!layout)
         return;
+    const KeptChanges kept = take_kept_changes(ui, store, *layout);
     Designer designer(ui, options, store, *layout, context);
+    if (kept.taken)
+        designer.take_over_changes(kept.saved_since);
     designer.run(designer.content());
+    designer.keep_unasked_changes();
 }
 
 } // namespace ksw::reportwriter

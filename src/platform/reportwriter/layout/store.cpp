@@ -6,6 +6,8 @@
 #include "platform/reportwriter/layout/layout_text.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace ksw::reportwriter {
 namespace {
@@ -63,6 +65,17 @@ Layout LayoutStore::load(const QString& name) const {
     Layout layout = parse_layout(base_name(name), read_file(path, largest_file));
     layout.pictures = read_companion(find(name, ".frt"));
     return layout;
+}
+
+QDateTime LayoutStore::saved_at(const QString& name) const {
+    const QString path = find_file(folder_, base_name(name) + ".frx");
+    return path.isEmpty() ? QDateTime() : QFileInfo(path).lastModified();
+}
+
+void LayoutStore::remove(const QString& name) const {
+    for (const char* extension : {".frx", ".frt"})
+        if (const QString path = find_file(folder_, base_name(name) + extension); !path.isEmpty())
+            QFile::remove(path);
 }
 
 void LayoutStore::save(const Layout& layout) const {

@@ -1,7 +1,10 @@
 // Where layouts are kept: in a folder, or else inside the program.
 #pragma once
 
+#include "platform/reportwriter/files.h"
 #include "platform/reportwriter/layout/layout.h"
+
+#include <QDateTime>
 
 namespace ksw::reportwriter {
 
@@ -16,6 +19,13 @@ public:
     /// Into the folder, as NAME.frx and its companion NAME.frt, which holds the layout's own pictures.
     /// After a failure, which throws `Error`, the layout loads as it did before.
     void save(const Layout& layout) const;
+    /// The folder's own NAME.frx and NAME.frt. The program's layouts stay.
+    void remove(const QString& name) const;
+    bool has_own(const QString& name) const {
+        return !find_file(folder_, base_name(name) + ".frx").isEmpty();
+    }
+    /// When the folder's own NAME.frx was last written; invalid without one.
+    QDateTime saved_at(const QString& name) const;
 
     /// "Let_1" for "Let_1.FRX".
     static QString base_name(const QString& name);

@@ -4,6 +4,7 @@
 #include "platform/reportwriter/layout/format.h"
 
 #include <QFont>
+#include <QStringList>
 
 namespace ksw::reportwriter {
 
