@@ -1,7 +1,6 @@
 // Entering and leaving an older screen, and finding its row.
 #include "legacy/modules/module_frame.h"
 
-#include "data/schema/auto.h"
 #include "legacy/caseentry/records/linked_rows.h"
 #include "shell/dialogs.h"
 
@@ -34,7 +33,7 @@ forms::EditPolicy stored_or_undone(App& app, forms::EditPolicy storing) {
 
 void claim_linked_row(tables::Cursor& child, const Row& client) {
     if (go_to_linked_row(child, client))
-        child.set(auto_::client_id, client[auto_::client_id]);
+        claim_older_row(child, client);
     else
         append_linked_row(child, client);
 }

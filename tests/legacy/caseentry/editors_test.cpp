@@ -87,6 +87,36 @@ TEST_F(OlderEditors, DoctorsAddedHereAreListedAndBelongToTheCurrentScreensToo) {
     EXPECT_EQ(office.rows(clidocs::table, adams).size(), 5U);
 }
 
+TEST_F(OlderEditors, AnOlderDoctorEditedHereIsTheCurrentScreensToo) {
+    const RecordNumber doctor = add_older_doctor("Adams", accident);
+    Driver user(office, {.run = "doc_add"});
+    user.click("Edit");
+    user.enter(clidocs::doc_clinic, "Renamed");
+    user.click("Save");
+    user.click("Exit");
+    ASSERT_THAT(office.rows(clidocs::table, adams), ::testing::SizeIs(1));
+    const Record stored = office.rows(clidocs::table, adams).front();
+    EXPECT_EQ(stored[clidocs::doc_clinic], "Renamed");
+    EXPECT_EQ(stored[clidocs::pass_id], main_client_doc);
+    EXPECT_EQ(office.rows(clidocs::table).at(doctor - 1)[clidocs::client_id], adams);
+}
+
+TEST_F(OlderEditors, ADefendantOfTheCaseStaysWithEveryClientOfIt) {
+    const QString passenger =
+        office.add_client("Baker", "Bo", {{auto_::accdate, accident}, {auto_::casenum, "10-A1"}});
+    office.add_row({{defends::casenum, "10-A1"}, {defends::driver, "Shared"}});
+    Driver user(office, {.run = "def_add"});
+    user.click("Edit");
+    user.enter(defends::claimnum, "77");
+    user.click("Save");
+    user.click("Exit");
+    const Record stored = office.rows(defends::table).back();
+    EXPECT_EQ(stored[defends::claimnum], "77");
+    EXPECT_EQ(stored[defends::client_id], "");
+    Record baker = office.rows(auto_::table, passenger).front();
+    EXPECT_THAT(linked_rows(office.database.open(defends::table), baker), ::testing::SizeIs(1));
+}
+
 TEST_F(OlderEditors, TheMainDefendantStaysUntilItIsDeleted) {
     office.add_row({{defends::casenum, "10-a1"}, {defends::driver, "Old Main"}});
     office.add_row({{rolodex::rolocomp, "AAA Haulage"}, {rolodex::rolocontac, "Kim"}});

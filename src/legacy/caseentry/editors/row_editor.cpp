@@ -110,7 +110,10 @@ tables::Outcome RowEditor::store(tables::Cursor& stored) const {
     else
         stored.go(copy_.record_number());
     const tables::Outcome put = copy_.put_changes(stored);
-    return put ? stored.commit() : put;
+    if (!put)
+        return put;
+    claim_older_row(stored, older_.client.row());
+    return stored.commit();
 }
 
 void RowEditor::save() {

@@ -74,6 +74,14 @@ void append_linked_row(Cursor& child, const Row& client) {
         child.set(clidocs::pass_id, main_client_doc);
 }
 
+void claim_older_row(Cursor& child, const Row& client) {
+    if (!child.has_row() || !is_blank(child, auto_::client_id) || is_on(child, defends::table))
+        return;
+    child.set(auto_::client_id, client[auto_::client_id]);
+    if (is_on(child, clidocs::table))
+        child.set(clidocs::pass_id, main_client_doc);
+}
+
 tables::Outcome ensure_linked_row(Cursor& child, const Row& client) {
     const auto lock = child.database().lock_for_writing();
     if (go_to_linked_row(child, client) || is_blank(client, auto_::client_id))

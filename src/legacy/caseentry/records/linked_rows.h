@@ -17,6 +17,9 @@ std::vector<RecordNumber> linked_rows(const tables::Cursor& child, const Row& cl
 bool go_to_linked_row(tables::Cursor& child, const Row& client, RecordNumber preferred = 0);
 /// A pending row that carries both links.
 void append_linked_row(tables::Cursor& child, const Row& client);
+/// Gives the cursor's row the client's key, pending, if it has only the older link, so that the current
+/// screens find it too. A defendant keeps only its case number, which links it to every client of the case.
+void claim_older_row(tables::Cursor& child, const Row& client);
 /// To the client's first row, which is stored at once if there is none. Two users who do this together leave
 /// one row. Without a client it stores nothing and leaves the cursor on no row.
 tables::Outcome ensure_linked_row(tables::Cursor& child, const Row& client);
