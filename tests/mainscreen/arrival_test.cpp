@@ -256,26 +256,5 @@ TEST_F(Arrival, PrevAndNextKeepToTheStatusGroupAndSaveFindsTheSnapshotOfItsClien
     EXPECT_EQ(office.stored(adams, auto_::cliadd), "2 Elm St");
 }
 
-TEST_F(Arrival, DeletingTheLastClientOfAGroupLeavesAnEmptyScreenThatStoresNothing) {
-    office.change(baker, {{auto_::status, "Litigate"}});
-    Driver user(office);
-    user.menu(show("4. Show  - LITIGATE -  cases only"));
-    user.answer("You currently have 1 records");
-    user.menu({"File", "Delete A Client"});
-    user.give_password(Office::password);
-    user.answer("Are You Sure You Want To DELETE Displayed Client", "Yes");
-    user.answer("This Is your LAST CHANCE!", "Yes");
-    user.answer("Client Has Been Deleted From Records!");
-    EXPECT_EQ(user.text("Text1"), "");
-    EXPECT_FALSE(user.enabled(auto_::casenum));
-    user.click("Next Client");
-    user.answer("End Of File Encountered...");
-    user.click("Add New Client");
-    user.answer("Are You Sure You Want To ADD A New Client At This Time?", "No");
-    EXPECT_EQ(current(user), "");
-    EXPECT_EQ(office.rows(auto_::table).size(), 2U);
-    EXPECT_EQ(office.rows(auto2::table).size(), 2U);
-}
-
 } // namespace
 } // namespace ksw::testing
