@@ -182,10 +182,13 @@ TEST(DaySchedule, ATaskThatFitsNoRowIsListedAboveTheRows) {
 
 TEST(DaySchedule, APersonsBeginningCountsOnlyForTasksWithoutATime) {
     const std::vector day{task("Loose", "abc"), task("Theirs", "ABC", "08:00am"),
-                          task("Mine", "ab", "09:00am")};
+                          task("Mine", "ab", "09:00am"), task("Typed", "abcd", "10:00am")};
     const QString rule(73, '=');
     EXPECT_THAT(busy_rows(day, "AB"),
                 ElementsAre("Time N/A| | Loose >abc", rule, "09:00am | xxxx | Mine >ab"));
+    EXPECT_THAT(busy_rows(day, "ABC"),
+                ElementsAre("Time N/A| | Loose >abc", rule, "08:00am | xxxx | Theirs >ABC",
+                            "10:00am | xxxx | Typed >abcd"));
     EXPECT_THAT(busy_rows(day, "ZZ"), ElementsAre(rule));
 }
 

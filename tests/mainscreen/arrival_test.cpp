@@ -16,6 +16,10 @@ using Arrival = MainRoad;
 constexpr auto gold_pin = "Sets a bookmark for current client.";
 constexpr auto blue_pin = "Pops up list of currently stored bookmarks.";
 
+QStringList show(const char* bar) {
+    return {"Utilities", "Show/Hide Open or Closed Cases (Current Status)", bar};
+}
+
 TEST_F(Arrival, OnlyPrevAndNextLockAndEveryArrivalReleases) {
     Driver user(office);
     EXPECT_TRUE(is_free(adams));
@@ -212,6 +216,44 @@ TEST_F(Arrival, TheTaskScreensReturnToTheClientAndLeaveNoLock) {
     EXPECT_EQ(current(user), baker);
     EXPECT_EQ(user.app().state.whereami, "DESKTOP");
     EXPECT_TRUE(is_free(baker));
+}
+
+TEST_F(Arrival, PrevAndNextKeepToTheStatusGroupAndSaveFindsTheSnapshotOfItsClient) {
+    const QDate statute(2011, 7, 4);
+    const QString carter = office.add_client("Carter", "Cy",
+                                             {{auto_::status, "Settled"},
+                                              {auto_::accdate, QDate(2009, 8, 3)},
+                                              {auto_::statute, statute},
+                                              {auto2::statutex, statute}});
+    const QString dunn = office.add_client("Dunn", "Di");
+    office.change(baker, {{auto_::status, "Settled"}});
+    Driver user(office);
+    user.menu(show("2. Show - OPEN - cases only"));
+    user.answer("You currently have 2 records that meet desired criteria!  ");
+    EXPECT_EQ(current(user), adams);
+    user.click("Next Client");
+    EXPECT_EQ(current(user), dunn);
+    user.click("Next Client");
+    user.answer("End Of File Encountered...");
+    EXPECT_EQ(current(user), dunn);
+    user.click("Prev. Client");
+    EXPECT_EQ(current(user), adams);
+
+    // The sample is settled too.
+    user.menu(show("5. Show - SETTLED - cases only"));
+    user.answer("You currently have 3 records");
+    EXPECT_EQ(current(user), baker);
+    user.click("Next Client");
+    EXPECT_EQ(current(user), carter);
+    change(user, auto_::cliadd, "1 Elm St");
+    user.click("Save");
+    user.menu(show("2. Show - OPEN - cases only"));
+    user.answer("records");
+    change(user, auto_::cliadd, "2 Elm St");
+    user.click("Save");
+    EXPECT_THAT(tasks(carter), IsEmpty());
+    EXPECT_THAT(tasks(adams), IsEmpty());
+    EXPECT_EQ(office.stored(adams, auto_::cliadd), "2 Elm St");
 }
 
 } // namespace

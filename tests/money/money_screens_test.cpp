@@ -1,15 +1,20 @@
 // The four money steps, worked through the program.
 #include "data/marker_files.h"
+#include "data/new_rows.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
+#include "data/schema/catalog.h"
 #include "data/schema/expenses.h"
 #include "data/schema/final.h"
+#include "data/schema/form_let.h"
 #include "data/schema/pass.h"
 #include "money/money.h"
 #include "platform/fields/display.h"
+#include "shell/printing/printing.h"
 #include "support/driver/driver.h"
+#include "support/windows/printed.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace ksw {
 namespace {
@@ -250,6 +255,22 @@ TEST_F(Money, TheSheetKeepsFourDecimalsShowsLargeSumsWholeAndReportsARefusedWrit
     colleague.unlock();
     user.press(Qt::Key_Tab);
     EXPECT_EQ(stored(final_::attypercen), "49382715.80");
+}
+
+TEST_F(Money, TheDisbursementLetterNamesTheBasisThatTheFeeWasTakenFrom) {
+    // A row from the older screens may hold neither 1 nor 2; the sheet then takes the fee after costs.
+    const Record letter(schema::table(form_let::table).structure);
+    for (const int basis : {1, 2, 0, 3}) {
+        Record sheet(schema::table(final_::table).structure);
+        set_fields(sheet, {{final_::client_id, id}, {final_::howcalc, basis}, {final_::percencalc, 40}});
+        user.open([&](App& app) {
+            print_report(app, {.layout = "Let_7", .tables = {{"final", &sheet}, {"form_let", &letter}}});
+        });
+        EXPECT_THAT(
+            testing::pdf_text(user.printer.jobs().at(user.printer.jobs().size() - 1).file),
+            ::testing::HasSubstr(basis == 1 ? "of the gross settlement" : "of the balance after costs"))
+            << basis;
+    }
 }
 
 TEST_F(Money, IdlenessOnTheSecondPageClosesTheSheetInTheEnd) {

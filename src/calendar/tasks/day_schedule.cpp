@@ -60,10 +60,11 @@ QString untimed_tasks(const std::vector<Record>& day, const QString& person, Cli
     return any ? text + QString(73, '=') + '\n' : text;
 }
 
-/// Stricter than for a task without a time: "AB" does not stand for "ABC" here.
+/// Stricter than for a task without a time: the initials are taken with their blanks, so "AB" does not stand
+/// for "ABC" here. A longer name typed by hand still counts for the initials that it begins with.
 bool is_appointment_of(const Row& task, const QString& person) {
-    return person == everyone ||
-           padded(upper(task[notes::person]), width::initials) == padded(person, width::initials);
+    return person == everyone || padded(upper(task[notes::person]), notes::person.width)
+                                     .startsWith(padded(person, width::initials));
 }
 
 void place(const Row& task, std::vector<Slot>& rows, ClientLookup* clients) {

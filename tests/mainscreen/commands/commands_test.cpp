@@ -91,6 +91,23 @@ TEST_F(MenuCommands, DeleteSparesTheSampleAndAClientThatAnotherUserHolds) {
     EXPECT_EQ(office.rows("auto2").size(), 5U);
 }
 
+TEST_F(MenuCommands, DeletingTheLastClientOfAGroupLeavesAnEmptyScreenThatStoresNothing) {
+    user.menu(show("4. Show  - LITIGATE -  cases only"));
+    user.answer("You currently have 1 records");
+    user.go_to_client(baker);
+    confirm_deletion();
+    user.answer("Client Has Been Deleted From Records!");
+    EXPECT_EQ(user.text("Text1"), "");
+    EXPECT_FALSE(user.enabled(auto_::casenum));
+    user.click("Next Client");
+    user.answer("End Of File Encountered...");
+    user.click("Add New Client");
+    user.answer("Are You Sure You Want To ADD A New Client At This Time?", "No");
+    EXPECT_EQ(current_client(), "");
+    EXPECT_EQ(office.rows("auto").size(), 3U);
+    EXPECT_EQ(office.rows("auto2").size(), 3U);
+}
+
 TEST_F(MenuCommands, NothingLeavesAClientThatIsBeingEdited) {
     user.go_to_client(clark);
     ASSERT_EQ(*user.ask(turn_off_controls_mainscr), true);
