@@ -1,7 +1,7 @@
 // The numbered lines of the specials and the expenses, as the current and the older screens show them.
 #pragma once
 
-#include "money/figures.h"
+#include "data/settlement.h"
 #include "platform/forms/kit.h"
 
 namespace ksw {

@@ -5,7 +5,7 @@
 #include "data/schema/auto2.h"
 #include "data/schema/expenses.h"
 #include "data/schema/final.h"
-#include "money/figures.h"
+#include "data/settlement.h"
 #include "platform/fields/display.h"
 #include "platform/tables/database.h"
 

@@ -4,7 +4,7 @@
 #include "data/schema/auto.h"
 #include "data/schema/expenses.h"
 #include "data/schema/final.h"
-#include "money/figures.h"
+#include "data/settlement.h"
 #include "money/money.h"
 #include "money/sheet_parts.h"
 #include "money/sheet_row.h"

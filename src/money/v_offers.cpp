@@ -1,6 +1,6 @@
 // The rounds of negotiation and the settlement. A date changed here fires no ticklers.
 #include "data/schema/auto.h"
-#include "money/figures.h"
+#include "data/settlement.h"
 #include "money/money.h"
 #include "money/step_screen.h"
 #include "shell/dialogs.h"

@@ -6,6 +6,7 @@
 #include "data/schema/auto2.h"
 #include "data/schema/expenses.h"
 #include "data/schema/final.h"
+#include "data/settlement.h"
 #include "data/standard_values.h"
 
 namespace ksw {
@@ -83,16 +84,13 @@ void add_sample_money(NewRows& rows, Row& client, Row& more) {
                               {percencalc, 35},
                               {misc[1], "Med-pay reimbursement"},
                               {miscamt[1], 2500},
-                              {totdeduct, 2500},
                               {add_medpay, 5000}});
     copy_name_key(client, sheet);
     fill_specials(more, sheet);
     add_expenses(rows, client, sheet);
-    sheet.set(balance1, sheet[settleamt] - sheet[totcost]);
-    sheet.set(attypercen, (sheet[settleamt] * sheet[percencalc]).divided_by(100, 2));
-    sheet.set(balance2, sheet[balance1] - sheet[attypercen]);
-    sheet.set(netclient, sheet[balance2] - sheet[totspecial]);
-    sheet.set(ajustednet, sheet[netclient] - sheet[totdeduct] + sheet[add_medpay]);
+    // The sample office has no marker file that takes 33.33 % as a third.
+    calculate_fee(sheet, ThirdRule::off);
+    calculate_net(sheet);
 }
 
 } // namespace ksw

@@ -1,7 +1,7 @@
 // The arithmetic of the sheet, to the cent.
 #include "data/schema/catalog.h"
 #include "data/schema/final.h"
-#include "money/figures.h"
+#include "data/settlement.h"
 #include "platform/fields/display.h"
 #include "support/windows/print_qt.h"
 

@@ -1,5 +1,5 @@
 // The arithmetic of a settlement.
-#include "money/figures.h"
+#include "data/settlement.h"
 
 #include "data/schema/final.h"
 
