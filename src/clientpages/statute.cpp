@@ -1,7 +1,7 @@
 // Counting the days to the statute of limitations.
 #include "clientpages/statute.h"
 
-#include "calendar/tasks/due_dates.h"
+#include "data/due_dates.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 

@@ -1,10 +1,10 @@
 // Due dates, times and the day's schedule, without a window.
 #include "calendar/tasks/day_schedule.h"
-#include "calendar/tasks/due_dates.h"
 #include "calendar/tasks/new_tasks.h"
 #include "calendar/tasks/task_times.h"
 #include "calendar/tasks/ticklers.h"
 #include "calendar/tasks/upkeep.h"
+#include "data/due_dates.h"
 #include "data/installation.h"
 #include "data/new_rows.h"
 #include "data/schema/auto.h"

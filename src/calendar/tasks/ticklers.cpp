@@ -1,7 +1,7 @@
 // Applying tickler rules.
 #include "calendar/tasks/ticklers.h"
 
-#include "calendar/tasks/due_dates.h"
+#include "data/due_dates.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/catalog.h"

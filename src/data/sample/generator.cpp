@@ -2,6 +2,7 @@
 #include "data/sample/generator.h"
 
 #include "data/client.h"
+#include "data/due_dates.h"
 #include "data/keys.h"
 #include "data/sample/generated_rows.h"
 #include "data/schema/auto.h"
@@ -20,10 +21,6 @@ namespace {
 constexpr int clients_a_year = 5000;
 /// More would reach back before November 2000, and earlier dates count as missing.
 constexpr int most_clients = 120'000;
-
-QDate weekday_from(QDate day) {
-    return day.dayOfWeek() > Qt::Friday ? day.addDays(8 - day.dayOfWeek()) : day;
-}
 
 QString status_of(const InventedClient& client, Dice& dice) {
     if (client.statute < client.today)
@@ -53,7 +50,7 @@ std::vector<InventedClient> invent_clients(int count, QDate today) {
         client.first = dice.first_name();
         client.middle = dice.one_in(3) ? QString() : dice.first_name();
         client.accident = client.interview.addDays(-dice.between(1, 45));
-        client.statute = weekday_from(client.accident.addDays(TortDays().tort1));
+        client.statute = moved_off_weekend(client.accident.addDays(TortDays().tort1));
         client.status = status_of(client, dice);
     }
     return clients;

@@ -1,5 +1,5 @@
 // Weekends and birthdays.
-#include "calendar/tasks/due_dates.h"
+#include "data/due_dates.h"
 
 namespace ksw {
 
