@@ -22,7 +22,6 @@ void add_settings(NewRows& rows, const OfficeSettings& office) {
     Record& row = rows.add({{settings::statutnorm, 730},
                             {settings::reg_line1, "Your Law Office"},
                             {settings::reg_line2, "100 Main Street, Suite 200"},
-                            {settings::reg_line3, "Your City, CA 90000"},
                             {settings::reg_line4, "(555)555-0100"},
                             {settings::reg_city, "Your City"},
                             {settings::reg_state, "CA"},

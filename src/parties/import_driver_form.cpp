@@ -14,6 +14,12 @@ namespace {
 
 /// False after a refusal, so that the user can try again.
 bool accept(App& app, const tables::Cursor& driver) {
+    // The passenger's own case is in the list too; taking it over would list her as her own passenger.
+    if (driver.has_row() && driver[auto_::client_id] == app.tables.auto_[auto_::client_id]) {
+        tell_status(app, "This is the passenger's own case. Pick the driver's case in the list, then Accept.",
+                    Icon::warning);
+        return false;
+    }
     if (!ask(app.ui, "Are You Sure You Want To Import Data From Selected Client?", "Import Data") ||
         !driver.has_row())
         return true;

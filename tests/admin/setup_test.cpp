@@ -1,5 +1,6 @@
 // Users, rights, the master password and the office's own texts.
 #include "admin/admin.h"
+#include "correspondence/envelopes/envelope.h"
 #include "data/file_names.h"
 #include "data/marker_files.h"
 #include "data/schema/settings.h"
@@ -117,11 +118,15 @@ TEST_F(Setup, TheOfficeFormRefusesOddCharactersAndReturnsToTheLogin) {
     newcomer.enter("Full Office Name", "O'Neil & Co");
     newcomer.answer("in your entered text :\"'\"   \n\n");
     newcomer.enter("Full Office Name", "Neil and Co.");
+    newcomer.type(settings::reg_city, "Reno");
     newcomer.type(settings::reg_state, "nvx");
+    newcomer.type(settings::reg_zip, "89501");
     newcomer.click("Save");
 
     const Record stored = office.rows(settings::table).front();
     EXPECT_EQ(stored[settings::reg_line1] + '/' + stored[settings::reg_state], "Neil and Co./NV");
+    // The envelopes' return address follows the town typed here, not the one a new folder starts with.
+    EXPECT_EQ(office_address(stored)[2], "Reno, NV 89501");
     EXPECT_EQ(newcomer.window_name(), "v_getpass");
 }
 

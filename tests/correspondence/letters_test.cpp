@@ -4,6 +4,7 @@
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/comments.h"
+#include "data/schema/final.h"
 #include "data/schema/let_prog.h"
 #include "data/schema/settings.h"
 #include "shell/edit_mode.h"
@@ -120,6 +121,18 @@ TEST_F(Letters, EveryShippedLetterNamesTheClientAndThePeoplePicked) {
     // All but the envelope.
     EXPECT_EQ(office.rows(let_prog::table, sample).size(), logged_before + shipped_letters - 1);
     EXPECT_THAT(user.app().state.enveline[0].toStdString(), HasSubstr("Zavi Sample"));
+}
+
+TEST_F(Letters, TheDisbursementStatementSubtractsOnlyWhatThereIs) {
+    office.change(office.sample_client_id(), {{final_::totcost, 0}});
+    open_for_printing();
+    user.click_line("Sample");
+    user.click_line("DISBURSEMENT");
+    produce(user, "Print Letter");
+    user.answer("Your letter has been sent to the printer.");
+    EXPECT_THAT(last_printed(), HasSubstr("Costs advanced $0.00"));
+    EXPECT_THAT(last_printed(), HasSubstr("-$"));
+    EXPECT_THAT(last_printed(), Not(HasSubstr("-$0.00")));
 }
 
 TEST_F(Letters, NothingIsLoggedWithoutAClientALayoutOrAPrintout) {

@@ -116,6 +116,18 @@ TEST_F(DriverImport, OnlyANamedDefendantReplacesThePassengersFirst) {
     EXPECT_EQ(office.stored(baker, auto_::pass_list), "Adams, Ann \r\nDOB = 01/02/1990");
 }
 
+TEST_F(DriverImport, ThePassengersOwnCaseIsRefusedAndTheListStaysOpen) {
+    user.menu({"File", "Update Passenger File With Driver Info"});
+    user.answer("Sitting On The Proper Passenger's File?", "Yes");
+    user.click_line("Adams");
+    user.click("Accept");
+    user.answer("This is the passenger's own case.");
+    EXPECT_EQ(user.window_name(), "v_import_driver_form");
+    accept("Baker");
+    EXPECT_EQ(user.text(auto_::carmake), "His");
+    EXPECT_EQ(office.stored(adams, auto_::pass_list), "");
+}
+
 TEST_F(DriverImport, ARefusalChangesNothingAndHandsNothingOver) {
     for (const auto& [client, table] :
          {std::pair{baker, auto_::table}, {adams, auto_::table}, {adams, auto2::table}}) {
