@@ -129,6 +129,21 @@ TEST_F(DriverImport, ARefusalChangesNothingAndHandsNothingOver) {
     }
 }
 
+TEST_F(DriverImport, ADriverWhomAnotherUserHasDeletedMeanwhileIsRefused) {
+    user.menu({"File", "Update Passenger File With Driver Info"});
+    user.answer("Sitting On The Proper Passenger's File?", "Yes");
+    user.click_line("Baker");
+    tables::Cursor gone = office.locked(baker, auto_::table);
+    gone.remove();
+    ASSERT_TRUE(gone.commit());
+    user.click("Accept");
+    user.answer("Are You Sure You Want To Import Data From Selected Client?", "Yes");
+    user.answer("nother user");
+    user.click("Exit");
+    EXPECT_EQ(user.text(auto_::carmake), "Hers");
+    EXPECT_EQ(user.app().state.casenumfromlookup, "");
+}
+
 TEST_F(DriverImport, InEditModeItStoresOnlyItsOwnFieldsAndSaveStillGoesThrough) {
     user.type(auto_::carmake, "Typed");
     user.tab("3");
