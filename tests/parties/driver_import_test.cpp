@@ -22,12 +22,18 @@ struct DriverImport : CaseTest {
 
     void accept(const QString& driver) {
         user.click_line(driver);
+        confirm();
+    }
+    void confirm() {
         user.click("Accept");
         user.answer("Are You Sure You Want To Import Data From Selected Client?", "Yes");
     }
-    void import_from(const QString& driver) {
+    void open_import() {
         user.menu({"File", "Update Passenger File With Driver Info"});
         user.answer("Sitting On The Proper Passenger's File?", "Yes");
+    }
+    void import_from(const QString& driver) {
+        open_import();
         accept(driver);
     }
 
@@ -130,14 +136,12 @@ TEST_F(DriverImport, ARefusalChangesNothingAndHandsNothingOver) {
 }
 
 TEST_F(DriverImport, ADriverWhomAnotherUserHasDeletedMeanwhileIsRefused) {
-    user.menu({"File", "Update Passenger File With Driver Info"});
-    user.answer("Sitting On The Proper Passenger's File?", "Yes");
+    open_import();
     user.click_line("Baker");
     tables::Cursor gone = office.locked(baker, auto_::table);
     gone.remove();
     ASSERT_TRUE(gone.commit());
-    user.click("Accept");
-    user.answer("Are You Sure You Want To Import Data From Selected Client?", "Yes");
+    confirm();
     user.answer("nother user");
     user.click("Exit");
     EXPECT_EQ(user.text(auto_::carmake), "Hers");
