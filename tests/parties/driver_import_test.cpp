@@ -22,12 +22,18 @@ struct DriverImport : CaseTest {
 
     void accept(const QString& driver) {
         user.click_line(driver);
+        confirm();
+    }
+    void confirm() {
         user.click("Accept");
         user.answer("Are You Sure You Want To Import Data From Selected Client?", "Yes");
     }
-    void import_from(const QString& driver) {
+    void open_import() {
         user.menu({"File", "Update Passenger File With Driver Info"});
         user.answer("Sitting On The Proper Passenger's File?", "Yes");
+    }
+    void import_from(const QString& driver) {
+        open_import();
         accept(driver);
     }
 
@@ -139,6 +145,19 @@ TEST_F(DriverImport, ARefusalChangesNothingAndHandsNothingOver) {
         EXPECT_EQ(office.stored(baker, auto_::pass_list), "");
         EXPECT_EQ(user.app().state.casenumfromlookup, "");
     }
+}
+
+TEST_F(DriverImport, ADriverWhomAnotherUserHasDeletedMeanwhileIsRefused) {
+    open_import();
+    user.click_line("Baker");
+    tables::Cursor gone = office.locked(baker, auto_::table);
+    gone.remove();
+    ASSERT_TRUE(gone.commit());
+    confirm();
+    user.answer("nother user");
+    user.click("Exit");
+    EXPECT_EQ(user.text(auto_::carmake), "Hers");
+    EXPECT_EQ(user.app().state.casenumfromlookup, "");
 }
 
 TEST_F(DriverImport, InEditModeItStoresOnlyItsOwnFieldsAndSaveStillGoesThrough) {

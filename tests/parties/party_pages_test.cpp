@@ -34,6 +34,20 @@ TEST_F(Parties, EditsToSeveralDefendantsAreAllCancelledOrAllSaved) {
     EXPECT_THAT(user.lines(), ElementsAre("Ames | ", "Bell | ", "Cole | "));
 }
 
+TEST_F(Parties, ASaveThatOneDefendantRefusesStoresNoneAndKeepsTheEdits) {
+    open_defendants({"First", "Second"});
+    user.click_line("Second");
+    user.type(defends::driver, "Bell");
+    user.click_line("First");
+    user.type(defends::driver, "Ames");
+    office.change(adams, {{defends::driver, "Theirs"}});
+    user.click("Save");
+    user.answer("Another user has changed this record (defends.driver)");
+    EXPECT_THAT(stored_texts(adams, defends::driver), ElementsAre("Theirs", "Second"));
+    EXPECT_TRUE(editing());
+    EXPECT_THAT(user.lines(), ElementsAre("Ames | ", "Bell | "));
+}
+
 TEST_F(Parties, ARowThatWasNeverTypedIntoDoesNotGoWithAnotherClientsSave) {
     open_defendants({"First"});
     user.click("Add Defendant");

@@ -30,6 +30,8 @@ TEST_F(WorkComp, TheProvisionalStatuteIsOnlyShownAndSaveKeepsTheDemandLetter) {
 }
 
 TEST_F(WorkComp, AClosingStatusArchivesTheClientWhoIsThenFoundInTheArchive) {
+    office.add_row({{defends::client_id, adams}, {defends::driver, "Firm"}});
+    office.add_row({{pass::client_id, adams}, {pass::passlname, "Ward"}});
     open_client_tab("1");
     user.pick("Current Status", "Dropped");
     user.click(auto_::phone);
@@ -51,6 +53,9 @@ TEST_F(WorkComp, AClosingStatusArchivesTheClientWhoIsThenFoundInTheArchive) {
     EXPECT_EQ(user.text("Current Status"), "Settled");
     user.tab("11");
     EXPECT_EQ(office.rows(archived(comments::table)).size(), 1U);
+    for (const std::string_view table : {defends::table, pass::table})
+        EXPECT_EQ(office.rows(archived(table)).size(), 1U) << table;
+    EXPECT_THAT(office.rows(defends::table, adams), IsEmpty());
 }
 
 TEST_F(WorkComp, TheDoctorsTabAlwaysHasARowAndReusesAnEmptyOne) {
@@ -71,6 +76,28 @@ TEST_F(WorkComp, TheDoctorsTabAlwaysHasARowAndReusesAnEmptyOne) {
     }
     EXPECT_THAT(stored_texts(adams, clidocs::doc_clinic), ElementsAre(""));
     EXPECT_TRUE(user.enabled("1st - PTP"));
+}
+
+TEST_F(WorkComp, EditsToSeveralDoctorsAreAllCancelledOrAllSaved) {
+    for (const char* clinic : {"Alpha", "Beta"})
+        office.add_row({{clidocs::client_id, adams}, {clidocs::doc_clinic, clinic}});
+    open_client_tab("10");
+    const auto edit_three = [this] {
+        for (const char* clinic : {"Alpha", "Beta"}) {
+            user.click_line(clinic);
+            user.type(clidocs::doc_name, QString("Dr. ") + clinic);
+        }
+        user.click("Add New Doctor");
+        user.keys("Gamma");
+    };
+    edit_three();
+    user.click("Cancel");
+    EXPECT_EQ(user.lines().size(), 2);
+    EXPECT_THAT(stored_texts(adams, clidocs::doc_name), ElementsAre("", ""));
+    edit_three();
+    save();
+    EXPECT_THAT(stored_texts(adams, clidocs::doc_clinic), ElementsAre("Alpha", "Beta", "Gamma"));
+    EXPECT_THAT(stored_texts(adams, clidocs::doc_name), ElementsAre("Dr. Alpha", "Dr. Beta", ""));
 }
 
 TEST_F(WorkComp, F8TypesTheStampInTheNotesAloneAndThePrivilegePasswordOpensThem) {
