@@ -45,6 +45,14 @@ protected:
             {{notes::client_id, owner}, {notes::line, line}, {notes::notedate, due}, {notes::doneyet, done}});
     }
 
+    /// Every table file but the users', whose on-line flags come and go with the logins.
+    QByteArray stored_tables() const {
+        QByteArray bytes;
+        for (const QString& file : office.folder.entryList({"*.dbf", "*.cdx", "*.fpt"}))
+            bytes += file.startsWith("usesys") ? QByteArray() : read_file(office.folder.filePath(file));
+        return bytes;
+    }
+
     void expect_sound_tables() {
         for (const schema::Table& table : schema::all_tables())
             EXPECT_THAT(tables::verify(office.database, table.name), IsEmpty()) << table.name;
@@ -92,21 +100,37 @@ TEST_F(Maintenance, ReindexBesideASecondUserChangesNothingAndSaysSo) {
         sent.remove();
         ASSERT_TRUE(sent.commit());
     }
-    const auto files = [this] {
-        QByteArray bytes;
-        for (const QString& file : office.folder.entryList({"*.dbf", "*.cdx", "*.fpt"}))
-            bytes += file.startsWith("usesys") ? QByteArray() : read_file(office.folder.filePath(file));
-        return bytes;
-    };
-    const QByteArray before = files();
+    const QByteArray before = stored_tables();
     reindex(user);
 
     EXPECT_TRUE(user.message().contains("auto2")) << user.message().toStdString();
     user.answer("Re-Indexing has NOT been completed.");
     EXPECT_TRUE(user.has_ended());
-    EXPECT_TRUE(files() == before);
+    EXPECT_TRUE(stored_tables() == before);
     colleague.go_to_client(id);
     expect_sound_tables();
+}
+
+TEST_F(Maintenance, ReindexOpensOnlyAfterTwoYesesAndItsCancelTouchesNothing) {
+    Driver user(office);
+    const QByteArray before = stored_tables();
+    for (const QStringList& answers : {QStringList{"No"}, QStringList{"Yes", "No"}}) {
+        user.menu({"Utilities", "Re-Index Databases"});
+        user.answer("Are You Sure You Are The Only User?", answers[0]);
+        if (answers.size() > 1)
+            user.answer("Last Chance! Are You The Only Current User?", answers[1]);
+        EXPECT_FALSE(user.ui().in_modal_window()) << answers.join(", ").toStdString();
+    }
+    user.menu({"Utilities", "Re-Index Databases"});
+    user.answer("Are You Sure You Are The Only User?", "Yes");
+    user.answer("Last Chance!", "Yes");
+    ASSERT_EQ(user.window_name(), "v_ndex");
+    user.click("Cancel");
+
+    EXPECT_FALSE(user.has_ended());
+    EXPECT_TRUE(user.app().tables.is_open());
+    EXPECT_TRUE(stored_tables() == before);
+    user.go_to_client(id);
 }
 
 TEST_F(Maintenance, NothingThatEndsTheRunStartsInEditMode) {

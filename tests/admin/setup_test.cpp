@@ -59,6 +59,20 @@ TEST_F(Setup, ANewUserLogsInAndMeetsEachRightAtBothLevels) {
     EXPECT_EQ(*nora.ask(money_gate), true);
     nora.menu({"Utilities", "User Definable Screen Setup"});
     EXPECT_EQ(nora.window_name(), "v_status");
+    nora.click("Cancel");
+
+    // Choosing the medium level again changes nothing and says nothing; the highest level holds at once.
+    boss.click("Go");
+    EXPECT_TRUE(boss.sees("Medium Protection"));
+    boss.click({"Select", 2});
+    EXPECT_EQ(boss.window_name(), "v_userinput");
+    EXPECT_FALSE(has_marker(office.folder, marker::chklet));
+    boss.click("Go");
+    boss.click({"Select", 1});
+    EXPECT_TRUE(has_marker(office.folder, marker::chklet));
+    const auto asked = nora.ask(money_gate);
+    nora.answer("You do not have permission to complete this function!");
+    EXPECT_EQ(*asked, false);
 }
 
 TEST_F(Setup, HalfEditingAHiddenPasswordDoesNotReplaceIt) {
