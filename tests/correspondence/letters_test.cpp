@@ -248,6 +248,19 @@ TEST_F(Letters, TheStatusListFiltersUntilTheScreenClosesItself) {
     EXPECT_EQ(user.app().tables[auto_::client_id], adams);
 }
 
+TEST_F(Letters, TheLetterNumberFindsTheFirstLetterOfThatNumberOrElseTheLast) {
+    change_letter(office, 3, {{form_let::sort_order, "1100"}});
+    open_for_printing();
+    for (const auto& [typed, found] :
+         std::vector<std::pair<QString, QString>>{{"1100", "LETTER OF REPRESENTATION | 1100"},
+                                                  {"1300", "DEMAND LETTER | 1300"},
+                                                  {"1150", "ENVELOPE TO CLIENT | 1900"},
+                                                  {"1000", "PLAIN LETTER (TEMPLATE) | 1000"}}) {
+        user.enter("Letter #", typed);
+        EXPECT_EQ(user.current_line(5), found) << typed.toStdString();
+    }
+}
+
 TEST_F(Letters, DeleteAsksTwiceAndCreateNeedsBothFiles) {
     open_letters(user, "Create/Modify Form Letters");
     remove_file(office.folder.filePath("Let_1.frt"));

@@ -85,6 +85,18 @@ TEST_F(Telephone, WithOnlyOlderMessagesThePickListOpensOnTheOldest) {
     EXPECT_EQ(shown(user), "Oldest");
 }
 
+TEST_F(Telephone, TheScreenNeverOpensOnAMessageMadePrivateToSomebodyElse) {
+    add("Secret oldest", "OM", 9, "Ann Lee");
+    add("Older", "OM", 5);
+    add("Secret today", "OM", 0, "Ann Lee");
+    Driver user(office);
+    open(user);
+    user.answer("No Telephone Messages Found For You Today!");
+    EXPECT_EQ(user.window_title(), "Locate Record");
+    user.press(Qt::Key_Return);
+    EXPECT_EQ(shown(user), "Older");
+}
+
 TEST_F(Telephone, DeletingAsksForThePasswordUntilItWasGivenOnce) {
     add_messages();
     Driver user(office);
