@@ -85,6 +85,11 @@ void check_for_program_update(App& app) {
 }
 
 void migrate_tables(App& app, MainWindow& window) {
+    try {
+        (void)protect_passwords(app.database, app.office);
+    } catch (const tables::InUse&) {
+        // Another desk has the users open. The passwords stay honoured, and the next start tries again.
+    }
     bool need_2_getout = false;
     for (const Migration& migration : migrations) {
         const auto delivered = find_in_folder(app.folder, QString(migration.table) + ".new");
