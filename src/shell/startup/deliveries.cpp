@@ -87,8 +87,9 @@ void check_for_program_update(App& app) {
 void migrate_tables(App& app, MainWindow& window) {
     try {
         (void)protect_passwords(app.database, app.office);
-    } catch (const tables::InUse&) {
-        // Another desk has the users open. The passwords stay honoured, and the next start tries again.
+    } catch (const tables::Error&) {
+        // Another desk has the users open, or the folder cannot be written from this one. The passwords stay
+        // honoured as they are, nothing was half done, and the next start tries again.
     }
     bool need_2_getout = false;
     for (const Migration& migration : migrations) {
