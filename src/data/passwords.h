@@ -37,4 +37,10 @@ bool check_password(const tables::Cursor& cursor, const Text& field, const QStri
 bool check_password_or_override(const tables::Cursor& cursor, const Text& field, const QString& typed,
                                 const OfficeSettings& office);
 
+/// Gives `settings` and `usesys` the hash fields that a folder from elsewhere lacks, and hashes every
+/// password that lies in the clear there. Returns whether anything changed. A row that another user has
+/// locked keeps its clear value until it is next checked. Throws `tables::InUse` when a field must be added
+/// while anybody, this user included, has the table open.
+bool protect_passwords(tables::Database& database, const OfficeSettings& office);
+
 } // namespace ksw

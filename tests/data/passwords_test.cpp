@@ -1,6 +1,8 @@
 // The password fields.
 #include "data/passwords.h"
 
+#include "platform/tables/maintenance.h"
+
 #include "new_folder.h"
 
 namespace ksw {
@@ -58,6 +60,41 @@ TEST_F(Passwords, AClearValueIsHonouredAndConvertedOnceTheRowIsFree) {
     EXPECT_THAT(files_holding("n#w!"), testing::IsEmpty());
     EXPECT_TRUE(check_password(user, usesys::enter_prog, "N#W!", office));
     EXPECT_FALSE(user.has_changes());
+}
+
+/// The table as another program keeps it, without the hash fields.
+void drop_hash_fields(tables::Database& database, std::string_view table) {
+    std::vector<tables::FieldSpec> fields;
+    const tables::Structure structure = database.open(table).structure();
+    for (const tables::FieldSpec& field : structure.fields())
+        if (!field.name.ends_with("HASH") && !field.name.ends_with("hash"))
+            fields.push_back(field);
+    tables::change_structure(database, table, tables::Structure(std::move(fields)));
+}
+
+TEST_F(Passwords, AFolderFromElsewhereGetsItsHashFieldsAndKeepsNoPasswordInTheClear) {
+    user = tables::Cursor();
+    for (const std::string_view table : {settings::table, usesys::table})
+        drop_hash_fields(database, table);
+    ASSERT_FALSE(database.open(usesys::table).structure().find(usesys::enter_hash.stored_name()));
+    ASSERT_TRUE(database.open(usesys::table).write(usesys::money_info, "m0n"));
+    ASSERT_TRUE(database.open(settings::table).write(settings::sec_chk, "w1z"));
+    {
+        // Nothing can be added while somebody has the table open; the password still opens the right.
+        const tables::Cursor holder = other_user.open(usesys::table);
+        EXPECT_THROW((void)protect_passwords(database, office), tables::InUse);
+        EXPECT_TRUE(check_password(holder, usesys::money_info, "M0N", office));
+    }
+
+    EXPECT_TRUE(protect_passwords(database, office));
+    const tables::Cursor users = database.open(usesys::table);
+    const tables::Cursor office_row = database.open(settings::table);
+    EXPECT_EQ(users[usesys::money_info], "***");
+    EXPECT_EQ(office_row[settings::sec_chk], "***");
+    EXPECT_TRUE(check_password(users, usesys::money_info, "m0n", office));
+    EXPECT_TRUE(check_password(office_row, settings::sec_chk, "W1Z", office));
+    EXPECT_THAT(files_holding("m0n") + files_holding("M0N") + files_holding("w1z"), testing::IsEmpty());
+    EXPECT_FALSE(protect_passwords(database, office));
 }
 
 } // namespace

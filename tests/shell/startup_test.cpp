@@ -21,10 +21,13 @@ using ::testing::IsEmpty;
 class Startup : public ::testing::Test {
 protected:
     /// Puts `<table>.new` into the data folder: the table's fields, less any hash, and one more.
-    void deliver(const std::string& table) {
+    void deliver(const std::string& table,
+                 const std::function<void(std::vector<tables::FieldSpec>&)>& change = {}) {
         auto fields = office.database.open(table).structure().fields();
         std::erase(fields, settings::sec_hash.spec());
         fields.push_back({"delivered", FieldType::text, 5});
+        if (change)
+            change(fields);
         const QDir scratch = office.make_folder();
         tables::Database database(to_path(scratch.path()));
         tables::create_table(database, "new", tables::Structure(fields));
@@ -221,6 +224,41 @@ TEST_F(Startup, ARejectedDeliveryIsReportedAndTheLoginGoesOn) {
     }
     EXPECT_EQ(user.window_name(), "v_getpass");
     EXPECT_FALSE(was_migrated("settings"));
+}
+
+TEST_F(Startup, ADeliveryThatWouldCutTextIsRefusedAndTheNamesStayWhole) {
+    const QString id = office.add_client("Whitfield", "Ann");
+    deliver("auto", [](std::vector<tables::FieldSpec>& fields) {
+        for (tables::FieldSpec& field : fields)
+            if (field.name == auto_::clilname.stored_name())
+                field.width = 5;
+    });
+    Driver user(office, {.until = Until::login});
+    user.answer("Needed Pause...");
+    user.answer("auto.new could not be applied");
+    EXPECT_EQ(user.window_name(), "v_getpass");
+    EXPECT_FALSE(was_migrated("auto"));
+    EXPECT_EQ(office.stored(id, auto_::clilname), "Whitfield");
+}
+
+TEST_F(Startup, AFolderWithoutPasswordHashesGetsThemAndKeepsNoPasswordInTheClear) {
+    for (const std::string_view table : {settings::table, usesys::table}) {
+        std::vector<tables::FieldSpec> fields;
+        const tables::Structure structure = office.database.open(table).structure();
+        std::copy_if(structure.fields().begin(), structure.fields().end(), std::back_inserter(fields),
+                     [](const tables::FieldSpec& field) {
+                         return !QString::fromStdString(field.name).endsWith("hash", Qt::CaseInsensitive);
+                     });
+        tables::change_structure(office.database, table, tables::Structure(fields));
+    }
+    ASSERT_TRUE(office.database.open(usesys::table).write(usesys::enter_prog, QString("w0rd")));
+
+    Driver user(office, {.password = "W0RD"});
+    EXPECT_EQ(user.window_name(), "main_window");
+    const tables::Cursor users = office.database.open(usesys::table);
+    EXPECT_EQ(users[usesys::enter_prog], "****");
+    EXPECT_TRUE(users.structure().find(usesys::enter_hash.stored_name()));
+    EXPECT_FALSE(read_file(office.folder.filePath("usesys.dbf")).contains("w0rd"));
 }
 
 TEST_F(Startup, MigrationLeavesATableThatIsInUse) {

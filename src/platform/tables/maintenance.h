@@ -32,7 +32,7 @@ void empty_table(Database& database, std::string_view table);
 /// Drops deleted rows, rows that `keep` rejects, and dead memo space, and rebuilds the tags.
 void pack(Database& database, std::string_view table, const Filter& keep = {}, const Progress& progress = {});
 /// Keeps rows, memos, record numbers, and the tags whose fields remain. Fields are matched by name; a
-/// number that would no longer fit throws `Error`.
+/// number or a live row's text that would no longer fit throws `Error`.
 void change_structure(Database& database, std::string_view table, const Structure& structure,
                       const Progress& progress = {});
 

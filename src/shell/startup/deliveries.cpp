@@ -85,6 +85,12 @@ void check_for_program_update(App& app) {
 }
 
 void migrate_tables(App& app, MainWindow& window) {
+    try {
+        (void)protect_passwords(app.database, app.office);
+    } catch (const tables::Error&) {
+        // Another desk has the users open, or the folder cannot be written from this one. The passwords stay
+        // honoured as they are, nothing was half done, and the next start tries again.
+    }
     bool need_2_getout = false;
     for (const Migration& migration : migrations) {
         const auto delivered = find_in_folder(app.folder, QString(migration.table) + ".new");

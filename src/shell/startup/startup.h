@@ -20,7 +20,8 @@ DataLocation v_preget_form1(Desk& desk, bool chk4nudatadir);
 
 /// Hands over to the updater when the data folder carries a newer program than this desk has installed.
 void check_for_program_update(App& app);
-/// Gives each table the structure of its `.new` file. The run ends when any table was changed.
+/// Gives the password fields their hashes, and each table the structure of its `.new` file. The run ends when
+/// any table was changed by a `.new` file.
 void migrate_tables(App& app, MainWindow& window);
 
 /// Lets the user pick a name and give its password, and makes that user the run's. A wrong password ends the

@@ -59,10 +59,19 @@ TEST_F(Maintenance, AJobThatFailsLeavesTheOldFilesAndNoOthers) {
     const std::string before = contents(folder / "people.dbf");
     const Structure narrow({{"owed", FieldType::number, 5, 2}});
     EXPECT_THAT(error_of([&] { change_structure(me, "people", narrow); }), HasSubstr("500 in row 3"));
+    // Text is never cut unseen: not a name, and not a memo made into text.
+    for (const auto& cut : {std::pair{FieldSpec{"name", FieldType::text, 2}, "\"name\" in row 3"},
+                            std::pair{FieldSpec{"notes", FieldType::text, 7}, "\"notes\" in row 1"}})
+        EXPECT_THAT(error_of([&] { change_structure(me, "people", Structure({cut.first})); }),
+                    HasSubstr(cut.second));
     EXPECT_THROW(change_structure(me, "people", Structure({{"notes", FieldType::date}})), Error);
     EXPECT_THROW(add_tag(me, "people", {"bad", "name+born"}), Error);
     EXPECT_EQ(contents(folder / "people.dbf"), before);
     EXPECT_THAT(files(), ElementsAre("people.cdx", "people.dbf", "people.fpt", "tables.jnl"));
+
+    // What only a deleted row held is no reason to refuse.
+    change_structure(me, "people", Structure({{"name", FieldType::text, 3}}));
+    EXPECT_EQ(names(other.open("people")), "Cy Bob Ann");
 }
 
 TEST_F(Maintenance, CopiesTakeTheViewWithItsPendingRows) {

@@ -27,7 +27,8 @@ Value from_text(const FieldSpec& field, const std::string& text) {
 
 } // namespace
 
-Conversion::Conversion(const Structure& from, const Structure& to) : from_(from), to_(to) {
+Conversion::Conversion(const Structure& from, const Structure& to, bool keep_text)
+    : from_(from), to_(to), keep_text_(keep_text) {
     for (const FieldSpec& field : to.fields())
         sources_.push_back(from.find(field.name));
 }
@@ -38,7 +39,14 @@ Value Conversion::value(const RowView& row, std::size_t field) const {
         return blank_value(target);
     const FieldSpec& source = from_.fields()[*sources_[field]];
     const Value value = row.value_at(*sources_[field]);
-    return settled(target, source.type == target.type ? value : from_text(target, as_text(source, value)));
+    const Value converted = source.type == target.type ? value : from_text(target, as_text(source, value));
+    // Text that no longer fits would be lost unseen. In a deleted row it is lost anyway at the next pack.
+    if (const auto* text = std::get_if<std::string>(&converted);
+        text && keep_text_ && target.type == FieldType::text && row.is_live() &&
+        std::ssize(trim_right(*text)) > target.width)
+        throw Error("The text of " + in_quotes(target.name) + " in row " + std::to_string(row.record()) +
+                    " is longer than " + std::to_string(target.width) + " characters.");
+    return settled(target, converted);
 }
 
 } // namespace ksw::tables

@@ -7,8 +7,9 @@ namespace ksw::tables {
 
 class Conversion {
 public:
-    /// Both structures must outlive it.
-    Conversion(const Structure& from, const Structure& to);
+    /// Both structures must outlive it. With `keep_text`, text of a live row that is longer than its new
+    /// width throws `Error`; without, it is cut.
+    Conversion(const Structure& from, const Structure& to, bool keep_text = false);
 
     /// The settled value for a field of `to`; blank when `from` lacks it. Between types it goes by way of
     /// text, and a value that would be lost on that way throws `Error`.
@@ -18,6 +19,7 @@ private:
     const Structure& from_;
     const Structure& to_;
     std::vector<std::optional<std::size_t>> sources_;
+    bool keep_text_;
 };
 
 } // namespace ksw::tables

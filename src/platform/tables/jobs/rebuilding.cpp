@@ -76,7 +76,7 @@ void change_structure(Database& database, std::string_view table, const Structur
                       const Progress& progress) {
     Replacement replacement(database, table);
     Table& old = replacement.open_old(true);
-    const Conversion conversion(old.layout().structure(), structure);
+    const Conversion conversion(old.layout().structure(), structure, true);
     TableBuilder builder(replacement, structure, surviving_tags(old, structure));
     for_each_row(old, progress, [&](const RowView& row) {
         builder.add([&](std::size_t field) { return conversion.value(row, field); }, !row.is_live());
