@@ -72,29 +72,35 @@ TEST_F(Telephone, PrevAndNextPassOverPrivateMessages) {
     EXPECT_THAT(user.notices(), ElementsAre("Top of file.", "End of file.", "End of file."));
 }
 
-TEST_F(Telephone, WithOnlyOlderMessagesThePickListOpensOnTheOldest) {
-    add("Other", "AA", 0);
-    add("Newer", "OM", 1);
-    add("Oldest", "OM", 5);
-    add("Longer initials", "OMA", 0);
-    Driver user(office);
-    open(user);
-    user.answer("No Telephone Messages");
-    EXPECT_EQ(user.window_title(), "Locate Record");
-    user.press(Qt::Key_Return);
-    EXPECT_EQ(shown(user), "Oldest");
-}
-
-TEST_F(Telephone, TheScreenNeverOpensOnAMessageMadePrivateToSomebodyElse) {
-    add("Secret oldest", "OM", 9, "Ann Lee");
-    add("Older", "OM", 5);
-    add("Secret today", "OM", 0, "Ann Lee");
-    Driver user(office);
-    open(user);
-    user.answer("No Telephone Messages Found For You Today!");
-    EXPECT_EQ(user.window_title(), "Locate Record");
-    user.press(Qt::Key_Return);
-    EXPECT_EQ(shown(user), "Older");
+TEST_F(Telephone, WithoutAMessageForTodayThePickListOpensOnTheOldestThatTheUserMaySee) {
+    struct Message {
+        const char* caller;
+        const char* for_whom;
+        int days_ago;
+        const char* private_to = "";
+    };
+    const struct {
+        std::vector<Message> messages;
+        const char* first;
+    } cases[] = {
+        // Longer initials are somebody else's.
+        {{{"Other", "AA", 0}, {"Newer", "OM", 1}, {"Oldest", "OM", 5}, {"Longer initials", "OMA", 0}},
+         "Oldest"},
+        // A message made private to somebody else is never the first.
+        {{{"Secret oldest", "OM", 9, "Ann Lee"}, {"Older", "OM", 5}, {"Secret today", "OM", 0, "Ann Lee"}},
+         "Older"},
+    };
+    for (const auto& [messages, first] : cases) {
+        tables::empty_table(office.database, tele::table);
+        for (const Message& message : messages)
+            add(message.caller, message.for_whom, message.days_ago, message.private_to);
+        Driver user(office);
+        open(user);
+        user.answer("No Telephone Messages Found For You Today!");
+        EXPECT_EQ(user.window_title(), "Locate Record");
+        user.press(Qt::Key_Return);
+        EXPECT_EQ(shown(user), first);
+    }
 }
 
 TEST_F(Telephone, DeletingAsksForThePasswordUntilItWasGivenOnce) {
