@@ -73,6 +73,25 @@ TEST_F(Output, PagesBreakWhereTheyShould) {
     EXPECT_THROW(pages_of("@header\n[after=700] tall\n@detail\nx"), Error);
 }
 
+TEST_F(Output, ATotalNeverStandsAtTheTopOfAPageWithoutItsRows) {
+    add_many_orders(107);
+    // With one of these heights of the title, the totals come to the foot of a page.
+    for (int space = 0; space <= 60; space += 4) {
+        const QStringList pages = pages_of(QString("@title\n[after=%1] Orders\n@heads\n! Order | Town\n"
+                                                   "@group town\n[group] {town}\n@detail\n| {id} | {town}\n"
+                                                   "@groupend\n[total]| {count()} in {town}\n"
+                                                   "@summary\n[total]| {count()} orders")
+                                               .arg(space)
+                                               .toUtf8());
+        ASSERT_GT(pages.size(), 2);
+        for (const QString& page : pages.mid(1)) {
+            QStringList lines = page.split('\n');
+            lines.removeAll("Order Town");
+            EXPECT_THAT(lines.at(0).toStdString(), ::testing::StartsWith("D")) << space;
+        }
+    }
+}
+
 TEST_F(Output, AnAmountShrinksRatherThanBreaks) {
     EXPECT_EQ(pages_of("@columns 0.8 *\n| $1,234,567.89 | x"), QStringList{"$1,234,567.89 x"});
 }
