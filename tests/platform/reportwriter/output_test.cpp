@@ -67,6 +67,8 @@ TEST_F(Output, PagesBreakWhereTheyShould) {
         {"[after=658] a\nheading\nb", {"a\nheading", "b"}},
         {"[after=658] a\n[keep] heading\nb", {"a", "heading\nb"}},
         {"[after=640] a\n| 1\\n2\\n3\\n4 | x", {"a", "1 x\n2\n3\n4"}},
+        {"[after=630] a\n1\\n2\\n3\\n4\\n\\n", {"a\n1\n2", "3\n4"}},
+        {"[after=630] a\n1\\n\\n\\n\\n\\n", {"a\n1"}},
     };
     for (const auto& [layout, pages] : cases)
         EXPECT_EQ(pages_of(layout), pages) << layout;
