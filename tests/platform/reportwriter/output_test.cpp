@@ -94,6 +94,20 @@ TEST_F(Output, ATotalNeverStandsAtTheTopOfAPageWithoutItsRows) {
     }
 }
 
+TEST_F(Output, ARunWithoutBlanksPrintsWholeAndACellOfThousandsOfPagesIsRefused) {
+    const QString run = QString("0123456789").repeated(250);
+    order.set(orders::remarks, run + " end");
+    EXPECT_EQ(pages_of("{orders.remarks}").join("").remove('\n'), run + " end");
+
+    order.set(orders::remarks, run.repeated(50));
+    try {
+        pages_of("@columns 0.05 *\n| {orders.remarks} | b");
+        ADD_FAILURE() << "It printed.";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), "Layout test: a paragraph or a cell is too long to be printed.");
+    }
+}
+
 TEST_F(Output, AnAmountShrinksRatherThanBreaks) {
     EXPECT_EQ(pages_of("@columns 0.8 *\n| $1,234,567.89 | x"), QStringList{"$1,234,567.89 x"});
 }
