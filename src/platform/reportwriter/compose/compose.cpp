@@ -116,13 +116,13 @@ private:
         evaluator_.set_totalled_rows(0, rows_.size());
     }
 
-    /// A total must not stand at the top of a page apart from the rows that it adds up, so it keeps the
-    /// last line before it company.
+    /// A total must not stand at the top of a page apart from the rows that it adds up, so the last row
+    /// before it stays on its page. A paragraph is not held: being kept, it would move whole.
     void add_closing_band(const Band& band) {
         Blocks& body = document_.body;
         const std::size_t start = body.size();
         filler_.fill(band, body);
-        if (start > 0 && body.size() > start)
+        if (start > 0 && body.size() > start && std::holds_alternative<TableRow>(body[start - 1]))
             keep_with_next(body, start - 1, start);
     }
 
