@@ -27,7 +27,7 @@ QString breakable(const QString& text) {
     for (const QChar letter : text) {
         run = letter.isSpace() ? 0 : run + 1;
         result += letter;
-        if (run == longest_run) {
+        if (run >= longest_run && !letter.isHighSurrogate()) {
             result += break_mark;
             run = 0;
         }
