@@ -60,7 +60,7 @@ TEST_F(Composing, OthersCommitWhileItRunsAndItCanBeCancelled) {
     tables::Database other(folder.path().toStdString());
     tables::Cursor theirs = other.open("orders", "id");
     bool deleted = false;
-    const Document document = run("{id}", [&](std::int64_t done, std::int64_t) {
+    const Document document = run("{id}\n@summary\n{count()} orders", [&](std::int64_t done, std::int64_t) {
         if (done > 0 && !std::exchange(deleted, true)) {
             theirs.last();
             theirs.remove();
@@ -68,7 +68,8 @@ TEST_F(Composing, OthersCommitWhileItRunsAndItCanBeCancelled) {
         }
         return true;
     });
-    EXPECT_EQ(document.body.size(), 602U);
+    ASSERT_EQ(document.body.size(), 603U);
+    EXPECT_EQ(std::get<Paragraph>(document.body.back()).text(), "602 orders");
 
     order.first();
     EXPECT_THROW(run("{id}", [](std::int64_t done, std::int64_t) { return done == 0; }), Cancelled);

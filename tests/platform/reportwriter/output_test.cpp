@@ -67,10 +67,45 @@ TEST_F(Output, PagesBreakWhereTheyShould) {
         {"[after=658] a\nheading\nb", {"a\nheading", "b"}},
         {"[after=658] a\n[keep] heading\nb", {"a", "heading\nb"}},
         {"[after=640] a\n| 1\\n2\\n3\\n4 | x", {"a", "1 x\n2\n3\n4"}},
+        {"[after=630] a\n1\\n2\\n3\\n4\\n\\n", {"a\n1\n2", "3\n4"}},
+        {"[after=630] a\n1\\n\\n\\n\\n\\n", {"a\n1"}},
     };
     for (const auto& [layout, pages] : cases)
         EXPECT_EQ(pages_of(layout), pages) << layout;
     EXPECT_THROW(pages_of("@header\n[after=700] tall\n@detail\nx"), Error);
+}
+
+TEST_F(Output, ATotalNeverStandsAtTheTopOfAPageWithoutItsRows) {
+    add_many_orders(107);
+    // With one of these heights of the title, the totals come to the foot of a page.
+    for (int space = 0; space <= 60; space += 4) {
+        const QStringList pages = pages_of(QString("@title\n[after=%1] Orders\n@heads\n! Order | Town\n"
+                                                   "@group town\n[group] {town}\n@detail\n| {id} | {town}\n"
+                                                   "@groupend\n[total]| {count()} in {town}\n"
+                                                   "@summary\n[total]| {count()} orders")
+                                               .arg(space)
+                                               .toUtf8());
+        ASSERT_GT(pages.size(), 2);
+        for (const QString& page : pages.mid(1)) {
+            QStringList lines = page.split('\n');
+            lines.removeAll("Order Town");
+            EXPECT_THAT(lines.at(0).toStdString(), ::testing::StartsWith("D")) << space;
+        }
+    }
+}
+
+TEST_F(Output, ARunWithoutBlanksPrintsWholeAndACellOfThousandsOfPagesIsRefused) {
+    const QString run = QString("0123456789").repeated(250);
+    order.set(orders::remarks, run + " end");
+    EXPECT_EQ(pages_of("{orders.remarks}").join("").remove('\n'), run + " end");
+
+    order.set(orders::remarks, run.repeated(50));
+    try {
+        pages_of("@columns 0.05 *\n| {orders.remarks} | b");
+        ADD_FAILURE() << "It printed.";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), "Layout test: a paragraph or a cell is too long to be printed.");
+    }
 }
 
 TEST_F(Output, AnAmountShrinksRatherThanBreaks) {

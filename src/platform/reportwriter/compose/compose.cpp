@@ -36,7 +36,7 @@ public:
             filler_.fill(*outline_.empty, document_.body);
         else
             document_.body.emplace_back(nothing_to_report());
-        filler_.fill(outline_.summary, document_.body);
+        add_closing_band(outline_.summary);
         document_.footer = running(outline_.footer);
         return std::move(document_);
     }
@@ -103,14 +103,27 @@ private:
             add_group_band(group.header, start, end);
             keep_with_next(document_.body, header, document_.body.size());
             add_level(level + 1, start, end);
-            add_group_band(group.footer, start, end);
+            add_group_band(group.footer, start, end, true);
         }
     }
 
-    void add_group_band(const Band& band, std::size_t first, std::size_t last) {
+    void add_group_band(const Band& band, std::size_t first, std::size_t last, bool closes = false) {
         evaluator_.set_totalled_rows(first, last);
-        filler_.fill(band, document_.body);
+        if (closes)
+            add_closing_band(band);
+        else
+            filler_.fill(band, document_.body);
         evaluator_.set_totalled_rows(0, rows_.size());
+    }
+
+    /// A total must not stand at the top of a page apart from the rows that it adds up, so the last row
+    /// before it stays on its page. A paragraph is not held: being kept, it would move whole.
+    void add_closing_band(const Band& band) {
+        Blocks& body = document_.body;
+        const std::size_t start = body.size();
+        filler_.fill(band, body);
+        if (start > 0 && body.size() > start && std::holds_alternative<TableRow>(body[start - 1]))
+            keep_with_next(body, start - 1, start);
     }
 
     void add_detail(std::size_t row) {

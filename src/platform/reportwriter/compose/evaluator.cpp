@@ -143,13 +143,16 @@ Decimal Evaluator::total(const Expression& call) {
     return totals_[key] = result;
 }
 
+// A row that another desk has deleted meanwhile is not printed, so it is not counted either.
 Decimal Evaluator::add_up(const Expression& call, Walk& walk, Range range) {
-    if (call.name == "count")
-        return Decimal::scaled(static_cast<std::int64_t>(range.second - range.first), 0);
     Decimal sum;
     for (std::size_t i = range.first; i < range.second; ++i) {
         if (!walk.go(i))
             continue;
+        if (call.name == "count") {
+            sum += Decimal(1);
+            continue;
+        }
         const Value term = evaluate(call.arguments.front());
         if (is_empty(term))
             continue;

@@ -20,6 +20,18 @@ void draw_frame(Page& page, const QRectF& area, const Frame& frame) {
     }
 }
 
+bool is_blank(const SetLine& line) {
+    return line.texts.empty() && line.underlines.empty() && !line.picture;
+}
+
+/// The lines from the first that is not yet placed, without the blank ones at the end.
+std::size_t printing_lines(const BoxColumn& column) {
+    std::size_t end = column.lines.size();
+    while (end > column.placed && is_blank(column.lines[end - 1]))
+        --end;
+    return end - column.placed;
+}
+
 /// How many of the column's remaining lines go into `room`.
 std::size_t lines_fitting(const BoxColumn& column, double room) {
     const std::size_t remaining = column.lines.size() - column.placed;
@@ -29,7 +41,7 @@ std::size_t lines_fitting(const BoxColumn& column, double room) {
         if (count > 0 && height > room + rounding)
             break;
     }
-    const bool strands_last_line = count > 2 && remaining - count == 1;
+    const bool strands_last_line = count > 2 && printing_lines(column) == count + 1;
     return strands_last_line ? count - 1 : count;
 }
 
@@ -86,6 +98,9 @@ double Box::place(Page& page, QPointF corner, double room) {
                 page.pictures.push_back({line.picture->area.translated(offset), line.picture->image});
             y += line.height;
         }
+        // Blank lines that do not fit print nothing, and need no page of their own.
+        if (printing_lines(column) == 0)
+            column.placed = column.lines.size();
         tallest = std::max(tallest, y + padding);
     }
     for (const BoxColumn& column : columns)

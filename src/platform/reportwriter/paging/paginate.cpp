@@ -23,7 +23,7 @@ bool shows(const Block& block, Span::Type type) {
 class Paginator {
 public:
     Paginator(const Document& document, int expected_pages)
-        : document_(document), area_(document.page.text_area()), typesetter_(area_.size()),
+        : document_(document), area_(document.page.text_area()), typesetter_(area_.size(), document.name),
           expected_pages_(expected_pages), result_{.name = document.name, .setup = document.page},
           first_body_(body_area(document.header.first, document.footer.first)),
           later_body_(body_area(document.header.later, document.footer.later)) {}

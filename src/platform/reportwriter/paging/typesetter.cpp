@@ -1,6 +1,7 @@
 // Setting paragraphs, cells and pictures.
 #include "platform/reportwriter/paging/typesetter.h"
 
+#include "platform/reportwriter/error.h"
 #include "platform/reportwriter/paging/fonts.h"
 
 #include <QTextLayout>
@@ -12,6 +13,27 @@ namespace {
 
 constexpr double narrowest_line = 6;
 constexpr double tab_stop = inch / 2;
+/// Of one paragraph or cell: some two thousand pages.
+constexpr std::size_t most_lines = 100'000;
+/// Qt looks for the end of a word at every line that it breaks in it, so a long run without a blank would
+/// take a time that grows with the square of its length. It may break where the run has such a mark.
+constexpr qsizetype longest_run = 1000;
+constexpr QChar break_mark{0x200B};
+
+/// With a mark after each `longest_run` letters that are not blanks.
+QString breakable(const QString& text) {
+    QString result;
+    qsizetype run = 0;
+    for (const QChar letter : text) {
+        run = letter.isSpace() ? 0 : run + 1;
+        result += letter;
+        if (run >= longest_run && !letter.isHighSurrogate()) {
+            result += break_mark;
+            run = 0;
+        }
+    }
+    return result;
+}
 
 QTextOption option_for(Align align) {
     QTextOption option(alignment_for(align));
@@ -115,7 +137,7 @@ void Typesetter::set_line_of_text(const std::vector<Span>& spans, const Format& 
     for (const Span& span : spans) {
         const auto start = static_cast<int>(text.size());
         text += span.type == Span::Type::text
-                    ? span.text
+                    ? (span.text.size() > longest_run ? breakable(span.text) : span.text)
                     : QString::number(span.type == Span::Type::page ? numbers_.page : numbers_.pages);
         ranges.push_back({start, static_cast<int>(text.size()) - start, {}});
         if (span.letters != spans.front().letters)
@@ -129,6 +151,8 @@ void Typesetter::set_line_of_text(const std::vector<Span>& spans, const Format& 
 
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (lines.size() + static_cast<std::size_t>(line.lineNumber()) > most_lines)
+            throw Error(QString("Layout %1: a paragraph or a cell is too long to be printed.").arg(layout_));
         const double indent = line.lineNumber() == 0 ? std::max(format.first_indent, -format.indent) : 0;
         line.setLeadingIncluded(true);
         line.setLineWidth(std::max(right - left - indent, narrowest_line) * glyph_scale);

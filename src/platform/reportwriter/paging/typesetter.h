@@ -15,8 +15,9 @@ struct PageNumbers {
 
 class Typesetter {
 public:
-    /// Lines are as wide as `area`, and no picture is taller.
-    explicit Typesetter(QSizeF area) : area_(area) {}
+    /// Lines are as wide as `area`, and no picture is taller. `layout` names the layout in messages.
+    /// A block that would take more lines than a few thousand pages hold throws `Error`.
+    Typesetter(QSizeF area, QString layout) : area_(area), layout_(std::move(layout)) {}
 
     void limit_height(double height) { area_.setHeight(height); }
     Box set(const Block& block, PageNumbers numbers);
@@ -29,6 +30,7 @@ private:
     QFont font(const Letters& letters);
 
     QSizeF area_;
+    QString layout_;
     PageNumbers numbers_;
     std::vector<std::pair<Letters, QFont>> fonts_;
 };
