@@ -3,6 +3,7 @@
 
 #include "platform/forms/kit.h"
 #include "platform/reportwriter/compose/document.h"
+#include "platform/reportwriter/designer/opening.h"
 #include "platform/reportwriter/designer/tools.h"
 #include "platform/reportwriter/error.h"
 #include "platform/reportwriter/layout/layout_text.h"
@@ -20,11 +21,6 @@ using forms::button;
 using forms::Icon;
 using forms::Item;
 using forms::MenuEntry;
-
-/// Where the changes of a window that closed without asking are kept.
-QString unsaved_name(const QString& layout) {
-    return LayoutStore::base_name(layout) + "~unsaved";
-}
 
 QStringList font_names() {
     QStringList names{sans_font, serif_font, mono_font};
@@ -262,49 +258,6 @@ private:
     QString hint_;
     bool asked_ = false; ///< The user has decided what becomes of the changes.
 };
-
-struct KeptChanges {
-    bool taken = false;
-    bool saved_since = false; ///< The layout has been saved again after they were kept.
-};
-
-/// Offers the changes that were kept when the layout's window last closed without asking. They are taken
-/// away from the folder either way.
-KeptChanges take_kept_changes(forms::Ui& ui, const LayoutStore& store, Layout& layout) {
-    const QString kept = unsaved_name(layout.name);
-    if (!store.has_own(kept))
-        return {};
-    const bool saved_since = store.saved_at(layout.name) > store.saved_at(kept);
-    std::optional<Layout> changes;
-    if (ask(ui, "When this layout was last closed, it had changes that were not saved. They were kept.\n\n"
-                "Open them in place of the saved layout?")) {
-        try {
-            changes = store.load(kept);
-        } catch (const Error& error) {
-            tell(ui, error.message(), Icon::warning);
-        }
-    }
-    store.remove(kept);
-    if (!changes)
-        return {};
-    changes->name = layout.name;
-    layout = *std::move(changes);
-    return {true, saved_since};
-}
-
-/// A damaged layout is replaced only when the user agrees, and then saves.
-std::optional<Layout> layout_to_edit(forms::Ui& ui, const LayoutStore& store, const QString& name) {
-    try {
-        if (store.contains(name))
-            return store.load(name);
-    } catch (const LayoutError& error) {
-        if (!ask(ui, error.message() + "\n\nStart an empty layout in its place?"))
-            return {};
-    }
-    return Layout{.name = LayoutStore::base_name(name),
-                  .page = {.margins = QMarginsF() + inch},
-                  .normal = {.font = serif_font, .size = 12}};
-}
 
 } // namespace
 
