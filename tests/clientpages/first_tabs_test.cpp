@@ -248,5 +248,45 @@ TEST_F(FirstTabs, TheOlderWitnessesMoveUnderTheLockAndTakeNoPendingEditAlong) {
     EXPECT_EQ(office.stored(adams, auto_::repnum), "");
 }
 
+TEST_F(FirstTabs, AnOlderWitnessWhoseNameDoesNotFitStaysWhileTheOtherMoves) {
+    const struct {
+        const char* name;
+        const char* refusal; ///< Empty when the witness moves.
+        QStringList first_names, last_names;
+    } cases[] = {
+        {"Mary Ann Van Dyke", "", {"Mary", "Cher"}, {"Ann Van Dyke", ""}},
+        {"Ann Featherstonehaugh-Whitby",
+         "Witness # 1 (Ann Featherstonehaugh-Whitby) Can Not Be Transferred!\n\nThe Last Name on the WITNESS "
+         "tab holds 15 characters, and \"Featherstonehaugh-Whitby\" has 24.",
+         {"Cher"},
+         {""}},
+        {"Maximilianofrederick Ames",
+         "Witness # 1 (Maximilianofrederick Ames) Can Not Be Transferred!\n\nThe First Name on the WITNESS "
+         "tab holds 13 characters, and \"Maximilianofrederick\" has 20.",
+         {"Cher"},
+         {""}}};
+    for (const auto& one : cases) {
+        office.change(
+            adams,
+            {{auto_::witnessnam, one.name}, {auto_::witnessadd, "1 Elm St"}, {auto_::witnes2nam, "Cher"}});
+        const auto before = static_cast<int>(office.rows(pass::table, adams).size());
+        open_tab(9);
+        user.click("Transfer");
+        if (*one.refusal)
+            user.answer(one.refusal);
+        user.answer("Needed Pause...");
+        user.answer("Process Complete...");
+
+        const bool moved = !*one.refusal;
+        EXPECT_EQ(stored_texts(adams, pass::passfname).mid(before), one.first_names) << one.name;
+        EXPECT_EQ(stored_texts(adams, pass::passlname).mid(before), one.last_names) << one.name;
+        EXPECT_EQ(stored_texts(adams, pass::passaddr).mid(before).contains("1 Elm St"), moved) << one.name;
+        EXPECT_EQ(office.stored(adams, auto_::witnessnam), moved ? "" : one.name);
+        EXPECT_EQ(office.stored(adams, auto_::witnessadd), moved ? "" : "1 Elm St");
+        EXPECT_EQ(user.text(auto_::witnessnam), moved ? "" : one.name);
+        EXPECT_EQ(office.stored(adams, auto_::witnes2nam), "");
+    }
+}
+
 } // namespace
 } // namespace ksw::testing

@@ -21,6 +21,18 @@ Item paragraph(CasePage& page, const char* caption, const Text& field) {
         .stretch();
 }
 
+void tell_too_long(App& app, const LegacyWitness& witness, const WitnessText& cut) {
+    tell_status(app,
+                QString("%1 (%2) Can Not Be Transferred!\n\nThe %3 on the WITNESS tab holds %4 characters, "
+                        "and \"%5\" has %6.\n\nThe witness stays on this page; please enter it on the "
+                        "WITNESS tab by hand.  Process Aborted For This Witness!")
+                    .arg(witness.caption, app.tables[witness.name], cut.caption)
+                    .arg(cut.target.width)
+                    .arg(cut.text)
+                    .arg(cut.text.size()));
+}
+
+/// A witness that does not fit stays, and the other one still moves.
 void transfer_witnesses(CasePage& page) {
     App& app = page.app;
     for (const LegacyWitness& witness : legacy_witnesses) {
@@ -28,7 +40,10 @@ void transfer_witnesses(CasePage& page) {
             continue;
         if (&witness != &legacy_witnesses.front())
             tell(app.ui, "Needed Pause...");
-        if (!done(app.ui, transfer_witness(app.tables, witness, app.clock.now())))
+        const WitnessTransfer transfer = transfer_witness(app.tables, witness, app.clock.now());
+        if (transfer.too_long)
+            tell_too_long(app, witness, *transfer.too_long);
+        else if (!done(app.ui, transfer.stored))
             return;
     }
     page.form.refresh();
@@ -36,9 +51,9 @@ void transfer_witnesses(CasePage& page) {
 }
 
 FieldLines witness_lines(
-    const char* caption, const LegacyWitness& witness, Action after_zip = [] {}) {
+    const LegacyWitness& witness, Action after_zip = [] {}) {
     const auto shown = [](Box box) -> Box { return box.read_only().no_tab(); };
-    return {{caption, shown(text(witness.name))},
+    return {{witness.caption, shown(text(witness.name))},
             {"Address", shown(text(witness.address).width(30))},
             {"City, State", shown(text(witness.city)), shown(text(witness.state))},
             {"Zipcode", shown(text(witness.zip)).on_leave(std::move(after_zip)), "Phone #",
@@ -107,10 +122,9 @@ Page police_tab(CasePage& page) {
              button("Transfer", [&page] { transfer_witnesses(page); }).no_tab()},
         note("Important!  This section is no longer valid. Please copy data (if any) to WITNESS tab above.")
             .color(colors::alert),
-        fields_of({witness_lines("Witness # 1", legacy_witnesses[0]),
-                   {{gap()}},
-                   witness_lines("Witness # 2", legacy_witnesses[1],
-                                 [&page] { page.tabs.client = client_tab::doctors; })})};
+        fields_of({witness_lines(legacy_witnesses[0]), {{gap()}}, witness_lines(legacy_witnesses[1], [&page] {
+                       page.tabs.client = client_tab::doctors;
+                   })})};
     return Columns{police, witnesses};
 }
 
