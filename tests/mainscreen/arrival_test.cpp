@@ -13,14 +13,11 @@ namespace {
 
 using Arrival = MainRoad;
 
-constexpr auto gold_pin = "Sets a bookmark for current client.";
-constexpr auto blue_pin = "Pops up list of currently stored bookmarks.";
-
 QStringList show(const char* bar) {
     return {"Utilities", "Show/Hide Open or Closed Cases (Current Status)", bar};
 }
 
-TEST_F(Arrival, OnlyPrevAndNextLockAndEveryArrivalReleases) {
+TEST_F(Arrival, PrevAndNextLockTheClientAndAMoveByAnotherScreenOnlyReleases) {
     Driver user(office);
     EXPECT_TRUE(is_free(adams));
     user.click("Prev. Client");

@@ -16,6 +16,9 @@ using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 using namespace std::chrono_literals;
 
+constexpr auto gold_pin = "Sets a bookmark for current client.";
+constexpr auto blue_pin = "Pops up list of currently stored bookmarks.";
+
 struct MainRoad : ::testing::Test {
     /// "date text" for each of the client's tasks.
     QStringList tasks(const QString& client_id) {

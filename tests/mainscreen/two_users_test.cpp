@@ -8,10 +8,68 @@ namespace ksw::testing {
 namespace {
 
 struct TwoUsers : MainRoad {
+    /// Dana turns to the client and types into a box; when she gets in, she cancels again.
+    bool dana_may_change(const QString& client_id) {
+        dana.go_to_client(client_id);
+        dana.click("Client Personal Info.");
+        dana.type(auto_::clicity, "X");
+        if (!dana.message().isEmpty()) {
+            dana.answer("Selected Record is  Currently Being Modified By Another User!");
+            return false;
+        }
+        dana.click("Cancel");
+        return true;
+    }
+
     RecordNumber second_user = office.add_user("Dana Reyes/Paralegal", "DR");
     Driver ann{office};
     Driver dana{office, {.user = "Dana Reyes/Paralegal"}};
 };
+
+TEST_F(TwoUsers, EveryJumpLocksTheClientThatItReachesAndReleasesTheOneThatItLeaves) {
+    // Bob is Ann's passenger, each of them a client of the office.
+    office.change(baker, {{auto_::posincar, "N/A"}, {auto_::accdate, QDate(2009, 6, 1)}});
+    office.change(adams, {{auto_::pass_list, "Baker, Bob \r\nDOB = 01/01/1980"}});
+    ann.click(gold_pin);
+    ann.answer("Adams, Ann");
+    const QString sample = office.sample_client_id();
+    const struct {
+        const char* way;
+        QString from, to;
+        std::function<void()> jump;
+    } jumps[] = {{"bookmark", baker, adams,
+                  [this] {
+                      ann.click(blue_pin);
+                      ann.double_click_line("Adams, Ann");
+                  }},
+                 {"Sample Data", adams, sample,
+                  [this] {
+                      ann.click("Sample Data");
+                      ann.answer("You are about to be sent to our sample record.");
+                  }},
+                 {"Find Driver", baker, adams,
+                  [this] {
+                      ann.wait(750ms);
+                      ann.click("passenger_badge");
+                      ann.answer("Driver for this case believed to be:", "Yes");
+                  }},
+                 {"passenger #1 of tab 14", adams, baker, [this] {
+                      ann.tab("Client Info");
+                      ann.tab("14");
+                      ann.click("#1");
+                      ann.answer("Passenger found.", "Yes");
+                  }}};
+    for (const auto& one : jumps) {
+        ann.go_to_client(one.from);
+        ann.click("OK to Edit?");
+        ann.answer("You may edit currently selected record.");
+        ASSERT_FALSE(dana_may_change(one.from)) << one.way;
+        one.jump();
+        EXPECT_EQ(current(ann), one.to) << one.way;
+        EXPECT_FALSE(dana_may_change(one.to)) << one.way;
+        EXPECT_TRUE(dana_may_change(one.from)) << one.way;
+    }
+}
 
 TEST_F(TwoUsers, AChangeIsRefusedAndUndoneWhileTheOtherIsEditing) {
     change(ann, auto_::cliadd, "1 Elm St");

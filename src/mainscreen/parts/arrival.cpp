@@ -64,15 +64,20 @@ void show_client(MainFrame& frame, bool visiting) {
 }
 
 /// False when the move ran past an end, and stopped at the client there.
-bool move_and_lock(App& app, Step direction) {
+bool move(App& app, Step direction) {
     tables::Cursor& clients = app.tables.auto_;
     const auto batch = app.database.lock_for_reading();
     const bool moved = direction == Step::next ? clients.next() : clients.previous();
     if (!moved)
         direction == Step::next ? clients.last() : clients.first();
-    // A client that another user holds is shown all the same; it is the first change that is refused.
-    (void)clients.lock_row(arrival_retries);
     return moved;
+}
+
+/// After the locks of the client left have gone.
+void lock_and_show(MainFrame& frame) {
+    // A client that another user holds is shown all the same; it is the first change that is refused.
+    (void)frame.app.tables.auto_.lock_row(arrival_retries);
+    show_client(frame, true);
 }
 
 } // namespace
@@ -105,13 +110,13 @@ void visit(MainFrame& frame, RecordNumber client) {
     leave_client(frame);
     if (!frame.app.tables.auto_.go(client))
         frame.app.tables.auto_.first();
-    show_client(frame, true);
+    lock_and_show(frame);
 }
 
 void step(MainFrame& frame, Step direction) {
     leave_client(frame);
-    const bool moved = move_and_lock(frame.app, direction);
-    show_client(frame, true);
+    const bool moved = move(frame.app, direction);
+    lock_and_show(frame);
     if (!moved) {
         frame.form.refresh();
         tell_end_reached(frame.app, direction);

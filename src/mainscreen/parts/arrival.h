@@ -11,11 +11,13 @@ namespace ksw {
 void arrive(MainFrame& frame);
 /// Releases this user's locks, and drops the rows that were added but never typed into.
 void leave_client(MainFrame& frame);
-/// Arrives at that row, and also gives the client an empty defendant and an older case's claim number.
+/// Arrives at that row, takes the client's lock while nobody else holds it, and also gives the client an
+/// empty defendant and an older case's claim number. Prev. and Next, the bookmarks, the sample client and
+/// the jumps to a driver or a passenger come this way; Find, the filters and the other screens only arrive.
 void visit(MainFrame& frame, RecordNumber client);
 
 enum class Step { previous, next };
-/// Visits the neighbour in name order and, alone among the ways to a client, takes the client's lock.
+/// Visits the neighbour in name order.
 void step(MainFrame& frame, Step direction);
 void go_to_sample_client(MainFrame& frame);
 void find_client(MainFrame& frame);
