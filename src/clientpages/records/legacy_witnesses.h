@@ -36,13 +36,11 @@ struct WitnessText {
 /// the address and phone as they stand.
 std::vector<WitnessText> witness_texts(const Row& client, const LegacyWitness& witness);
 
-/// Whether the witness moved. When it did not, nothing was stored.
+/// Why a witness did not move, if it did not; nothing was stored then.
 struct [[nodiscard]] WitnessTransfer {
     tables::Outcome stored{};
     /// The first text that its field would have cut, after which the client's row would have been emptied.
     std::optional<WitnessText> too_long{};
-
-    explicit operator bool() const { return stored && !too_long; }
 };
 
 /// Under the current client's lock, stores the witness's new row and its emptied fields as one commit of

@@ -26,10 +26,8 @@ void tell_too_long(App& app, const LegacyWitness& witness, const WitnessText& cu
                 QString("%1 (%2) Can Not Be Transferred!\n\nThe %3 on the WITNESS tab holds %4 characters, "
                         "and \"%5\" has %6.\n\nThe witness stays on this page; please enter it on the "
                         "WITNESS tab by hand.  Process Aborted For This Witness!")
-                    .arg(witness.caption, app.tables[witness.name], cut.caption)
-                    .arg(cut.target.width)
-                    .arg(cut.text)
-                    .arg(cut.text.size()));
+                    .arg(witness.caption, app.tables[witness.name], cut.caption,
+                         QString::number(cut.target.width), cut.text, QString::number(cut.text.size())));
 }
 
 /// A witness that does not fit stays, and the other one still moves.
