@@ -74,6 +74,16 @@ TEST_F(Printing, LettersLeaveTheirAddressAndListTheWitnesses) {
     EXPECT_THAT(user.app().state.enveline, ::testing::ElementsAre("Ann", "Adams", "", ""));
 }
 
+TEST_F(Printing, ALetterListsThePassengersWhateverFormTheirBirthDatesWereTypedIn) {
+    office.change(
+        ann, {{auto_::pass_list,
+               "DOB: 1/2/90\r\nLee, Ann\r\ndob 01/02/1980\r\n*\r\nDOBSON, Al DOB 3/4/85\r\nDOB-3/4/85"}});
+    user.go_to_client(ann);
+    print(layout("{getpasslist()}\n{pass_list()}"));
+    EXPECT_EQ(last_printed(), "Passenger(s): Ann Lee / Al DOB 3/4/85 DOBSON /\nDOB: 1/2/90Lee, Ann dob "
+                              "01/02/1980\nDOBSON, Al DOB 3/4/85 DOB-3/4/85");
+}
+
 TEST_F(Printing, NoLayoutReachesAPassword) {
     for (const PasswordField& password : password_fields)
         for (const Text& field : {password.mask, password.hash}) {
