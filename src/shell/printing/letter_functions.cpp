@@ -86,7 +86,7 @@ QString non_client_pass_list(const Row& client, const tables::Cursor& pass) {
     for (const Row& row : rows) {
         const auto full = [&row](const Text& field) { return padded(row[field], field.width); };
         list += full(pass::passlname) + full(pass::passfname) + full(pass::passphone) + "  " +
-                padded(date_text(row[pass::passdob]), 10) + "  " + full(pass::passsocsec) + "   " +
+                date_or_slashes(row[pass::passdob]) + "  " + full(pass::passsocsec) + "   " +
                 full(pass::passdrlic) + '\n';
     }
     return list;
