@@ -54,7 +54,7 @@ struct CasePage {
 
     /// After every change of client, Add New Client included.
     void arrived();
-    /// After a Save that went through. Ends the privilege grant.
+    /// After a Save that went through. Ends the privilege grant. A new note that Save did not add stays.
     void saved();
     /// After Cancel has reverted the rows. Ends the privilege grant.
     void cancelled();
@@ -76,6 +76,7 @@ struct CasePage {
     bool police_pictures = true;
 
 private:
+    void end_save_or_cancel();
     void end_edit();
 };
 

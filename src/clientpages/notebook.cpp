@@ -12,10 +12,6 @@
 namespace ksw {
 namespace {
 
-bool is_entry(const QString& text) {
-    return text.size() > 1;
-}
-
 /// Another user may have started it since the client was reached.
 bool find_notebook(SharedTables& tables) {
     return tables.comments.refresh() || seek_client(tables.comments, tables.auto_);
@@ -35,6 +31,10 @@ void append_notebook(SharedTables& tables, const QString& header) {
 
 QString entry_stamp(const QDateTime& moment, const QString& initials) {
     return "---    " + stamp_text(moment) + "    By: " + without_trailing_blanks(initials) + "\n\r";
+}
+
+bool is_entry(const QString& text) {
+    return text.size() > 1;
 }
 
 QString with_entry(const QString& notebook, const QString& entry) {

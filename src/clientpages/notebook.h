@@ -9,6 +9,8 @@ namespace ksw {
 
 /// The first line of an entry. It ends in a line feed and then a carriage return, as stored entries do.
 QString entry_stamp(const QDateTime& moment, const QString& initials);
+/// More than one character. Save adds nothing less to the notebook.
+bool is_entry(const QString& text);
 /// The stamp runs on in the line of the previous entry's closing hyphen. One character is no entry.
 QString with_entry(const QString& notebook, const QString& entry);
 

@@ -11,8 +11,8 @@ inline constexpr auto main_client_doc = "Main Client Doc";
 inline constexpr auto general_purpose_task = "General Purpose Task";
 /// `notes.line` of the task that marks the statute date.
 inline constexpr auto statute_task = "Statute Of Limitation";
-/// Begins a birth-date line of `auto.pass_list`. With its equals sign, since a passenger may be called
-/// DOBSON.
+/// Begins the birth-date line that the driver import writes into `auto.pass_list`. The lines that users type
+/// are read by `is_birth_date_line` of `data/passenger_lines.h`.
 inline constexpr auto birth_date_mark = "DOB =";
 
 // Each in the order in which its list offers them.

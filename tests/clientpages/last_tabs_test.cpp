@@ -72,6 +72,24 @@ TEST_F(LastTabs, GotoFindsAListedPassengerOfTheSameAccident) {
     EXPECT_TRUE(user.text("Text1").startsWith("DOBSON"));
 }
 
+TEST_F(LastTabs, GotoCountsNameLinesOnlyWhateverFormTheBirthDatesWereTypedIn) {
+    office.add_client("Lee", "Kim", {{auto_::accdate, QDate(2010, 3, 1)}});
+    const QString dobson = office.add_client("DOBSON", "Al", {{auto_::accdate, QDate(2010, 3, 1)}});
+    office.change(adams, {{auto_::pass_list, "DOB: 01/02/1990\r\nLee, Kim\r\n dob 1/2/90\r\n*\r\n"
+                                             "King, Al  DOB 01/02/1990\r\nDOB-3/4/85\r\n*\r\n"
+                                             "DOBSON, Al\r\nDOB=5/6/70"}});
+    open_tab(14);
+    user.click("#1");
+    user.answer("Passenger found.", "No");
+    for (const char* absent : {"#2", "#4"}) {
+        user.click(absent);
+        user.answer("Could not locate passenger in your current files.");
+    }
+    user.click("#3");
+    user.answer("Passenger found.", "Yes");
+    EXPECT_EQ(user.app().tables[auto_::client_id], dobson);
+}
+
 TEST_F(LastTabs, ItemsReceivedStartsWithTheStandardListAndStaysOpenUntilSavedOrCancelled) {
     open_tab(1);
     user.click("Items Received");

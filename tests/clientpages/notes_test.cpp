@@ -67,6 +67,7 @@ TEST_F(Notes, NothingCancelledAndNoSingleCharacterEverReachesTheNotebook) {
     open_tab(11);
     write("Forget this.");
     user.click("Cancel");
+    EXPECT_FALSE(user.has("new_note"));
     modify();
     user.keys("And this.");
     user.click("Cancel");
@@ -74,6 +75,13 @@ TEST_F(Notes, NothingCancelledAndNoSingleCharacterEverReachesTheNotebook) {
     user.type("new_note", "x");
     save();
     EXPECT_EQ(notebook(), header);
+    ASSERT_TRUE(user.has("new_note"));
+    EXPECT_EQ(user.text("new_note"), "x");
+
+    user.type("new_note", "xy");
+    save();
+    EXPECT_EQ(notebook(), header + "xy\r\n-");
+    EXPECT_FALSE(user.has("new_note"));
 }
 
 TEST_F(Notes, OnlyTheSupervisorChangesTheNotebookAndItsLineBreaksStay) {

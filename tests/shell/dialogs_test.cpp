@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace ksw::testing {
@@ -149,6 +150,25 @@ TEST_F(Dialogs, AnIdleScreenClosesWithTheQuestionAboveItAndGivesTheMenuBack) {
     EXPECT_EQ(user.window_name(), "main_window");
     EXPECT_TRUE(user.menu_enabled({"Reports"}));
     EXPECT_TRUE(user.menu_enabled({"File", "Exit"}));
+}
+
+TEST_F(Dialogs, EachPairOfSeparatorsInTheFilePopupIsDrawnAsTwoLines) {
+    QMenu* file = user.menu_item({"File"}).menu();
+    ASSERT_NE(file, nullptr);
+    QStringList drawn;
+    int bottom = 0;
+    for (QAction* action : file->actions()) {
+        const QRect place = file->actionGeometry(action);
+        if (place.isEmpty())
+            continue;
+        EXPECT_GE(place.top(), bottom) << action->text().toStdString();
+        bottom = place.bottom();
+        drawn << (action->isSeparator() ? "-" : action->text().remove('&'));
+    }
+    EXPECT_EQ(drawn,
+              QStringList({"Update Passenger File With Driver Info", "-", "-", "Scanned Documents Management",
+                           "Image Editor / Select TWAIN Device", "-", "-", "Delete A Client", "-", "-",
+                           "Flush Network Printer of All Pending Jobs", "-", "-", "Exit"}));
 }
 
 TEST_F(Dialogs, AKeyThatAPadSharesWithAButtonIsAlwaysTheButtons) {

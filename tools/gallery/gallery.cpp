@@ -10,11 +10,16 @@ void Gallery::shoot(testing::User& user, const QString& page) {
 }
 
 void Gallery::shoot_as(testing::User& user, const QString& name) {
-    QWidget* window = user.window();
-    if (!window || name.isEmpty() || !window->grab().save(folder_.filePath(name + ".png")))
+    if (QWidget* window = user.window())
+        return shoot_as(*window, name);
+    report(name + ": no picture could be written");
+}
+
+void Gallery::shoot_as(QWidget& widget, const QString& name) {
+    if (name.isEmpty() || !widget.grab().save(folder_.filePath(name + ".png")))
         return report(name + ": no picture could be written");
     ++files_;
-    for (const QString& fault : testing::layout_faults(*window))
+    for (const QString& fault : testing::layout_faults(widget))
         report(name + ": " + fault);
 }
 

@@ -16,6 +16,8 @@ public:
     void shoot(testing::User& user, const QString& page = {});
     /// Where the window's own name is not that of the screen shown in it.
     void shoot_as(testing::User& user, const QString& name);
+    /// A widget that is no window of its own, such as a menu's popup.
+    void shoot_as(QWidget& widget, const QString& name);
     /// Keeps everything that has been printed so far, each as `<layout>.pdf`.
     void keep_printed(const reportwriter::FolderPrinter& printer);
     void keep(const QString& file, const QString& name);

@@ -5,6 +5,9 @@
 #include "shell/rolodex_picker.h"
 #include "support/driver/driver.h"
 
+#include <QMenu>
+#include <QMenuBar>
+
 namespace ksw::gallery {
 namespace {
 
@@ -51,6 +54,13 @@ void show_dialogs(Gallery& gallery) {
     show([](App& app) { v_password_form(app); });
     show([](App& app) { date_trans_form1(app, auto_::accdate); });
     show([](App& app) { steal_data(app, "ALL"); });
+
+    for (QAction* pad : user.ui().main_window()->findChild<QMenuBar*>()->actions()) {
+        if (QMenu* popup = pad->menu()) {
+            popup->adjustSize();
+            gallery.shoot_as(*popup, "menu-" + pad->text().remove('&'));
+        }
+    }
 
     user.menu({"About", "Online Help - Installation & Getting Started"});
     user.wait_for_page("Setting up the office");

@@ -2,6 +2,7 @@
 #include "clientpages/records/passenger_list.h"
 
 #include "data/client.h"
+#include "data/passenger_lines.h"
 #include "data/schema/auto.h"
 #include "data/standard_values.h"
 #include "platform/fields/code_page.h"
@@ -22,7 +23,7 @@ QString compact(QString names) {
 QStringList passenger_name_lines(const QString& list) {
     QStringList names;
     for (const QString& line : list.split(QRegularExpression("[\r\n]"))) {
-        if (!line.trimmed().isEmpty() && !line.startsWith('*') && !line.contains(birth_date_mark))
+        if (is_passenger_name_line(line))
             names << line.trimmed();
     }
     return names;

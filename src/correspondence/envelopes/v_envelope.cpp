@@ -83,6 +83,18 @@ Item new_enve(App& app, const Row& options, const AddressLines& office) {
                  Qt::white);
 }
 
+/// `cline1` to `cline4` and `enveline1` to `enveline4`, which must outlive the screen.
+Item lines_shown(AddressLines& cline, AddressLines& enveline) {
+    constexpr int width = 40;
+    Items returns, addressee;
+    for (std::size_t line = 0; line < cline.size(); ++line) {
+        const QString number = QString::number(line + 1);
+        returns.push_back(text(cline.at(line), width).display_only().called("cline" + number));
+        addressee.push_back(text(enveline.at(line), width).display_only().called("enveline" + number));
+    }
+    return Columns{group("Return Address", Column(returns)), group("Address", Column(addressee))};
+}
+
 } // namespace
 
 void v_envelope(App& app, const EnvelopeScreen& variant) {
@@ -91,18 +103,24 @@ void v_envelope(App& app, const EnvelopeScreen& variant) {
     Screen screen(app.ui, {.name = variant.name, .frame = Frame::no_close_box},
                   {rows_of(options), at_once(app.ui)});
     screen.setWindowFlag(Qt::WindowMinimizeButtonHint);
-    screen.run(Column{heading("Envelope Printing"), new_enve(app, options, office),
-                      group("Printing Parameters",
+    AddressLines cline = office;
+    if (options[settings::ret_lines] != 4)
+        cline.back().clear();
+    Items content{heading("Envelope Printing"), new_enve(app, options, office)};
+    if (variant.shows_lines)
+        content.push_back(lines_shown(cline, app.state.enveline));
+    content.push_back(group("Printing Parameters",
                             Columns{Fields{{"Print Return Address (Y/N)", yes_no(settings::ret_add)},
                                            {"Print 3 or 4 lines of\nReturn Address         (3-4)",
                                             amount(settings::ret_lines, "9").width(2)}},
                                     Fields{{"Top Margin", amount(settings::enve_top, "999")},
                                            {"Left Margin", amount(settings::enve_left, "999")},
-                                           {"Print Landscape Mode (Y/N)", yes_no(settings::enve_land)}}}),
-                      Buttons{button("&Print", [&] { print_envelope(app, options, office); }),
+                                           {"Print Landscape Mode (Y/N)", yes_no(settings::enve_land)}}}));
+    content.push_back(Buttons{button("&Print", [&] { print_envelope(app, options, office); }),
                               button("Save Settings", [&] { save_settings(app, options); }),
                               button("Restore Settings", [&] { restore_settings(app, options); }),
-                              button(variant.closing_button, screen.closer())}});
+                              button(variant.closing_button, screen.closer())});
+    screen.run(Column(content));
 }
 
 } // namespace ksw

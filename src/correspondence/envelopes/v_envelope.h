@@ -8,6 +8,9 @@ namespace ksw {
 struct EnvelopeScreen {
     QString name = "v_envelope";
     QString closing_button = "E&xit";
+    /// Boxes that show the return address (its fourth line only when four lines are chosen on opening) and
+    /// the address, besides the preview.
+    bool shows_lines = false;
 };
 
 void v_envelope(App& app, const EnvelopeScreen& variant = {});

@@ -57,7 +57,9 @@ private:
             pgforward();
             edit();
         };
-        Items buttons = next_scrn2(older_, on_last_page() ? Action() : saveandgo);
+        buttons_open_ = page.buttons_start_enabled;
+        const Condition enabled = [this] { return older_.app.state.editing || buttons_open_; };
+        Items buttons = next_scrn2(older_, on_last_page() ? Action() : saveandgo, enabled);
         buttons.insert(buttons.end(), page.beside_buttons.begin(), page.beside_buttons.end());
         return Column{client_banner(older_), page.fields, spacer(), Buttons(buttons), separator(), paging()};
     }
@@ -82,6 +84,8 @@ private:
     }
 
     void edit() {
+        // Once edit mode has begun, its end disables the group as on every page.
+        buttons_open_ = false;
         start_editing(older_);
         screen_.refresh();
         screen_.focus_first();
@@ -89,6 +93,7 @@ private:
 
     OlderScreens& older_;
     std::size_t whosontop_;
+    bool buttons_open_ = false;
     Screen screen_;
 };
 
@@ -108,7 +113,7 @@ void start_editing(OlderScreens& older) {
     older.app.state.editing = has_client_or_tell(older);
 }
 
-Items next_scrn2(OlderScreens& older, Action saveandgo) {
+Items next_scrn2(OlderScreens& older, Action saveandgo, Condition enabled) {
     const auto nxt2 = [&older](Action then) {
         return [&older, then = std::move(then)] {
             if (nonextpage(older) && then)
@@ -119,7 +124,7 @@ Items next_scrn2(OlderScreens& older, Action saveandgo) {
         older.client.load();
         older.app.state.editing = false;
     };
-    const Condition editing = in_edit_mode(older);
+    const Condition editing = enabled ? std::move(enabled) : in_edit_mode(older);
     Items group{button("&Save -> Stay Here", nxt2({})).enabled_when(editing),
                 button("&Cancel", cancel).cancels().enabled_when(editing)};
     if (saveandgo)

@@ -22,9 +22,9 @@ void top_page(OlderScreens& older, std::size_t step, bool in_edit_mode = false);
 
 /// Reads the client again and turns edit mode on, unless there is no client.
 void start_editing(OlderScreens& older);
-/// The page button group, enabled in edit mode. `saveandgo` follows a save that is to move on; without it the
-/// group has no such button.
-forms::Items next_scrn2(OlderScreens& older, forms::Action saveandgo);
+/// The page button group, enabled in edit mode unless `enabled` says otherwise. `saveandgo` follows a save
+/// that is to move on; without it the group has no such button.
+forms::Items next_scrn2(OlderScreens& older, forms::Action saveandgo, forms::Condition enabled = {});
 /// The loaded client's name, accident date and case number.
 forms::Item client_banner(OlderScreens& older);
 /// F2, F5 and the right mouse button.

@@ -60,6 +60,8 @@ void add_entries(Ui& ui, QWidget& parent, const std::vector<MenuEntry>& entries)
             action = make_command(ui, parent, entry);
         } else {
             auto* menu = new QMenu(entry.caption, &parent);
+            // Two separators in a row are meant as two lines.
+            menu->setSeparatorsCollapsible(false);
             add_entries(ui, *menu, entry.entries);
             action = menu->menuAction();
             if (auto* bar = qobject_cast<QMenuBar*>(&parent); bar && !entry.key.isEmpty())

@@ -10,7 +10,7 @@ class QMenuBar;
 namespace ksw::forms {
 
 /// A command, a submenu (it has entries), or a separator (it has no caption). A command without an action
-/// is disabled.
+/// is disabled. Separators are drawn as they stand, two in a row as two lines.
 struct MenuEntry {
     QString caption;
     Action action;

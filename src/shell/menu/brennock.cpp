@@ -68,14 +68,19 @@ private:
         MenuEntry exit = bar("E&xit", exit_program);
         exit.hint = "Leave the program";
         exit.enabled = [&state = app_.state] { return state.whereami != "DATAFIELDS"; };
+        // Each pair of separators is drawn as two lines, which set the commands well apart.
         return {bar("Update Passenger File With Driver Info", screens_.update_passenger_file),
+                {},
                 {},
                 bar("Scanned Documents Management", screens_.scanned_documents),
                 bar("Image Editor / Select TWAIN Device", screens_.image_editor),
                 {},
+                {},
                 bar("Delete A Client", screens_.delete_client),
                 {},
+                {},
                 bar("Flush Network Printer of All Pending Jobs", screens_.flush_printer),
+                {},
                 {},
                 exit};
     }

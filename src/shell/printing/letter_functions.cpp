@@ -1,13 +1,14 @@
 // What letters can say about dates, passengers and tasks.
 #include "shell/printing/letter_functions.h"
 
+#include "data/passenger_lines.h"
 #include "data/schema/auto.h"
 #include "data/schema/notes.h"
 #include "data/schema/pass.h"
-#include "data/standard_values.h"
 #include "platform/fields/display.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace ksw {
 namespace {
@@ -57,7 +58,7 @@ QString getpasslist(const QString& passengers) {
     constexpr int given_names_width = 20;
     QString names;
     for (const QString& line : memo_lines(passengers)) {
-        if (line.startsWith('*') || line.contains(birth_date_mark) || line.trimmed().isEmpty())
+        if (!is_passenger_name_line(line))
             continue;
         const qsizetype comma = line.indexOf(',');
         names +=
@@ -67,10 +68,12 @@ QString getpasslist(const QString& passengers) {
 }
 
 QString pass_list(const QString& passengers) {
-    return QString(passengers)
-        .remove("\r\n")
-        .replace('*', "\r\n")
-        .replace(birth_date_mark, QString("   ") + birth_date_mark);
+    QStringList lines = passengers.split("\r\n");
+    for (QString& line : lines) {
+        if (is_birth_date_line(line))
+            line.insert(line.indexOf(QRegularExpression("\\S")), "   ");
+    }
+    return lines.join(QString()).replace('*', "\r\n");
 }
 
 QString non_client_pass_list(const Row& client, const tables::Cursor& pass) {
@@ -83,7 +86,7 @@ QString non_client_pass_list(const Row& client, const tables::Cursor& pass) {
     for (const Row& row : rows) {
         const auto full = [&row](const Text& field) { return padded(row[field], field.width); };
         list += full(pass::passlname) + full(pass::passfname) + full(pass::passphone) + "  " +
-                padded(date_text(row[pass::passdob]), 10) + "  " + full(pass::passsocsec) + "   " +
+                date_or_slashes(row[pass::passdob]) + "  " + full(pass::passsocsec) + "   " +
                 full(pass::passdrlic) + '\n';
     }
     return list;

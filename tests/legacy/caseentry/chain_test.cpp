@@ -54,37 +54,49 @@ struct CaseEntry : ::testing::Test {
 };
 
 TEST_F(CaseEntry, ThePagesComeInTheirOrderAndAreClosedOutsideEditMode) {
-    const std::vector<std::tuple<const char*, Field, bool>> pages{
-        {"Client's Insurance / Med Pay", auto_::cliadjust, true},
-        {"Med Pay (Cont) / Client Agent Info.", auto_::medrecins, true},
-        {"Employment Information", auto2::wagesloss, true},
-        {"Injury Information", auto_::hospname, true},
-        {"Doctor Information", auto_::doc_comp, true},
-        {"Accident Facts (1)", auto_::statincar, false},
-        {"Accident Location / Police", auto2::policefee, true},
-        {"Client's Car Owner Info.", auto2::carowncity, false},
-        {"Body Shop / Damage Estimate", auto2::bodyshop, true},
-        {"Witness Information", auto_::wit2phone, false},
-        {"User Definable-Screen 1 of 2", auto2::user[12], false},
-        {"User Definable-Screen 2 of 2", auto2::user[13], false},
-        {"Defendant Information", defends::drlicnum, false},
-        {"Defendant Insurance", defends::claimnum, true},
-        {"Defendant's Car Owner", defends::veccolor, false},
-        {"Defendant's Employer", defends::defempler, true},
-        {"Status Screen", auto2::status[24], false}};
-    for (const auto& [title, field, has_rolodex] : pages) {
+    const std::vector<std::tuple<const char*, Field, bool, bool>> pages{
+        {"Client's Insurance / Med Pay", auto_::cliadjust, true, false},
+        {"Med Pay (Cont) / Client Agent Info.", auto_::medrecins, true, false},
+        {"Employment Information", auto2::wagesloss, true, false},
+        {"Injury Information", auto_::hospname, true, false},
+        {"Doctor Information", auto_::doc_comp, true, false},
+        {"Accident Facts (1)", auto_::statincar, false, false},
+        {"Accident Location / Police", auto2::policefee, true, false},
+        {"Client's Car Owner Info.", auto2::carowncity, false, false},
+        {"Body Shop / Damage Estimate", auto2::bodyshop, true, false},
+        {"Witness Information", auto_::wit2phone, false, true},
+        {"User Definable-Screen 1 of 2", auto2::user[12], false, false},
+        {"User Definable-Screen 2 of 2", auto2::user[13], false, false},
+        {"Defendant Information", defends::drlicnum, false, false},
+        {"Defendant Insurance", defends::claimnum, true, false},
+        {"Defendant's Car Owner", defends::veccolor, false, false},
+        {"Defendant's Employer", defends::defempler, true, false},
+        {"Status Screen", auto2::status[24], false, false}};
+    for (const auto& [title, field, has_rolodex, buttons_open] : pages) {
         SCOPED_TRACE(title);
         user.click("Next Page");
         EXPECT_EQ(user.window_title(), title);
         EXPECT_TRUE(user.has(field));
         EXPECT_EQ(user.has("rolotrans"), has_rolodex);
-        EXPECT_FALSE(user.enabled(save_and_stay));
+        EXPECT_EQ(user.enabled(save_and_stay), buttons_open);
     }
     EXPECT_FALSE(user.enabled("Next Page"));
     EXPECT_FALSE(user.has(save_and_go));
     // The four defendant pages have given the client one row between them.
     ASSERT_EQ(office.rows(defends::table, adams).size(), 1U);
     EXPECT_EQ(office.stored(adams, defends::casenum), "10-0001");
+}
+
+TEST_F(CaseEntry, TheWitnessPageOpensWithItsButtonsUntilEditModeHasEnded) {
+    while (user.window_title() != "Witness Information")
+        user.click("Next Page");
+    user.click(save_and_stay);
+    EXPECT_TRUE(user.enabled(save_and_go) && user.enabled(save_and_stay) && user.enabled("Cancel"));
+    user.click("Edit");
+    user.enter(auto_::witnessnam, "Wade");
+    user.click(save_and_stay);
+    EXPECT_EQ(office.stored(adams, auto_::witnessnam), "Wade");
+    EXPECT_FALSE(user.enabled(save_and_stay));
 }
 
 TEST_F(CaseEntry, SavingThroughEveryPageChangesOnlyTheTypedFieldAndTheMirroredKey) {

@@ -5,6 +5,7 @@
 #include "data/schema/comments.h"
 #include "data/schema/form_let.h"
 #include "data/schema/let_prog.h"
+#include "data/schema/settings.h"
 #include "platform/fields/display.h"
 #include "support/driver/driver.h"
 #include "support/windows/printed.h"
@@ -110,6 +111,29 @@ TEST_F(OlderLetters, ALetterNamesThePickedDoctorAndIsStampedInTheNotesAlone) {
 
     user.click("Print Envelope");
     EXPECT_TRUE(user.sees("Older Clinic"));
+}
+
+TEST_F(OlderLetters, TheEnvelopeShowsItsLinesAndTheFourthReturnLineWhenChosenBeforeOpening) {
+    const auto shown = [](const Driver& user, const char* name) {
+        QStringList lines;
+        for (int line = 1; line <= 4; ++line)
+            lines << user.text(name + QString::number(line));
+        return lines;
+    };
+    {
+        Driver user(office, {.run = "envelope"});
+        EXPECT_EQ(shown(user, "cline"),
+                  (QStringList{"Your Law Office", "100 Main Street, Suite 200", "Your City, CA 90000", ""}));
+        EXPECT_EQ(shown(user, "enveline"),
+                  (QStringList{"Envelope Address Information Is", "Available Only After The Printing",
+                               "Of A Properly Designed Letter!", ""}));
+        EXPECT_FALSE(user.widget("cline1").focusPolicy() & Qt::TabFocus);
+        user.enter(settings::ret_lines, "4");
+        EXPECT_EQ(user.text("cline4"), "");
+        user.click("Cancel");
+    }
+    Driver user(office, {.run = "envelope"});
+    EXPECT_EQ(user.text("cline4"), "(555)555-0100");
 }
 
 TEST_F(OlderLetters, HereTheFlagMeansProtected) {

@@ -25,10 +25,15 @@ TEST(LetterFunctions, ATasksClientReadsAsANameWhicheverScreenWroteIt) {
 TEST(LetterFunctions, ListThePassengersWhoAreClients) {
     const QString two = "Lee, Ann M\r\nDOB = 01/02/1980\r\n*\r\nDOBSON, Al\r\nDOB = 03/04/1990\r\n";
     EXPECT_EQ(pass_list(two), "Lee, Ann M   DOB = 01/02/1980\r\nDOBSON, Al   DOB = 03/04/1990");
+    const QString typed =
+        "DOB: 1/2/90\r\nLee, Ann\r\ndob 01/02/1980\r\n*\r\nKim, Bo DOB 3/4/85\r\n  DOB-3/4/85";
+    EXPECT_EQ(pass_list(typed),
+              "   DOB: 1/2/90Lee, Ann   dob 01/02/1980\r\nKim, Bo DOB 3/4/85     DOB-3/4/85");
 
     const std::pair<QString, QString> cases[] = {
         {two, "Passenger(s):  Ann M Lee  /  Al DOBSON  / "},
         {"", ""},
+        {typed, "Passenger(s):  Ann Lee  /  Bo DOB 3/4/85 Kim  / "},
         {"*\r\n  \r\nDOB = 01/02/1980", ""},
         {"A name without any comma in it", "Passenger(s): A name without any c   / "},
         {QString(50, 'x') + "Lee, Ann", "Passenger(s): " + QString(20, 'x') + "   /  Ann Lee  / "},

@@ -63,6 +63,7 @@ TEST_F(Printing, ALayoutReadsTheClientsRowsAndLeavesThemAsTheyStood) {
 TEST_F(Printing, LettersLeaveTheirAddressAndListTheWitnesses) {
     for (const char* name : {"Fox", "Gray"})
         office.add_row({{pass::client_id, ann}, {pass::passlname, name}, {pass::passdob, QDate(1980, 1, 2)}});
+    office.add_row({{pass::client_id, ann}, {pass::passlname, "Hill"}, {pass::passsocsec, "123-45-6789"}});
     SharedTables& tables = user.app().tables;
     tables.pass.locate([](const Row& row) { return row[pass::passlname] == "Gray"; });
     user.app().state.enveline[3] = "stale";
@@ -70,8 +71,18 @@ TEST_F(Printing, LettersLeaveTheirAddressAndListTheWitnesses) {
     print(layout("{enve1('Ann')} {enve2(auto.clilname)}\n{non_client_pass_list()}{pass.passlname} "
                  "{enveline2} {pass.talk2drivrd}"));
     EXPECT_EQ(last_printed(), "Ann Adams\nLast Name First Phone DOB Soc Sec # Dr. License\nFox "
-                              "01/02/1980\nGray 01/02/1980\nGray Adams");
+                              "01/02/1980\nGray 01/02/1980\nHill / / 123-45-6789\nGray Adams");
     EXPECT_THAT(user.app().state.enveline, ::testing::ElementsAre("Ann", "Adams", "", ""));
+}
+
+TEST_F(Printing, ALetterListsThePassengersWhateverFormTheirBirthDatesWereTypedIn) {
+    office.change(
+        ann, {{auto_::pass_list,
+               "DOB: 1/2/90\r\nLee, Ann\r\ndob 01/02/1980\r\n*\r\nDOBSON, Al DOB 3/4/85\r\nDOB-3/4/85"}});
+    user.go_to_client(ann);
+    print(layout("{getpasslist()}\n{pass_list()}"));
+    EXPECT_EQ(last_printed(), "Passenger(s): Ann Lee / Al DOB 3/4/85 DOBSON /\nDOB: 1/2/90Lee, Ann dob "
+                              "01/02/1980\nDOBSON, Al DOB 3/4/85 DOB-3/4/85");
 }
 
 TEST_F(Printing, NoLayoutReachesAPassword) {

@@ -80,8 +80,9 @@ OlderPage page9(OlderScreens& older) {
 }
 
 OlderPage page_10(OlderScreens& /*older*/) {
-    return {Column{witness_fields("Witness 1 Name", legacy_witnesses[0]), gap(), separator(), gap(),
-                   witness_fields("Witness 2 Name", legacy_witnesses[1])}};
+    return {.fields = Column{witness_fields("Witness 1 Name", legacy_witnesses[0]), gap(), separator(), gap(),
+                             witness_fields("Witness 2 Name", legacy_witnesses[1])},
+            .buttons_start_enabled = true};
 }
 
 } // namespace ksw

@@ -11,6 +11,8 @@ struct OlderPage {
     forms::Item fields;
     /// What follows the page button group.
     forms::Items beside_buttons{};
+    /// The group can be chosen from the page's opening until edit mode first ends, not only in edit mode.
+    bool buttons_start_enabled = false;
 };
 
 OlderPage page2(OlderScreens& older);

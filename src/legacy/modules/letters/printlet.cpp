@@ -122,7 +122,7 @@ void printlet(OlderScreens& older) {
 }
 
 void envelope(App& app) {
-    v_envelope(app, {.name = "envelope", .closing_button = "&Cancel"});
+    v_envelope(app, {.name = "envelope", .closing_button = "&Cancel", .shows_lines = true});
 }
 
 } // namespace ksw
