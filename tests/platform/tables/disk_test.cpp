@@ -133,9 +133,12 @@ void die_at_once() {
     TerminateProcess(GetCurrentProcess(), killed);
 }
 
+/// In the doomed process, gives back its fixture's folder, which it does not use.
 std::filesystem::path doomed_folder(const std::filesystem::path& ours) {
-    if (const wchar_t* given = _wgetenv(folder_variable); given != nullptr && *given != 0)
+    if (const wchar_t* given = _wgetenv(folder_variable); given != nullptr && *given != 0) {
+        std::filesystem::remove(ours);
         return given;
+    }
     _wputenv_s(folder_variable, ours.c_str());
     return ours;
 }
@@ -160,8 +163,9 @@ void forget_doomed_folder() {}
 using KilledProcessDeathTest = TablesTest;
 
 TEST_F(KilledProcessDeathTest, LeavesItsCommitsAndNoLocks) {
-    make("people", {"Ann"});
     const std::filesystem::path shared = doomed_folder(folder);
+    if (shared == folder)
+        make("people", {"Ann"});
     const auto work_and_die = [&shared] {
         Database doomed(shared);
         Cursor people = doomed.open("people", "", Access::exclusive);
