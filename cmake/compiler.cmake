@@ -28,6 +28,11 @@ if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
         env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# Windows programs carry their compiler's runtime, so that they run without its DLLs beside them.
+if(MINGW)
+    add_link_options(-static)
+endif()
+
 find_program(MOLD mold)
 if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     add_link_options(-fuse-ld=mold)

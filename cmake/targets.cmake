@@ -46,6 +46,9 @@ function(kestrowe_tests folder)
     if(arg_WIDGETS)
         kestrowe_use_widgets(${name}_tests)
     endif()
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES LABELS ${name} TIMEOUT 300)
+    # A program for another system is run whole, under scripts/wine.
+    if(NOT CMAKE_CROSSCOMPILING)
+        gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                             PROPERTIES LABELS ${name} TIMEOUT 300)
+    endif()
 endfunction()

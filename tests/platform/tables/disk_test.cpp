@@ -2,7 +2,12 @@
 #include "platform/tables/fixture.h"
 #include "support/disk/sample_table.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <csignal>
+#endif
 
 namespace ksw::tables {
 namespace {
@@ -117,20 +122,62 @@ TEST(Disk, AStepWithSixChildrenTakesAtMostFortyCalls) {
     }
 }
 
+// The doomed user runs in a process of its own. On POSIX GoogleTest forks it; on Windows it starts this
+// program anew, whose fixture makes a folder of its own, so the doomed process is told ours by name.
+#ifdef _WIN32
+constexpr UINT killed = 9;
+const auto was_killed = ::testing::ExitedWithCode(killed);
+constexpr const wchar_t* folder_variable = L"KESTROWE_DOOMED_FOLDER";
+
+void die_at_once() {
+    TerminateProcess(GetCurrentProcess(), killed);
+}
+
+/// In the doomed process, gives back its fixture's folder, which it does not use.
+std::filesystem::path doomed_folder(const std::filesystem::path& ours) {
+    if (const wchar_t* given = _wgetenv(folder_variable); given != nullptr && *given != 0) {
+        std::filesystem::remove(ours);
+        return given;
+    }
+    _wputenv_s(folder_variable, ours.c_str());
+    return ours;
+}
+
+void forget_doomed_folder() {
+    _wputenv_s(folder_variable, L"");
+}
+#else
+const auto was_killed = ::testing::KilledBySignal(SIGKILL);
+
+void die_at_once() {
+    std::raise(SIGKILL);
+}
+
+std::filesystem::path doomed_folder(const std::filesystem::path& ours) {
+    return ours;
+}
+
+void forget_doomed_folder() {}
+#endif
+
 using KilledProcessDeathTest = TablesTest;
 
 TEST_F(KilledProcessDeathTest, LeavesItsCommitsAndNoLocks) {
-    make("people", {"Ann"});
-    const auto work_and_die = [this] {
-        Database doomed(folder);
+    const std::filesystem::path shared = doomed_folder(folder);
+    if (shared == folder)
+        make("people", {"Ann"});
+    const auto work_and_die = [&shared] {
+        Database doomed(shared);
         Cursor people = doomed.open("people", "", Access::exclusive);
         const auto writing = doomed.lock_for_writing();
         if (people.lock_row() && people.write_value("name", "Bea"s))
-            std::raise(SIGKILL);
+            die_at_once();
     };
-    EXPECT_EXIT(work_and_die(), ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(work_and_die(), was_killed, "");
+    forget_doomed_folder();
     Cursor people = other.open("people");
-    EXPECT_TRUE(people.lock_row());
+    // Windows frees a dead process's locks in its own time, which the usual retries cover.
+    EXPECT_TRUE(people.lock_row(Database(folder).retries()));
     EXPECT_EQ(text(people), "Bea");
 }
 

@@ -18,9 +18,9 @@ protected:
         EXPECT_TRUE(people.commit());
     }
 
-    std::vector<std::string> files() const {
+    std::vector<std::string> files(const std::string& subfolder = "") const {
         std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder / subfolder))
             found.push_back(entry.path().filename().string());
         std::sort(found.begin(), found.end());
         return found;
@@ -121,21 +121,26 @@ TEST_F(Maintenance, FilesAreFoundAndReplacedWhateverTheirCase) {
         std::filesystem::rename(folder / ("people" + extension), folder / ("Old/PEOPLE" + extension));
     pack(me, "old/people");
     EXPECT_EQ(other.open("OLD/People.DBF").stored_rows(), 3);
-    EXPECT_FALSE(exists(folder / "Old/people.dbf"));
+    EXPECT_THAT(files("Old"), ElementsAre("PEOPLE.cdx", "PEOPLE.dbf", "PEOPLE.fpt"));
     EXPECT_THROW(me.open("../people"), Error);
 }
 
 TEST_F(Maintenance, AForeignFolderIsReadWithoutAWrite) {
-    std::filesystem::copy_file(folder / "people.dbf", folder / "people.new");
-    std::filesystem::remove(folder / "tables.jnl");
-    Database visitor(folder);
-    EXPECT_EQ(read_structure(folder / "PEOPLE.NEW"), people_fields);
+    std::filesystem::create_directory(folder / "foreign");
+    for (const std::string extension : {".dbf", ".fpt", ".cdx"})
+        std::filesystem::copy_file(folder / ("people" + extension), folder / ("foreign/people" + extension));
+    std::filesystem::copy_file(folder / "people.dbf", folder / "foreign/people.new");
+    Database visitor(folder / "foreign");
+    EXPECT_EQ(read_structure(folder / "foreign/PEOPLE.NEW"), people_fields);
     EXPECT_EQ(names(visitor.open("people.new", "", Access::read_only)), "Cy Bob Ann");
     EXPECT_EQ(text(visitor.open("people", "name", Access::read_only), "notes"), "about Ann");
-    EXPECT_FALSE(exists(folder / "tables.jnl"));
+    EXPECT_THAT(files("foreign"), ElementsAre("people.cdx", "people.dbf", "people.fpt", "people.new"));
 }
 
 TEST_F(Maintenance, ARebuiltTableStaysWritableForThoseWhoCouldWriteIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no owner and group bits; a new file takes its folder's permissions.";
+#endif
     using std::filesystem::perms;
     const perms shared = perms::owner_read | perms::owner_write | perms::group_read | perms::group_write;
     permissions(folder / "people.cdx", shared);

@@ -6,6 +6,12 @@ namespace {
 
 class Witnesses : public TablesTest {
 protected:
+    void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "The witnesses are Linux programs: python3 with dbfread and dbf, and index_dump.";
+#endif
+    }
+
     std::string output_of(const std::string& command) const {
         const int status =
             std::system(("cd '" + folder.string() + "' && " + command + " >output 2>&1").c_str());
