@@ -69,10 +69,8 @@ QString getpasslist(const QString& passengers) {
 
 QString pass_list(const QString& passengers) {
     QStringList lines = passengers.split("\r\n");
-    for (QString& line : lines) {
-        if (is_birth_date_line(line))
-            line.insert(line.indexOf(QRegularExpression("\\S")), "   ");
-    }
+    for (QString& line : lines)
+        line = with_birth_dates_set_apart(line);
     return lines.join(QString()).replace('*', "\r\n");
 }
 

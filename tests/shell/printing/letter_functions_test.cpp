@@ -28,7 +28,7 @@ TEST(LetterFunctions, ListThePassengersWhoAreClients) {
     const QString typed =
         "DOB: 1/2/90\r\nLee, Ann\r\ndob 01/02/1980\r\n*\r\nKim, Bo DOB 3/4/85\r\n  DOB-3/4/85";
     EXPECT_EQ(pass_list(typed),
-              "   DOB: 1/2/90Lee, Ann   dob 01/02/1980\r\nKim, Bo DOB 3/4/85     DOB-3/4/85");
+              "   DOB: 1/2/90Lee, Ann   dob 01/02/1980\r\nKim, Bo    DOB 3/4/85     DOB-3/4/85");
 
     const std::pair<QString, QString> cases[] = {
         {two, "Passenger(s):  Ann M Lee  /  Al DOBSON  / "},
