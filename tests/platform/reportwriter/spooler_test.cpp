@@ -4,81 +4,20 @@
 #include "platform/reportwriter/fixture.h"
 #include "platform/reportwriter/paging/pages.h"
 #include "platform/reportwriter/printer.h"
+#include "support/windows/spooler.h"
 #include "support/windows/user.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QImage>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QThread>
 #include <QTimer>
 
 namespace ksw::reportwriter {
 namespace {
 
-using testing::output_of;
-
-QString from_environment(const char* name, const QString& otherwise) {
-    const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? otherwise : value;
-}
-
-/// A page as the queue wrote it, as it shows: the paper, turned by the page's rotation, and the part of it
-/// that was printed on, in points.
-struct Sheet {
-    QSize paper;
-    QRectF ink;
-
-    bool is_on(QSize upright) const { return paper == upright || paper == upright.transposed(); }
-    /// Whether the printing runs along the sheet's long side further than its short side could hold, as a
-    /// landscape page does, turned on an upright sheet or not.
-    bool reads_landscape() const {
-        return std::max(ink.width(), ink.height()) > std::min(paper.width(), paper.height());
-    }
-};
-
-void PrintTo(const Sheet& sheet, std::ostream* out) {
-    *out << sheet.paper.width() << "x" << sheet.paper.height() << " printed on " << sheet.ink.width() << "x"
-         << sheet.ink.height() << " at " << sheet.ink.left() << "," << sheet.ink.top();
-}
-
-/// The part of the picture that is not white.
-QRect ink_of(const QImage& picture) {
-    QRect ink;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qGray(picture.pixel(x, y)) < 160)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
-
-std::vector<Sheet> sheets_of(const QString& file, const QString& scratch) {
-    const QString info = output_of("pdfinfo", {"-f", "1", "-l", "100", file});
-    static const QRegularExpression size(R"(^Page +\d+ size: +([\d.]+) x ([\d.]+) pts)",
-                                         QRegularExpression::MultilineOption);
-    static const QRegularExpression rotation(R"(^Page +\d+ rot: +(\d+))",
-                                             QRegularExpression::MultilineOption);
-    std::vector<Sheet> sheets;
-    auto turns = rotation.globalMatch(info);
-    for (auto sizes = size.globalMatch(info); sizes.hasNext() && turns.hasNext();) {
-        const auto found = sizes.next();
-        QSizeF paper(found.captured(1).toDouble(), found.captured(2).toDouble());
-        if (turns.next().captured(1).toInt() % 180 != 0)
-            paper.transpose();
-        const QString page = QString::number(sheets.size() + 1);
-        output_of("pdftoppm", {"-gray", "-r", "36", "-f", page, "-l", page, "-singlefile", file, scratch});
-        const QImage picture(scratch + ".pgm");
-        const double scale = paper.width() / picture.width();
-        const QRect ink = ink_of(picture);
-        sheets.push_back({paper.toSize(), QRectF(ink.topLeft() * scale, QSizeF(ink.size()) * scale)});
-    }
-    return sheets;
-}
+using testing::Sheet;
 
 class Printing : public ShopTest {
 protected:
@@ -101,15 +40,8 @@ TEST_F(Printing, WithoutAPrinterNothingIsPrintedAndTheUserLearnsWhy) {
 class Spooler : public Printing {
 protected:
     void SetUp() override {
-        if (QPrinterInfo::printerInfo(queue).isNull())
-            GTEST_SKIP() << "The print spooler has no queue " << queue.toStdString()
-                         << "; scripts/start-spooler starts cupsd and makes it.";
-        if (!QDir(output).exists())
-            GTEST_SKIP() << "The queue's folder " << output.toStdString() << " is missing.";
-        // The spooler's own way to choose the default printer of one program.
-        qputenv("LPDEST", queue.toLocal8Bit());
-        if (QPrinterInfo::defaultPrinter().printerName() != queue)
-            GTEST_SKIP() << "The queue cannot be made the default printer of the tests.";
+        if (const QString reason = queue.unusable(); !reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
     }
 
     /// Pages whose job has a title of its own, which the queue puts into the name of its file.
@@ -122,22 +54,8 @@ protected:
         return pages;
     }
 
-    /// Waits for the spooler to finish the job, and reads the PDF that the queue wrote.
     std::vector<Sheet> spooled(const Pages& pages) {
-        const QDeadlineTimer deadline(std::chrono::seconds(60));
-        QString file;
-        QString job;
-        for (; !deadline.hasExpired(); QThread::msleep(50)) {
-            if (const QDir found(output, pages.name + "-job_*.pdf"); file.isEmpty() && !found.isEmpty()) {
-                file = found.filePath(found.entryList().front());
-                job = QString("%1-%2 ").arg(queue, file.section("-job_", -1).chopped(4));
-            }
-            if (!file.isEmpty() && !output_of("lpstat", {"-W", "not-completed", "-o", queue}).contains(job))
-                return sheets_of(file, folder.filePath("page"));
-        }
-        ADD_FAILURE() << "The queue wrote no whole PDF for " << pages.name.toStdString()
-                      << " within a minute.";
-        return {};
+        return queue.finished(pages.name, folder.filePath("page"));
     }
 
     std::vector<Sheet> printed(const Pages& pages) {
@@ -157,8 +75,7 @@ protected:
         return spooled(pages);
     }
 
-    const QString queue = from_environment("KESTROWE_TEST_QUEUE", "kestrowe-pdf");
-    const QString output = from_environment("KESTROWE_TEST_QUEUE_FOLDER", "/var/spool/kestrowe-pdf");
+    testing::PdfQueue queue;
 
 private:
     int jobs_ = 0;
