@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -54,7 +55,7 @@ PrintResult send(const Pages& pages, QPrinter& printer, const Progress& progress
 /// Qt's printer dialog gives the printer the print system's default paper when it is accepted, and offers
 /// that paper in its Properties window, whatever the printer was set to. So the layout's paper is chosen in
 /// that window as it opens, where the user sees it and may change it, and is given back to the printer
-/// when the user never opened the window.
+/// when the user never saw the window that the dialog ends with. (Choosing another printer replaces it.)
 class KeepsThePaper : public QObject {
 public:
     KeepsThePaper(QPrintDialog& dialog, const QPrinter& printer)
@@ -65,7 +66,7 @@ public:
     }
 
     void accepted(QPrinter& printer) const {
-        if (!opened_)
+        if (!seen_)
             printer.setPageLayout(layout_);
     }
 
@@ -74,7 +75,7 @@ protected:
         auto* window = qobject_cast<QDialog*>(watched);
         if (event->type() == QEvent::Show && window && window != &dialog_ && inside_dialog(window))
             if (auto* papers = window->findChild<QComboBox*>("pageSizeCombo")) {
-                opened_ = true;
+                seen_ = window;
                 for (int index = 0; index < papers->count(); ++index)
                     if (papers->itemData(index).value<QPageSize>().isEquivalentTo(layout_.pageSize())) {
                         papers->setCurrentIndex(index);
@@ -93,7 +94,7 @@ private:
 
     const QPrintDialog& dialog_;
     QPageLayout layout_;
-    bool opened_ = false;
+    QPointer<QDialog> seen_;
 };
 
 } // namespace

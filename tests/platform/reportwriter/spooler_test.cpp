@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
@@ -19,16 +20,18 @@ namespace {
 
 using testing::Sheet;
 
-class Printing : public ShopTest {
+class Printers : public ShopTest {
 protected:
     SystemPrinter printer;
     ManualClock clock{context.now};
     testing::User user{clock};
 };
 
-TEST_F(Printing, WithoutAPrinterNothingIsPrintedAndTheUserLearnsWhy) {
+TEST_F(Printers, WithoutAPrinterNothingIsPrintedAndTheUserLearnsWhy) {
+    // A print system that cannot be reached has no printers. The address is read once, on the first call.
+    qputenv("CUPS_SERVER", QDir(folder.path()).filePath("no-spooler").toLocal8Bit());
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "This computer has a printer.";
+        GTEST_SKIP() << "An earlier test of this run has reached the print system.";
     const Pages pages = paginate(run("x"));
     for (const PrinterDialog dialog : {PrinterDialog::skip, PrinterDialog::show}) {
         const PrintResult result = printer.print(pages, dialog, user.ui(), {});
@@ -37,7 +40,7 @@ TEST_F(Printing, WithoutAPrinterNothingIsPrintedAndTheUserLearnsWhy) {
     }
 }
 
-class Spooler : public Printing {
+class Spooler : public Printers {
 protected:
     void SetUp() override {
         if (const QString reason = queue.unusable(); !reason.isEmpty())
