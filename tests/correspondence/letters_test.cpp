@@ -8,6 +8,7 @@
 #include "data/schema/let_prog.h"
 #include "data/schema/settings.h"
 #include "shell/edit_mode.h"
+#include "support/windows/spooler.h"
 
 namespace ksw::testing {
 namespace {
@@ -121,6 +122,45 @@ TEST_F(Letters, EveryShippedLetterNamesTheClientAndThePeoplePicked) {
     // All but the envelope.
     EXPECT_EQ(office.rows(let_prog::table, sample).size(), logged_before + shipped_letters - 1);
     EXPECT_THAT(user.app().state.enveline[0].toStdString(), HasSubstr("Zavi Sample"));
+}
+
+/// Through the system's printers, to the print spooler's queue that writes PDF files.
+class LettersOnPaper : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const QString reason = queue.unusable(); !reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
+        user.emplace(office, Start{.printer = &printer});
+    }
+
+    Office office;
+    const QString adams = office.add_client("Adams", "Ann");
+    PdfQueue queue;
+    QTemporaryDir scratch;
+    reportwriter::SystemPrinter printer;
+    std::optional<Driver> user;
+};
+
+TEST_F(LettersOnPaper, ThroughTheDialogAcceptedAsItOpensGoOnTheirOwnPaper) {
+    const struct {
+        const char* letter;
+        const char* layout;
+        QSize paper;
+        bool landscape;
+    } letters[] = {{"PLAIN LETTER", "Let_1", {612, 792}, false}, {"ENVELOPE", "Let_8", {297, 684}, true}};
+    open_letters(*user, "Print Form Letters");
+    for (const auto& [letter, layout, paper, landscape] : letters) {
+        user->click_line(letter);
+        const QStringList before = queue.files(layout);
+        produce(*user, "Print Letter");
+        user->click("Print");
+        user->answer("Your letter has been sent to the printer.");
+        const std::vector<Sheet> sheets = queue.finished(layout, scratch.filePath("page"), before);
+        ASSERT_EQ(sheets.size(), 1U) << letter;
+        EXPECT_TRUE(sheets[0].is_on(paper)) << letter << ": " << ::testing::PrintToString(sheets[0]);
+        EXPECT_EQ(sheets[0].reads_landscape(), landscape)
+            << letter << ": " << ::testing::PrintToString(sheets[0]);
+    }
 }
 
 TEST_F(Letters, TheDisbursementStatementSubtractsOnlyWhatThereIs) {

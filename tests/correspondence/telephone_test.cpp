@@ -2,6 +2,7 @@
 #include "correspondence/fixture.h"
 #include "data/schema/tele.h"
 #include "platform/tables/maintenance.h"
+#include "support/windows/spooler.h"
 
 namespace ksw::testing {
 namespace {
@@ -170,6 +171,26 @@ TEST_F(Telephone, PrintoutsLeaveOutPrivateMessages) {
     EXPECT_THAT(printed(),
                 ::testing::AllOf(HasSubstr("Early"), Not(HasSubstr("Hidden")), Not(HasSubstr("Today"))));
     EXPECT_EQ(shown(user), "Early");
+}
+
+TEST_F(Telephone, TheReportGoesThroughThePrinterDialogInLandscape) {
+    PdfQueue queue;
+    if (const QString reason = queue.unusable(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    add_messages();
+    reportwriter::SystemPrinter printer;
+    Driver user(office, {.printer = &printer});
+    open(user);
+    user.click("Prev");
+    user.click("Print report using criteria selection");
+    const QStringList before = queue.files("tele");
+    user.click("Click Here To Send Report To The Printer");
+    user.click("Print");
+    const QTemporaryDir scratch;
+    const std::vector<Sheet> sheets = queue.finished("tele", scratch.filePath("page"), before);
+    ASSERT_EQ(sheets.size(), 1U);
+    EXPECT_TRUE(sheets[0].is_on({612, 792})) << ::testing::PrintToString(sheets[0]);
+    EXPECT_TRUE(sheets[0].reads_landscape()) << ::testing::PrintToString(sheets[0]);
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 // The system's printers, through Qt, and the folder that stands in for them.
 #include "platform/reportwriter/printer.h"
 
+#include "platform/forms/ui.h"
 #include "platform/reportwriter/error.h"
 #include "platform/reportwriter/output/pdf.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -47,9 +52,54 @@ PrintResult send(const Pages& pages, QPrinter& printer, const Progress& progress
             QString("The printer %1 did not accept the pages.").arg(printer.printerName())};
 }
 
+/// Qt's printer dialog gives the printer the print system's default paper when it is accepted, and offers
+/// that paper in its Properties window, whatever the printer was set to. So the layout's paper is chosen in
+/// that window as it opens, where the user sees it and may change it, and is given back to the printer
+/// when the user never saw the window that the dialog ends with. (Choosing another printer replaces it.)
+class KeepsThePaper : public QObject {
+public:
+    KeepsThePaper(QPrintDialog& dialog, const QPrinter& printer)
+        : dialog_(dialog), layout_(printer.pageLayout()) {
+        // The Properties window is a window of its own, made anew for each printer chosen, so it is watched
+        // for through the application.
+        qApp->installEventFilter(this);
+    }
+
+    void accepted(QPrinter& printer) const {
+        if (!seen_)
+            printer.setPageLayout(layout_);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && window && window != &dialog_ && inside_dialog(window))
+            if (auto* papers = window->findChild<QComboBox*>("pageSizeCombo")) {
+                seen_ = window;
+                for (int index = 0; index < papers->count(); ++index)
+                    if (papers->itemData(index).value<QPageSize>().isEquivalentTo(layout_.pageSize())) {
+                        papers->setCurrentIndex(index);
+                        break;
+                    }
+            }
+        return false;
+    }
+
+private:
+    bool inside_dialog(const QWidget* widget) const {
+        while (widget && widget != &dialog_)
+            widget = widget->parentWidget();
+        return widget != nullptr;
+    }
+
+    const QPrintDialog& dialog_;
+    QPageLayout layout_;
+    QPointer<QDialog> seen_;
+};
+
 } // namespace
 
-PrintResult SystemPrinter::print(const Pages& pages, PrinterDialog dialog, QWidget* parent,
+PrintResult SystemPrinter::print(const Pages& pages, PrinterDialog dialog, forms::Ui& ui,
                                  const Progress& progress) {
     const bool asks = dialog == PrinterDialog::show;
     QPrinterInfo target = QPrinterInfo::printerInfo(asks ? chosen_printer_ : QString());
@@ -67,17 +117,20 @@ PrintResult SystemPrinter::print(const Pages& pages, PrinterDialog dialog, QWidg
     printer.setPageSize(pages.page_layout().pageSize());
     printer.setPageOrientation(pages.page_layout().orientation());
     if (asks) {
-        QPrintDialog chooser(&printer, parent);
+        QPrintDialog chooser(&printer);
         chooser.setMinMax(1, pages.count());
-        if (chooser.exec() != QDialog::Accepted)
+        KeepsThePaper paper(chooser, printer);
+        ui.show_modal(chooser);
+        if (chooser.result() != QDialog::Accepted)
             return {PrintStatus::cancelled};
+        paper.accepted(printer);
         chosen_printer_ = printer.printerName();
         printer.setFullPage(true);
     }
     return send(pages, printer, progress);
 }
 
-PrintResult FolderPrinter::print(const Pages& pages, PrinterDialog dialog, QWidget* /*parent*/,
+PrintResult FolderPrinter::print(const Pages& pages, PrinterDialog dialog, forms::Ui& /*ui*/,
                                  const Progress& progress) {
     if (outcome_ != PrintStatus::printed)
         return {outcome_, outcome_ == PrintStatus::failed ? "The printer did not accept the pages." : ""};

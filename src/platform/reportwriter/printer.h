@@ -7,7 +7,9 @@
 
 #include <vector>
 
-class QWidget;
+namespace ksw::forms {
+class Ui;
+}
 
 namespace ksw::reportwriter {
 
@@ -27,8 +29,9 @@ class Printer {
 public:
     virtual ~Printer() = default;
 
-    /// One whole job. Without the dialog it goes to the default printer.
-    virtual PrintResult print(const Pages& pages, PrinterDialog dialog, QWidget* parent,
+    /// One whole job. Without the dialog it goes to the default printer; the dialog is the user's modal
+    /// window, over the top one.
+    virtual PrintResult print(const Pages& pages, PrinterDialog dialog, forms::Ui& ui,
                               const Progress& progress) = 0;
     /// Ends the present print output: later jobs start from the default printer again.
     virtual void flush() = 0;
@@ -36,7 +39,7 @@ public:
 
 class SystemPrinter final : public Printer {
 public:
-    PrintResult print(const Pages& pages, PrinterDialog dialog, QWidget* parent,
+    PrintResult print(const Pages& pages, PrinterDialog dialog, forms::Ui& ui,
                       const Progress& progress) override;
     void flush() override { chosen_printer_.clear(); }
 
@@ -57,7 +60,7 @@ public:
     /// The folder is made when the first job arrives.
     explicit FolderPrinter(QString folder) : folder_(std::move(folder)) {}
 
-    PrintResult print(const Pages& pages, PrinterDialog dialog, QWidget* parent,
+    PrintResult print(const Pages& pages, PrinterDialog dialog, forms::Ui& ui,
                       const Progress& progress) override;
     void flush() override { ++flushes_; }
 

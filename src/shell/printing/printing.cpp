@@ -57,7 +57,7 @@ bool print_pages(App& app, const std::optional<Pages>& pages, const PrintOptions
     const PrinterDialog dialog = options.dialog ? PrinterDialog::show : PrinterDialog::skip;
     if (pages)
         run_job(app, "Printing...", [&](const Progress& progress) {
-            result = app.printer.print(*pages, dialog, app.ui.top_window(), progress);
+            result = app.printer.print(*pages, dialog, app.ui, progress);
         });
     if (result.status == PrintStatus::failed)
         tell(app.ui, "Nothing was printed.\n\n" + result.reason, Icon::stop, "Status");

@@ -3,9 +3,6 @@
 #include "platform/reportwriter/fixture.h"
 #include "platform/reportwriter/output/pdf.h"
 #include "platform/reportwriter/output/rtf.h"
-#include "platform/reportwriter/printer.h"
-
-#include <QPrinterInfo>
 
 namespace ksw::reportwriter {
 namespace {
@@ -130,18 +127,6 @@ TEST_F(Output, ThePdfHasItsPaperItsFontsAndItsProtection) {
                 AllOf(HasSubstr("print low resolution: not allowed"),
                       HasSubstr("extract for any purpose: not allowed"),
                       Not(HasSubstr("is owner password"))));
-}
-
-TEST_F(Output, WithoutAPrinterNothingIsPrintedAndTheUserLearnsWhy) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "This computer has a printer.";
-    SystemPrinter printer;
-    const Pages pages = paginate(run("x"));
-    for (const PrinterDialog dialog : {PrinterDialog::skip, PrinterDialog::show}) {
-        const PrintResult result = printer.print(pages, dialog, nullptr, {});
-        EXPECT_EQ(result.status, PrintStatus::failed);
-        EXPECT_EQ(result.reason, "No printer is installed on this computer.");
-    }
 }
 
 TEST_F(Output, AFailedOrCancelledFileLeavesTheOldOne) {

@@ -17,8 +17,8 @@ Driver::Driver(Office& office, const Start& start)
       printer(office.make_folder().path()), wiring_(std::make_unique<Wiring>(wire_everything())) {
     if (start.rewire)
         start.rewire(wiring_->screens);
-    program_ = std::make_unique<Program>(Desk{ui(), office.clock, printer, desktop,
-                                              start.files ? *start.files : tables::system_files(),
+    program_ = std::make_unique<Program>(Desk{ui(), office.clock, start.printer ? *start.printer : printer,
+                                              desktop, start.files ? *start.files : tables::system_files(),
                                               wiring_->screens, WorkstationSettings(workstation.path()),
                                               start.launch_folder.value_or(office.folder)},
                                          *wiring_);

@@ -55,6 +55,8 @@ struct Start {
     tables::FileSystem* files = nullptr;
     /// To replace entries of the table of screens.
     std::function<void(Screens&)> rewire{};
+    /// In place of the folder that stands in for the printers, such as the system's printers.
+    reportwriter::Printer* printer = nullptr;
 };
 
 class Driver : public User {

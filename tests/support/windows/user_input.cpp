@@ -2,6 +2,7 @@
 #include "support/windows/user.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QColorDialog>
@@ -27,6 +28,8 @@ void send_mouse(QWidget& widget, QEvent::Type type, QPoint place, Qt::MouseButto
 QWidget& surface(QWidget& widget) {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(&widget))
         return *area->viewport();
+    if (qobject_cast<QAbstractSpinBox*>(&widget))
+        return *widget.findChild<QLineEdit*>();
     const auto* list = qobject_cast<QComboBox*>(&widget);
     return list && list->lineEdit() ? *list->lineEdit() : widget;
 }
