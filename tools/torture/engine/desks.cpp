@@ -44,9 +44,9 @@ class Auditor {
 public:
     Auditor(tables::Database& database, const Changes& changes) : database_(database), changes_(changes) {}
 
+    /// What cannot be read whole is counted as unsound, and then not compared.
     Audit run() {
-        for (const auto step : {&Auditor::read_entries, &Auditor::check_rows, &Auditor::check_changes,
-                                &Auditor::check_locks, &Auditor::verify}) {
+        for (const auto step : {&Auditor::compare, &Auditor::check_locks, &Auditor::verify}) {
             try {
                 (this->*step)();
             } catch (const tables::Error& error) {
@@ -60,6 +60,12 @@ private:
     struct Entry {
         std::string kind, row;
     };
+
+    void compare() {
+        read_entries();
+        check_rows();
+        check_changes();
+    }
 
     void read_entries() {
         for (const Row& row : database_.open(entries_table)) {

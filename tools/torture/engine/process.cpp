@@ -25,8 +25,10 @@
 namespace ksw::tools {
 namespace {
 
-[[noreturn]] void fail_to_start(int error) {
-    throw std::system_error(error, std::system_category(), "No process could be started");
+[[noreturn]] void fail_to_start(int error, std::string_view step = {}) {
+    throw std::system_error(error, std::system_category(),
+                            "No process could be started" +
+                                (step.empty() ? "" : " (" + std::string(step) + ')'));
 }
 
 int hex_digit(char digit) {
@@ -203,9 +205,9 @@ namespace {
 /// What a killed process ends with. Windows has no signals; this is a status that no program gives itself.
 constexpr UINT killed_by = 0xDEAD;
 
-void check(BOOL succeeded) {
+void check(BOOL succeeded, std::string_view step) {
     if (!succeeded)
-        fail_to_start(static_cast<int>(GetLastError()));
+        fail_to_start(static_cast<int>(GetLastError()), step);
 }
 
 /// As the C runtime splits a command line again.
@@ -229,7 +231,8 @@ std::wstring quoted(const std::wstring& word) {
 HANDLE inheritable(HANDLE handle) {
     HANDLE copy = nullptr;
     check(DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, 0, TRUE,
-                          DUPLICATE_SAME_ACCESS));
+                          DUPLICATE_SAME_ACCESS),
+          "DuplicateHandle");
     return copy;
 }
 
@@ -254,7 +257,7 @@ std::filesystem::path this_program() {
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
         if (length == 0)
-            fail_to_start(static_cast<int>(GetLastError()));
+            fail_to_start(static_cast<int>(GetLastError()), "GetModuleFileName");
         if (length < name.size())
             return name.substr(0, length);
         name.resize(2 * name.size());
@@ -268,7 +271,7 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vect
         command_line += L' ' + quoted(std::filesystem::path(argument).wstring());
 
     HANDLE reading = nullptr, writing = nullptr;
-    check(CreatePipe(&reading, &writing, nullptr, 0));
+    check(CreatePipe(&reading, &writing, nullptr, 0), "CreatePipe");
     pipe_ = reading;
     const HANDLE child_end = inheritable(writing);
     CloseHandle(writing);
@@ -281,15 +284,21 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const std::vect
     start.hStdOutput = child_end;
     start.hStdError = child_errors;
     PROCESS_INFORMATION started{};
-    const BOOL made = CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED,
-                                     nullptr, nullptr, &start, &started);
-    const DWORD error = GetLastError();
+    BOOL made = FALSE;
+    DWORD error = 0;
+    // Wine without its preloader now and then cannot place a new process's fixed system page, and reports
+    // that as an internal error before the program has run; another try succeeds.
+    for (int tries = 5; !made && tries > 0 && (tries == 5 || error == ERROR_INTERNAL_ERROR); --tries) {
+        made = CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
+                              nullptr, &start, &started);
+        error = GetLastError();
+    }
     CloseHandle(child_end);
     if (child_errors)
         CloseHandle(child_errors);
     if (!made) {
         CloseHandle(reading);
-        fail_to_start(static_cast<int>(error));
+        fail_to_start(static_cast<int>(error), "CreateProcess");
     }
     process_ = started.hProcess;
 
