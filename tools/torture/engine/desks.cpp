@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 using tables::Row;
 
 constexpr auto patience = 150s;
+/// As many as a commit of a desk makes, on average.
 constexpr int writes_per_commit = 14;
 constexpr std::size_t most_faults_shown = 40;
 
