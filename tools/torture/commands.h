@@ -6,6 +6,9 @@
 namespace ksw::tools {
 
 int torture_crash(const Arguments& arguments);
+int torture_desks(const Arguments& arguments);
+/// One process of `torture_desks`.
+int torture_desk(const Arguments& arguments);
 int torture_office(const Arguments& arguments);
 int torture_monkey(const Arguments& arguments);
 
