@@ -57,8 +57,8 @@ void save_settings(App& app, const Row& options) {
     }
 }
 
-void restore_settings(App& app, Cursor& options) {
-    const auto file = pick_file(app.ui, {.title = "Restore Settings",
+void restore_settings(App& app, Cursor& options, const QString& title) {
+    const auto file = pick_file(app.ui, {.title = title,
                                          .folder = app.folder.path(),
                                          .filter = options_filter,
                                          .prompt = "Select File To Restore"});
@@ -102,7 +102,7 @@ void v_envelope(App& app, const EnvelopeScreen& variant) {
     Cursor options = open_envelope_options(app.database, app.state.comp_user);
     Screen screen(app.ui, {.name = variant.name, .frame = Frame::no_close_box},
                   {rows_of(options), at_once(app.ui)});
-    screen.setWindowFlag(Qt::WindowMinimizeButtonHint);
+    screen.setWindowFlag(Qt::WindowMinimizeButtonHint, variant.minimisable);
     AddressLines cline = office;
     if (options[settings::ret_lines] != 4)
         cline.back().clear();
@@ -116,10 +116,12 @@ void v_envelope(App& app, const EnvelopeScreen& variant) {
                                     Fields{{"Top Margin", amount(settings::enve_top, "999")},
                                            {"Left Margin", amount(settings::enve_left, "999")},
                                            {"Print Landscape Mode (Y/N)", yes_no(settings::enve_land)}}}));
-    content.push_back(Buttons{button("&Print", [&] { print_envelope(app, options, office); }),
-                              button("Save Settings", [&] { save_settings(app, options); }),
-                              button("Restore Settings", [&] { restore_settings(app, options); }),
-                              button(variant.closing_button, screen.closer())});
+    Items buttons{button("&Print", [&] { print_envelope(app, options, office); }),
+                  button("Save Settings", [&] { save_settings(app, options); }),
+                  button("Restore Settings", [&] { restore_settings(app, options, variant.restore_title); })};
+    const Item closing = button(variant.closing_button, screen.closer());
+    buttons.insert(variant.closes_second ? buttons.begin() + 1 : buttons.end(), closing);
+    content.push_back(Buttons(std::move(buttons)));
     screen.run(Column(content));
 }
 

@@ -8,6 +8,11 @@ namespace ksw {
 struct EnvelopeScreen {
     QString name = "v_envelope";
     QString closing_button = "E&xit";
+    /// The closing button stands right after "Print" rather than last.
+    bool closes_second = false;
+    bool minimisable = true;
+    /// The title of the picker that "Restore Settings" opens.
+    QString restore_title = "Restore Settings";
     /// Boxes that show the return address (its fourth line only when four lines are chosen on opening) and
     /// the address, besides the preview.
     bool shows_lines = false;

@@ -117,7 +117,8 @@ Item Bookmarks::pins() {
         {Buttons{icon_button("pin_gold", "Sets a bookmark for current client.", [this] { set_pin(); }),
                  icon_button("pin_blue", "Pops up list of currently stored bookmarks.",
                              [this] { frame_.panels.bookmarks = true; })},
-         label("  Bookmark Client  ").centered().on_click(explain)});
+         Buttons{picture(":/pictures/bookmark.svg", {14, 14}).on_click(explain),
+                 label("  Bookmark Client  ").on_click(explain)}});
 }
 
 Item Bookmarks::sample_link() {

@@ -107,16 +107,16 @@ Item task_chooser(MainFrame& frame) {
         });
         return Line{stacked({text, note(remark)}), spacer(), gap(), button("GO", go).no_tab().named(name)};
     };
-    return floating(Column{Line{picture(":/pictures/calendar.svg", {22, 22}),
-                                heading("You Have Two Ways To Access The Calendar")},
-                           separator(),
-                           way("When Adding/Modifying/Viewing Tasks Related To A Specific Client",
-                               "(see above client info)", "client_tasks", v_notes_main_form),
-                           separator(),
-                           way("For General Purpose Task Scheduling - Not Related To A Client",
-                               "(emphasis is on who's responsible)", "general_tasks", v_all_notes_main_form),
-                           separator(),
-                           Buttons{button("Cancel", close).no_tab().named("close_task_chooser")}})
+    return floating(backdrop(":/pictures/task_chooser.svg",
+                             Column{heading("You Have Two Ways To Access The Calendar"), separator(),
+                                    way("When Adding/Modifying/Viewing Tasks Related To A Specific Client",
+                                        "(see above client info)", "client_tasks", v_notes_main_form),
+                                    separator(),
+                                    way("For General Purpose Task Scheduling - Not Related To A Client",
+                                        "(emphasis is on who's responsible)", "general_tasks",
+                                        v_all_notes_main_form),
+                                    separator(),
+                                    Buttons{button("Cancel", close).no_tab().named("close_task_chooser")}}))
         .named("task_chooser")
         .visible_when([&frame] { return frame.panels.task_chooser; });
 }

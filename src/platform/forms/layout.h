@@ -57,6 +57,9 @@ Element separator();
 Element group(QString title, Item content);
 /// A framed area in a colour of its own.
 Element panel(Item content, QColor color = {});
+/// A picture file, or ":/pictures/name.svg", behind the item, covering its whole area and cut at the sides
+/// that stand out; an unreadable file leaves the area plain.
+Element backdrop(QString file, Item content);
 /// A coloured band behind the item while the condition holds. The band carries the marker's name.
 Element marked(Item content, Condition condition, QColor color, QString marker_name = {});
 /// `top` floats over `base`; give it a `visible_when`.

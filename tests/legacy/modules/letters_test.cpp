@@ -136,6 +136,17 @@ TEST_F(OlderLetters, TheEnvelopeShowsItsLinesAndTheFourthReturnLineWhenChosenBef
     EXPECT_EQ(user.text("cline4"), "(555)555-0100");
 }
 
+TEST_F(OlderLetters, TheEnvelopeHasItsOwnButtonOrderFrameAndRestoreCaption) {
+    Driver user(office, {.run = "envelope"});
+    EXPECT_LT(user.widget("Cancel").x(), user.widget("Save Settings").x());
+    EXPECT_GT(user.widget("Cancel").x(), user.widget("Print").x());
+    EXPECT_FALSE(user.window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    user.click("Restore Settings");
+    EXPECT_EQ(user.window_title(), "Select File To Restore");
+    user.press(Qt::Key_Escape);
+    user.answer("Process Aborted.  File Not Found...");
+}
+
 TEST_F(OlderLetters, HereTheFlagMeansProtected) {
     Driver user(office, {.run = "printlet"});
     user.click_line(description(1));

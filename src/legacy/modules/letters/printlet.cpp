@@ -122,7 +122,12 @@ void printlet(OlderScreens& older) {
 }
 
 void envelope(App& app) {
-    v_envelope(app, {.name = "envelope", .closing_button = "&Cancel", .shows_lines = true});
+    v_envelope(app, {.name = "envelope",
+                     .closing_button = "&Cancel",
+                     .closes_second = true,
+                     .minimisable = false,
+                     .restore_title = "Select File To Restore",
+                     .shows_lines = true});
 }
 
 } // namespace ksw
