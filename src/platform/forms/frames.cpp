@@ -2,13 +2,11 @@
 #include "platform/forms/layout.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/theme.h"
+#include "platform/forms/views/picture_view.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QImageReader>
-#include <QPainter>
 #include <QScrollArea>
-#include <QSvgRenderer>
 
 namespace ksw::forms {
 namespace {
@@ -19,36 +17,6 @@ QGridLayout* fill(QWidget& outer, QWidget* inner, int margin) {
     layout->addWidget(inner, 0, 0);
     return layout;
 }
-
-class Backdrop : public QWidget {
-public:
-    explicit Backdrop(const QString& file) {
-        if (file.endsWith(".svg"))
-            drawing_.load(file);
-        else
-            image_ = QImageReader(file).read();
-        setAccessibleDescription(file);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (drawing_.isValid())
-            drawing_.render(&painter, covering(drawing_.defaultSize()));
-        else if (!image_.isNull())
-            painter.drawImage(covering(image_.size()), image_);
-    }
-
-private:
-    QRect covering(QSize natural) const {
-        QRect target({}, natural.scaled(size(), Qt::KeepAspectRatioByExpanding));
-        target.moveCenter(rect().center());
-        return target;
-    }
-
-    QSvgRenderer drawing_;
-    QImage image_;
-};
 
 } // namespace
 
@@ -95,7 +63,8 @@ Element panel(Item content, QColor color) {
 
 Element backdrop(QString file, Item content) {
     return Element([file = std::move(file), content = std::move(content)](Form& form) {
-        auto* area = new Backdrop(file);
+        auto* area = new PictureView(Qt::KeepAspectRatioByExpanding);
+        area->show_file(file);
         fill(*area, content.build(form), 0);
         return area;
     });

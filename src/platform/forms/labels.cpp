@@ -3,13 +3,11 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/theme.h"
+#include "platform/forms/views/picture_view.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace ksw::forms {
 namespace {
@@ -89,55 +87,6 @@ QWidget* build_label(Form& form, const LabelOptions& options) {
     listen(form, *label, options.clicks);
     return label;
 }
-
-class PictureView : public QWidget {
-public:
-    void show_file(const QString& file) {
-        // A file can be replaced under the same name.
-        const QDateTime written =
-            file.isEmpty() || file.startsWith(':') ? QDateTime() : QFileInfo(file).lastModified();
-        if (file == file_ && written == written_)
-            return;
-        file_ = file;
-        written_ = written;
-        image_ = {};
-        if (!is_drawing() && !file.isEmpty()) {
-            QImageReader reader(file);
-            reader.setAutoTransform(true);
-            reader.setDecideFormatFromContent(true);
-            image_ = reader.read();
-        }
-        setAccessibleDescription(file);
-        update();
-    }
-
-    QSize sizeHint() const override { return minimumSize(); }
-
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (is_drawing()) {
-            QSvgRenderer drawing(file_);
-            drawing.render(&painter, fitted(drawing.defaultSize()));
-        } else if (!image_.isNull()) {
-            const QRect target = fitted(image_.size());
-            painter.drawImage(target, image_.scaled(target.size() * devicePixelRatio(), Qt::IgnoreAspectRatio,
-                                                    Qt::SmoothTransformation));
-        }
-    }
-
-private:
-    bool is_drawing() const { return file_.startsWith(':') && file_.endsWith(".svg"); }
-
-    QRect fitted(QSize natural) const {
-        QRect target({}, natural.scaled(size(), Qt::KeepAspectRatio));
-        target.moveCenter(rect().center());
-        return target;
-    }
-
-    QString file_;
-    QDateTime written_;
-    QImage image_;
-};
 
 QWidget* build_picture(Form& form, const PictureOptions& options) {
     auto* view = new PictureView;

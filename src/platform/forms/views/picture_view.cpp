@@ -1,0 +1,48 @@
+// Drawing a picture file into a widget.
+#include "platform/forms/views/picture_view.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace ksw::forms {
+
+void PictureView::show_file(const QString& file) {
+    // A file can be replaced under the same name.
+    const QDateTime written =
+        file.isEmpty() || file.startsWith(':') ? QDateTime() : QFileInfo(file).lastModified();
+    if (file == file_ && written == written_)
+        return;
+    file_ = file;
+    written_ = written;
+    image_ = {};
+    if (!is_drawing() && !file.isEmpty()) {
+        QImageReader reader(file);
+        reader.setAutoTransform(true);
+        reader.setDecideFormatFromContent(true);
+        image_ = reader.read();
+    }
+    setAccessibleDescription(file);
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (is_drawing()) {
+        QSvgRenderer drawing(file_);
+        drawing.render(&painter, scaled(drawing.defaultSize()));
+    } else if (!image_.isNull()) {
+        const QRect target = scaled(image_.size());
+        painter.drawImage(target, image_.scaled(target.size() * devicePixelRatio(), Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation));
+    }
+}
+
+QRect PictureView::scaled(QSize natural) const {
+    QRect target({}, natural.scaled(size(), scaling_));
+    target.moveCenter(rect().center());
+    return target;
+}
+
+} // namespace ksw::forms
