@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ksw::tools {
@@ -23,6 +24,8 @@ void tell_parent(const Words& words);
 /// At once, as a power cut would, and as `ChildProcess::kill` does.
 [[noreturn]] void die_at_once();
 std::filesystem::path this_program();
+/// Throws the system's error, naming the step that failed, for the two system halves.
+[[noreturn]] void fail_to_start(int error, std::string_view step = {});
 
 class ChildProcess {
 public:
