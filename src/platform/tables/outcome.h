@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace ksw::tables {
 
@@ -10,6 +11,17 @@ namespace ksw::tables {
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// A file that does not hold what its format demands: the damage of a disk, a copy or another program.
+/// `file()` is its path in UTF-8, so that a message can say which file it is and how to mend it.
+class Damaged : public Error {
+public:
+    Damaged(std::string file, const std::string& what) : Error(what), file_(std::move(file)) {}
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
 };
 
 /// A table could not be opened or rebuilt because somebody else has it.

@@ -19,7 +19,7 @@ inline std::filesystem::path path_from(std::string_view utf8_text) {
 }
 
 [[noreturn]] inline void damaged(const File& file, const std::string& fault) {
-    throw Error(utf8(file.path()) + " is damaged: " + fault + ".");
+    throw Damaged(utf8(file.path()), utf8(file.path()) + " is damaged: " + fault + ".");
 }
 
 inline void check_room(const File& file, std::uint64_t size) {
