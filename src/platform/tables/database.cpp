@@ -78,6 +78,14 @@ int Database::retries() const {
     return session_->retries;
 }
 
+void Database::set_read_checks(bool on) {
+    session_->read_checks = on;
+}
+
+bool Database::read_checks() const {
+    return session_->read_checks;
+}
+
 void Database::unlock_all() {
     for (CursorState* cursor : session_->cursors)
         cursor->table->locks().unlock_all(cursor);

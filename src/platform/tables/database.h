@@ -72,6 +72,10 @@ public:
     /// How often a refused row or table lock is tried again, a few milliseconds apart.
     void set_retries(int retries);
     int retries() const;
+    /// Whether reading an index checks what a damaged one would break: on unless turned off, which only the
+    /// damage sweep does, to show that it would see what the checks catch.
+    void set_read_checks(bool on);
+    bool read_checks() const;
     /// Releases every row and table lock of this user.
     void unlock_all();
 

@@ -10,6 +10,7 @@ struct Session {
     Database& database;
     Folder folder;
     int retries = 30;
+    bool read_checks = true;
     std::uint64_t views_set = 0;
     std::vector<CursorState*> cursors{};
     /// By `TableName::base`. A table is closed with the last cursor on it.
