@@ -29,6 +29,8 @@ void require_nobody_at_work(tables::Database& database, const std::vector<std::s
             throw tables::InUse(std::string(error.what()) +
                                 " Close Kestrowe at every desk that uses this folder, then repair again. "
                                 "Nothing was changed.");
+        } catch (const tables::Error&) {
+            // A damaged table is for the repair to report.
         }
     }
 }
