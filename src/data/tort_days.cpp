@@ -21,6 +21,17 @@ void write_file_of(const QDir& data_folder, const TortDays& days) {
         .write(path_in_folder(data_folder, tort_file));
 }
 
+/// Counts other than the defaults were typed in Ticklers Setup, if before the folder could remember it.
+void remember_counts_of_older_folder(const QDir& data_folder, const TortDays& days) {
+    if (days == TortDays() || has_office_tort_days(data_folder))
+        return;
+    try {
+        set_marker(data_folder, marker::office_tort_days, true);
+    } catch (const tables::Error&) {
+        // A folder that this desk may not write; nothing is lost, and the next read tries again.
+    }
+}
+
 } // namespace
 
 bool has_tort_days(const QDir& data_folder) {
@@ -42,13 +53,16 @@ TortDays read_tort_days(const QDir& data_folder) {
              "other counts." +
              cure)
                 .toStdString());
+    TortDays days;
     try {
         const NamedValues values = NamedValues::read(*path);
-        const auto days = [&values](const char* name) { return values.number(name, 0, 9999); };
-        return {days("tort1"), days("tort2"), days("tort3")};
+        const auto count = [&values](const char* name) { return values.number(name, 0, 9999); };
+        days = {count("tort1"), count("tort2"), count("tort3")};
     } catch (const tables::Error& error) {
         throw tables::Error(error.what() + std::string(cure));
     }
+    remember_counts_of_older_folder(data_folder, days);
+    return days;
 }
 
 void write_tort_days(const QDir& data_folder, const TortDays& days) {

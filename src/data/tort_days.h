@@ -15,7 +15,7 @@ struct TortDays {
 
 bool has_tort_days(const QDir& data_folder);
 /// Whether the office has stored counts of its own. The folder remembers it apart from `tort.mem`, so that
-/// losing that file is seen.
+/// losing that file is seen. A sound file whose counts are not the defaults is remembered when it is read.
 bool has_office_tort_days(const QDir& data_folder);
 
 /// The defaults while the office never set its counts. Throws `tables::Error`, naming the file and the cure,

@@ -120,6 +120,8 @@ TEST_F(SmallFiles, CountsThatTheOfficeSetAreNeverReplacedByTheDefaults) {
         EXPECT_EQ(has_office_tort_days(folder), office_set) << label;
         if (const auto* days = std::get_if<TortDays>(&read)) {
             EXPECT_EQ(read_tort_days(folder), *days) << label;
+            // Counts other than the defaults were the office's, and from now on their loss is seen.
+            EXPECT_EQ(has_office_tort_days(folder), file == File::sound) << label;
             continue;
         }
         const auto refusal = fails_with(std::get<const char*>(read));
@@ -129,6 +131,13 @@ TEST_F(SmallFiles, CountsThatTheOfficeSetAreNeverReplacedByTheDefaults) {
                                "Ticklers Setup."))
             << label;
     }
+
+    // The defaults that Ticklers Setup writes into a folder without the file are nobody's choice.
+    set_marker(folder, marker::office_tort_days, false);
+    write_default_tort_days(folder);
+    EXPECT_EQ(read_tort_days(folder), TortDays());
+    remove_file(path);
+    EXPECT_EQ(read_tort_days(folder), TortDays());
 }
 
 TEST_F(SmallFiles, UnsetSecretsMatchNothing) {
