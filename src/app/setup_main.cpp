@@ -8,6 +8,7 @@
 
 #include <iomanip>
 #include <iostream>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
