@@ -122,12 +122,10 @@ QString fault_text(const std::exception& error) {
         return unreachable(*fault);
     if (const auto* narrow = dynamic_cast<const NarrowStructure*>(&error)) {
         const Place place = place_of(narrow->file());
-        return what_of(place) + " was made for an older Kestrowe and cannot hold everything that this one " +
-               "stores:\n\n" + QString::fromUtf8(error.what()) +
-               "\n\nNo desk may work on it, so that nothing typed is cut. Ask for the update that widens it "
-               "(a "
-               "file " +
-               QFileInfo(place.name).completeBaseName() + ".new put into the data folder), or " +
+        return what_of(place) + " cannot hold everything that Kestrowe stores in it:\n\n" +
+               QString::fromUtf8(error.what()) +
+               "\n\nNo desk may work on it, so that nothing typed is cut. Ask whoever supplies Kestrowe for "
+               "the update that widens it, or " +
                restore(place);
     }
     return QString::fromUtf8(error.what());

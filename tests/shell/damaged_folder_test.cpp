@@ -65,8 +65,8 @@ TEST(DamagedFolder, StartUpNamesTheFileTheFaultAndTheCure) {
           "kestrowe-setup verify FOLDER", "kestrowe-setup repair FOLDER", "latest backup (FOLDER)"}},
         {"CLIADD narrowed",
          [](Office& office) { return narrow_the_address(office), Permissions(); },
-         {cannot_open, "auto.dbf: CLIADD is 34 characters wide; Kestrowe needs 35.", "auto.new",
-          "latest backup (FOLDER)"}},
+         {cannot_open, "auto.dbf: CLIADD is 34 characters wide; Kestrowe needs 35.",
+          "the update that widens it", "latest backup (FOLDER)"}},
         {"auto.dbf read-only",
          [](Office& office) {
              return std::make_unique<WithPermissions>(office.folder.filePath("auto.dbf"),
