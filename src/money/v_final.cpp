@@ -9,6 +9,7 @@
 #include "money/sheet_parts.h"
 #include "money/sheet_row.h"
 #include "money/step_screen.h"
+#include "shell/client_hold.h"
 #include "shell/dialogs.h"
 #include "shell/gates.h"
 #include "shell/session.h"
@@ -112,7 +113,8 @@ private:
     }
 
     Scope scope() {
-        return {rows_of(row_), {.after_edit = [this](Row&, const Field&) { return recalculate(); }}};
+        return {rows_of(row_),
+                hold_.policy({.after_edit = [this](Row&, const Field&) { return recalculate(); }})};
     }
 
     bool take_over_earlier_steps() {
@@ -141,15 +143,22 @@ private:
     }
 
     void choose_basis() {
-        row_.set(final_::howcalc, basis_);
-        if (recalculate())
-            return;
+        if (hold_.take()) {
+            row_.set(final_::howcalc, basis_);
+            if (recalculate())
+                return;
+        }
         row_.revert();
         basis_ = fee_basis(row_);
     }
 
     /// The switch is one for the whole office.
     void switch_third_rule() {
+        // It changes the fee of this client's sheet at once.
+        if (!hold_.take()) {
+            as_third_ = !as_third_;
+            return;
+        }
         const bool wanted = std::exchange(as_third_, !as_third_);
         set_marker(app_.folder, marker::att_calc_as_third, wanted);
         recalculate();
@@ -158,6 +167,7 @@ private:
     App& app_;
     InModule module_{app_, "FINAL"};
     tables::Cursor row_;
+    ClientHold hold_{app_};
     QString costs_;
     int basis_ = fee_on_gross;
     bool as_third_ = false;
