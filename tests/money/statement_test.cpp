@@ -118,7 +118,8 @@ TEST_F(Statement, IsNotPrintedWithFiguresThatCannotBeBroughtUpToDate) {
     save_and_exit();
     tables::Cursor colleague = office.locked(id, final_::table);
     EXPECT_EQ(print_statement(), "");
-    EXPECT_THAT(last_message.toStdString(), HasSubstr("(Step 4)"));
+    EXPECT_THAT(last_message.toStdString(),
+                HasSubstr("Please open the Final Disbursements module of Money Matters"));
     EXPECT_EQ(stored(final_::totspecial), "100.00");
 
     colleague.unlock();

@@ -97,7 +97,7 @@ bool renew_disbursement_figures(App& app) {
     tell_status(
         app,
         "The disbursement figures of this client could not be brought up to date, because " + reason +
-            ".\n\nNothing has been printed. Please open Money Matters, (Step 4) Final Disbursements, to "
+            ".\n\nNothing has been printed. Please open the Final Disbursements module of Money Matters to "
             "check the figures, and then try again.",
         Icon::stop);
     return false;
