@@ -2,7 +2,6 @@
 // commit with every figure that follows from it.
 #include "data/marker_files.h"
 #include "data/schema/auto.h"
-#include "data/schema/expenses.h"
 #include "data/schema/final.h"
 #include "data/settlement.h"
 #include "money/money.h"
