@@ -22,26 +22,66 @@ std::filesystem::path Folder::path_of(std::string_view name) const {
 void Folder::prepare_to_write() {
     if (writable_)
         return;
+    // Two users who make it at once both open the one file that the first of them made.
     auto journal = files_.open(path_of(find(std::string(journal_name)).name), OpenMode::create);
+    const FileIdentity identity = journal->identity();
     release();
+    if (journal_ && identity != journal_identity_) {
+        // The journal that we read by was deleted or replaced. Whoever still writes under its lock is
+        // waited out, so that we never write beside them.
+        lock_.take(*journal_, Intent::read);
+        lock_.release();
+        ++doubts_;
+    }
     journal_ = std::move(journal);
+    journal_identity_ = identity;
     writable_ = true;
+    met_journal_ = true;
 }
 
 bool Folder::open_journal() {
     if (journal_)
         return true;
     const FoundName found = find(std::string(journal_name));
-    if (found.exists)
+    if (found.exists) {
         journal_ = files_.open(path_of(found.name), OpenMode::read);
+        journal_identity_ = journal_->identity();
+        met_journal_ = true;
+    }
     return found.exists;
 }
 
+/// A journal deleted under us is made again, if the folder lets us, since the writers will meet there.
+bool Folder::remake_journal() {
+    if (!met_journal_)
+        return false;
+    try {
+        prepare_to_write();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+bool Folder::journal_still_named() {
+    if (files_.identity(journal_->path()) == journal_identity_)
+        return true;
+    release();
+    journal_.reset();
+    writable_ = false;
+    ++doubts_;
+    return false;
+}
+
 void Folder::enter(Intent intent) {
+    const bool held_to_write = lock_.held_to_write();
     ++holds_;
     write_holds_ += intent == Intent::write ? 1 : 0;
     try {
         secure();
+        // What is read from here on may lead to a write, which must not be made beside a second writer.
+        if (intent == Intent::write && held_to_write)
+            keep_journal();
     } catch (...) {
         leave(intent);
         throw;
@@ -74,21 +114,30 @@ void Folder::secure() {
             prepare_to_write();
             release();
         }
-        if (!open_journal()) {
+        if (!open_journal() && !remake_journal()) {
             // Nobody has ever written here with this engine, so there is no lock to take or counter to trust.
             ++doubts_;
             secured_ = true;
             return;
         }
-        if (!lock_.held())
-            lock_.take(*journal_, to_write ? Intent::write : Intent::read);
-        header_ = read_journal_header(*journal_);
+        // A reader on a pass is checked as often as it queues, which it does at least once in a pass's time:
+        // it takes a journal's replacement for a change made that much later.
+        if (!lock_.held() && lock_.take(*journal_, to_write ? Intent::write : Intent::read) &&
+            !journal_still_named())
+            continue;
+        const JournalHeader header = read_journal_header(*journal_);
+        doubts_ += header.offset != header_.offset ? 1 : 0;
+        header_ = header;
         if (header_.unfinished_length > 0 && !lock_.held_to_write()) {
             to_write = true;
             continue;
         }
         if (header_.unfinished_length > 0)
             finish_unfinished();
+        if (lock_.held_to_write() && !header_.has_notice()) {
+            add_notice(*journal_, header_);
+            files_.sync_folder(path_);
+        }
         secured_ = true;
         to_write = write_holds_ > 0;
         if (lock_.held_to_write() && !to_write)
@@ -115,8 +164,17 @@ std::uint64_t Folder::stamp(std::size_t counter) {
     return std::uint64_t{doubts_} << 32 | header_.counter(counter);
 }
 
+void Folder::keep_journal() {
+    if (!journal_still_named()) {
+        throw Error(utf8(path_of(journal_name)) +
+                    " was deleted or replaced while this desk held it locked, so another desk may have saved "
+                    "meanwhile. Nothing was stored; try again.");
+    }
+}
+
 void Folder::commit(const Batch& batch, const std::set<std::size_t>& counters) {
     secure();
+    keep_journal();
     if (header_.checksum == 0)
         files_.sync_folder(path_); // The journal is new, and of no use unless its name survives too.
     reserve_space(batch);

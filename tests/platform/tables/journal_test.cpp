@@ -1,0 +1,143 @@
+// The journal as the folder's lock, whatever becomes of the file of that name, and the forms it is met in.
+#include "platform/tables/fixture.h"
+
+#include <atomic>
+#include <thread>
+
+namespace ksw::tables {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view notice = "Kestrowe journal, version 2.\r\n";
+
+class Journal : public TablesTest {
+protected:
+    Journal() { make("people", {"Ann"}); }
+
+    fs::path journal() const { return folder / "tables.jnl"; }
+};
+
+struct Loss {
+    const char* name;
+    std::function<void(const fs::path& journal)> make;
+};
+
+const std::vector<Loss> losses{
+    {"deleted", [](const fs::path& journal) { fs::remove(journal); }},
+    {"replaced by an empty file",
+     [](const fs::path& journal) {
+         overwrite(journal.parent_path() / "empty", "");
+         fs::rename(journal.parent_path() / "empty", journal);
+     }},
+    {"replaced by a copy of itself",
+     [](const fs::path& journal) {
+         fs::copy_file(journal, journal.parent_path() / "copy");
+         fs::rename(journal.parent_path() / "copy", journal);
+     }},
+};
+
+// Windows keeps an open file's name until it is closed, and replaces no file that is open.
+#ifndef _WIN32
+TEST_F(Journal, DeletedOrReplacedUnderAWriterKeepsADeskAtWorkWaiting) {
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        Cursor mine = me.open("people", "name");
+        Cursor theirs = other.open("people", "name");
+        std::atomic<bool> in = false;
+        std::jthread second;
+        {
+            const auto writing = me.lock_for_writing();
+            loss.make(journal());
+            second = std::jthread([&] {
+                const auto their_writing = other.lock_for_writing();
+                in = true;
+                add(theirs, "Bob");
+                EXPECT_TRUE(theirs.commit());
+            });
+            std::this_thread::sleep_for(300ms);
+            EXPECT_FALSE(in) << "a second desk took the write lock while the first held it";
+
+            // The first learns of it before it writes, and lets go.
+            add(mine, "Cy");
+            EXPECT_THAT(error_of([&] { std::ignore = mine.commit(); }),
+                        HasSubstr("tables.jnl was deleted or replaced while this desk held it locked"));
+        }
+        second.join();
+        ASSERT_TRUE(mine.commit());
+        EXPECT_EQ(names(mine), names(theirs));
+        EXPECT_TRUE(contents(journal()).starts_with(notice));
+        EXPECT_THAT(verify(me, "people"), IsEmpty());
+    }
+    EXPECT_EQ(names(me.open("people", "name")), "Ann Bob Bob Bob Cy Cy Cy");
+}
+
+// A desk that first comes after the loss cannot meet a lock on a file that has lost its name. The holder
+// finds out before it writes, so their commits never overlap, and they meet from the next lock on.
+TEST_F(Journal, DeletedOrReplacedUnderAWriterStopsItBeforeItWritesBesideANewcomer) {
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.name);
+        Cursor mine = me.open("people", "name");
+        {
+            const auto writing = me.lock_for_writing();
+            loss.make(journal());
+            Database newcomer(folder);
+            Cursor theirs = newcomer.open("people", "name");
+            add(theirs, "Bob");
+            ASSERT_TRUE(theirs.commit());
+            add(mine, "Cy");
+            EXPECT_THAT(error_of([&] { std::ignore = mine.commit(); }),
+                        HasSubstr("tables.jnl was deleted or replaced while this desk held it locked"));
+        }
+        ASSERT_TRUE(mine.commit());
+        EXPECT_EQ(names(mine), names(other.open("people", "name")));
+        EXPECT_THAT(verify(me, "people"), IsEmpty());
+    }
+    EXPECT_EQ(names(me.open("people", "name")), "Ann Bob Bob Bob Cy Cy Cy");
+}
+#endif
+
+TEST_F(Journal, OfEveryFormerKindStillWorksAndGetsItsNotice) {
+    {
+        Cursor people = me.open("people", "name");
+        add(people, "Bob");
+        ASSERT_TRUE(people.commit());
+    }
+    const std::string made = contents(journal());
+    ASSERT_TRUE(made.starts_with(notice));
+    EXPECT_THAT(made, HasSubstr("Never delete"));
+
+    std::mt19937 random(7);
+    std::string garbage(700, '\0');
+    for (char& byte : garbage)
+        byte = static_cast<char>(random());
+    const std::vector<std::pair<const char*, std::string>> formers{
+        {"none", ""}, {"empty", ""}, {"without a notice", made.substr(512)}, {"garbage", garbage}};
+    for (const auto& [name, bytes] : formers) {
+        SCOPED_TRACE(name);
+        if (name == "none"s)
+            fs::remove(journal());
+        else
+            overwrite(journal(), bytes);
+        Database reader(folder);
+        Database writer(folder);
+        Cursor seen = reader.open("people", "name");
+        EXPECT_EQ(names(seen), "Ann Bob");
+        Cursor changed = writer.open("people", "name");
+        ASSERT_TRUE(changed.write_value("name", "Abe"s));
+        EXPECT_EQ(names(seen), "Abe Bob");
+        EXPECT_TRUE(contents(journal()).starts_with(notice));
+        ASSERT_TRUE(changed.write_value("name", "Ann"s));
+    }
+}
+
+TEST_F(Journal, OfAnotherVersionIsNamedAndLeftAsItIs) {
+    std::string later = "Kestrowe journal, version 3.\r\n";
+    later.resize(1024, '\0');
+    overwrite(journal(), later);
+    EXPECT_THAT(error_of([&] { me.open("people"); }), HasSubstr("tables.jnl is damaged"));
+    EXPECT_EQ(contents(journal()), later);
+}
+
+} // namespace
+} // namespace ksw::tables
