@@ -37,7 +37,8 @@ const std::vector<Loss> losses{
      }},
 };
 
-// Windows keeps an open file's name until it is closed, and replaces no file that is open.
+// Wine keeps the name of a deleted or replaced file that is open until its last handle is closed, so that the
+// desks stay on the one file, and the newcomer waits as long as the holder; these tests are of the others.
 #ifndef _WIN32
 TEST_F(Journal, DeletedOrReplacedUnderAWriterKeepsADeskAtWorkWaiting) {
     for (const Loss& loss : losses) {
