@@ -48,6 +48,8 @@ public:
     void forget_last_batch();
 
 private:
+    static constexpr std::string_view journal_name = "tables.jnl";
+
     void secure();
     void release() noexcept;
     bool open_journal();
