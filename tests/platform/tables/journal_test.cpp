@@ -40,37 +40,57 @@ const std::vector<Loss> losses{
 // Wine keeps the name of a deleted or replaced file that is open until its last handle is closed, so that the
 // desks stay on the one file, and the newcomer waits as long as the holder; these tests are of the others.
 #ifndef _WIN32
-TEST_F(Journal, DeletedOrReplacedUnderAWriterKeepsADeskAtWorkWaiting) {
-    for (const Loss& loss : losses) {
-        SCOPED_TRACE(loss.name);
-        Cursor mine = me.open("people", "name");
-        Cursor theirs = other.open("people", "name");
-        std::atomic<bool> in = false;
-        std::jthread second;
-        {
-            const auto writing = me.lock_for_writing();
-            loss.make(journal());
-            second = std::jthread([&] {
-                const auto their_writing = other.lock_for_writing();
-                in = true;
-                add(theirs, "Bob");
-                EXPECT_TRUE(theirs.commit());
-            });
-            std::this_thread::sleep_for(300ms);
-            EXPECT_FALSE(in) << "a second desk took the write lock while the first held it";
-
-            // The first learns of it before it writes, and lets go.
-            add(mine, "Cy");
-            EXPECT_THAT(error_of([&] { std::ignore = mine.commit(); }),
-                        HasSubstr("tables.jnl was deleted or replaced while this desk held it locked"));
-        }
-        second.join();
-        ASSERT_TRUE(mine.commit());
-        EXPECT_EQ(names(mine), names(theirs));
-        EXPECT_TRUE(contents(journal()).starts_with(notice));
-        EXPECT_THAT(verify(me, "people"), IsEmpty());
+/// Checks that `waiter` gets the write lock only once `holder` lets go, after `meanwhile` and `at_last`.
+void expect_wait(
+    Database& holder, Database& waiter, const std::function<void()>& meanwhile = [] {},
+    const std::function<void()>& at_last = [] {}) {
+    std::atomic<bool> in = false;
+    std::jthread second;
+    {
+        const auto writing = holder.lock_for_writing();
+        meanwhile();
+        second = std::jthread([&] {
+            const auto their_writing = waiter.lock_for_writing();
+            in = true;
+        });
+        std::this_thread::sleep_for(100ms);
+        EXPECT_FALSE(in) << "a second desk took the write lock while the first held it";
+        at_last();
     }
-    EXPECT_EQ(names(me.open("people", "name")), "Ann Bob Bob Bob Cy Cy Cy");
+    second.join();
+    EXPECT_TRUE(in);
+}
+
+TEST_F(Journal, DeletedOrReplacedUnderAWriterKeepsADeskAtWorkWaiting) {
+    std::string expected = "Ann";
+    for (const Loss& loss : losses) {
+        for (const Access access : {Access::shared, Access::read_only}) {
+            SCOPED_TRACE(loss.name + " with a table open "s +
+                         (access == Access::read_only ? "to read" : "to write"));
+            Database at_work(folder);
+            Cursor mine = me.open("people", "name");
+            Cursor theirs = at_work.open("people", "name", access);
+            expect_wait(
+                me, at_work, [&] { loss.make(journal()); },
+                [&] {
+                    // The holder learns of it before it writes, and lets go.
+                    add(mine, "Cy");
+                    EXPECT_THAT(
+                        error_of([&] { std::ignore = mine.commit(); }),
+                        HasSubstr("tables.jnl was deleted or replaced while this desk held it locked"));
+                });
+            ASSERT_TRUE(mine.commit());
+            expected += " Cy";
+            EXPECT_EQ(names(theirs), expected);
+            EXPECT_TRUE(contents(journal()).starts_with(notice));
+
+            // From then on the desks at work and a newcomer meet at one lock.
+            Database newcomer(folder);
+            expect_wait(me, newcomer);
+            expect_wait(newcomer, at_work);
+        }
+    }
+    EXPECT_THAT(verify(me, "people"), IsEmpty());
 }
 
 // A desk that first comes after the loss cannot meet a lock on a file that has lost its name. The holder
