@@ -1,6 +1,8 @@
 // The journal as the folder's lock, whatever becomes of the file of that name, and the forms it is met in.
 #include "platform/tables/fixture.h"
 
+#include "platform/tables/format/bytes.h"
+
 #include <atomic>
 #include <thread>
 
@@ -150,6 +152,32 @@ TEST_F(Journal, OfEveryFormerKindStillWorksAndGetsItsNotice) {
         EXPECT_TRUE(contents(journal()).starts_with(notice));
         ASSERT_TRUE(changed.write_value("name", "Ann"s));
     }
+}
+
+// A desk that died in a commit under an older Kestrowe left its journal without the notice.
+TEST_F(Journal, WithoutANoticeHasItsUnfinishedCommitDone) {
+    std::map<fs::path, std::string> before;
+    for (const char* name : {"people.dbf", "people.cdx", "people.fpt"})
+        before[folder / name] = contents(folder / name);
+    {
+        Cursor people = me.open("people", "name");
+        ASSERT_TRUE(people.write_value("name", "Abe"s));
+    }
+    // The header follows the notice, and the last commit's steps the header.
+    const std::string made = contents(journal());
+    const std::uint64_t sum = load_le(made, 520, 8);
+    std::size_t length = 1;
+    while (1024 + length <= made.size() && checksum(std::string_view(made).substr(1024, length)) != sum)
+        ++length;
+    ASSERT_LE(1024 + length, made.size());
+    for (const auto& [file, bytes] : before)
+        overwrite(file, bytes);
+    overwrite(journal(), le_bytes(8, length) + made.substr(520));
+
+    Database later(folder);
+    EXPECT_EQ(names(later.open("people", "name")), "Abe");
+    EXPECT_TRUE(contents(journal()).starts_with(notice));
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
 }
 
 TEST_F(Journal, OfAnotherVersionIsNamedAndLeftAsItIs) {
