@@ -20,8 +20,9 @@ struct TreePosition {
 
 class Tree {
 public:
-    Tree(NodeStore& nodes, std::uint32_t header_offset, KeyFormat format)
-        : nodes_(nodes), header_offset_(header_offset), format_(format) {}
+    /// `name` is the tag's, for the messages; empty for the directory of tags.
+    Tree(NodeStore& nodes, std::uint32_t header_offset, KeyFormat format, std::string name = {})
+        : nodes_(nodes), header_offset_(header_offset), format_(format), name_(std::move(name)) {}
 
     /// The nearest entry beyond `from`, which need not be in the tree.
     TreePosition beyond(const Entry& from, Direction direction);
@@ -56,6 +57,7 @@ private:
     Anchors& anchors();
     NodePointer node_at(std::uint32_t offset, std::size_t depth);
     Path descend(const Entry& wanted);
+    void check_below(const Step& parent, const Node& child, std::uint32_t offset) const;
     [[noreturn]] void broken(const std::string& fault) const;
 
     void write_back(Path path, Node node);
@@ -67,6 +69,7 @@ private:
     NodeStore& nodes_;
     std::uint32_t header_offset_;
     KeyFormat format_;
+    std::string name_;
     std::optional<Anchors> anchors_;
     bool anchors_changed_ = false;
 };

@@ -12,6 +12,11 @@ Tree::Anchors& Tree::anchors() {
         const std::string bytes = read_exactly(nodes_.file(), header_offset_, 8);
         anchors_ = {static_cast<std::uint32_t>(load_le(bytes, 0, 4)),
                     static_cast<std::uint32_t>(load_le(bytes, 4, 4))};
+        if (const auto fault = nodes_.read_checks() ? nodes_.misplaced(anchors_->root) : std::nullopt) {
+            anchors_.reset();
+            broken((name_.empty() ? "the root of its directory of tags points " : "the root points ") +
+                   *fault);
+        }
     }
     return *anchors_;
 }
@@ -22,13 +27,13 @@ void Tree::forget() {
 }
 
 void Tree::broken(const std::string& fault) const {
-    damaged(nodes_.file(), fault);
+    nodes_.broken(name_, fault);
 }
 
 NodePointer Tree::node_at(std::uint32_t offset, std::size_t depth) {
     if (depth > max_depth)
         broken("a tree leads in a circle");
-    NodePointer node = nodes_.get(offset, format_);
+    NodePointer node = nodes_.get(offset, format_, name_);
     if (node->size() == 0 && !(node->leaf && depth == 0))
         broken("the node at byte " + std::to_string(offset) + " is empty");
     return node;
@@ -39,12 +44,23 @@ Tree::Path Tree::descend(const Entry& wanted) {
     path.reserve(8);
     for (std::uint32_t offset = anchors().root;; offset = path.back().node->children[path.back().index]) {
         NodePointer node = node_at(offset, path.size());
+        if (!path.empty() && nodes_.read_checks())
+            check_below(path.back(), *node, offset);
         const bool leaf = node->leaf;
         const std::size_t index = std::min(node->lower_bound(wanted), node->size() - (leaf ? 0 : 1));
         path.push_back({offset, std::move(node), index});
         if (leaf)
             return path;
     }
+}
+
+// A branch repeats the last entry of each child, and its entry before that lies before the child's first.
+// A key that damage has raised or lowered would otherwise send a search past the rows that it wants.
+void Tree::check_below(const Step& parent, const Node& child, std::uint32_t offset) const {
+    const Node& branch = *parent.node;
+    if (child.last() != branch.entry(parent.index) ||
+        (parent.index > 0 && !(branch.entry(parent.index - 1) < child.entry(0))))
+        broken("the node at byte " + std::to_string(offset) + " does not agree with the branch above it");
 }
 
 TreePosition Tree::beyond(const Entry& from, Direction direction) {

@@ -89,6 +89,7 @@ std::vector<std::string> verify(Database& database, std::string_view table) {
             opened->forget();
         else
             opened = open_table(session.folder, name, {.writing = false});
+        session.apply_read_checks(*opened);
         opened->catch_up();
         verifier.check(*opened);
     });
