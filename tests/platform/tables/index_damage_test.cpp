@@ -10,7 +10,7 @@ using ::testing::Contains;
 using ::testing::SizeIs;
 
 // Clients' keys are the moments they were entered. The busy client's 150 tasks come after another client's
-// 100, so that its keys begin in one leaf and go on into the next.
+// 100, so that its keys begin in one leaf and go on into the next; the late client's fill a third.
 const std::string quiet_client = "2010030512:30:45", busy_client = "2010030609:10:11",
                   late_client = "2010031014:05:59";
 const Structure task_fields({{"client_id", FieldType::text, 20}, {"line", FieldType::text, 30}});
@@ -38,7 +38,7 @@ protected:
     IndexDamage() {
         std::vector<std::string> clients(100, quiet_client);
         clients.insert(clients.end(), 150, busy_client);
-        clients.insert(clients.end(), 60, late_client);
+        clients.insert(clients.end(), 160, late_client);
         std::size_t count = 0;
         create_table(me, "notes", task_fields, {{"client_id", "client_id"}}, [&](Record& row) {
             if (count == clients.size())
@@ -115,6 +115,12 @@ TEST_F(IndexDamage, IsNamedWithItsTagAndCureWhereverItIsRead) {
         {"a child pointer past the end",
          [&] { store(cdx, node_with(root_kind) + branch_entries_at + branch_entry_size - 4, 1 << 20, true); },
          quiet_client, "past the end of the file, to byte 1048576"},
+        // The busy client's tasks go on in the second leaf; the late client's, whole in the third.
+        {"a sibling pointer that skips a leaf",
+         [&] {
+             store(cdx, node_with(leaf_kind, quiet_client) + right_at, node_with(leaf_kind, late_client));
+         },
+         busy_client, "does not point back to the leaf at byte"},
         {"a sibling pointer into the header", [&] { store(cdx, node_with(leaf_kind) + right_at, node_size); },
          busy_client, "into the file's header, at byte 512"},
     };

@@ -13,6 +13,7 @@ enum class Direction { forward, backward };
 struct TreePosition {
     NodePointer leaf;
     std::size_t index = 0;
+    std::uint32_t offset = no_node; ///< The leaf's.
 
     explicit operator bool() const { return leaf != nullptr; }
     Entry entry() const { return leaf->entry(index); }

@@ -68,7 +68,7 @@ TreePosition Tree::beyond(const Entry& from, Direction direction) {
     Step end = std::move(descend({from.key, from.record + (forward ? 1 : 0)}).back());
     if (end.node->size() == 0)
         return {};
-    TreePosition position{std::move(end.node), end.index};
+    TreePosition position{std::move(end.node), end.index, end.offset};
     if (forward && position.index < position.leaf->size())
         return position;
     if (forward)
@@ -94,8 +94,13 @@ void Tree::step(TreePosition& position, Direction direction) {
     NodePointer next = node_at(offset, 1);
     if (!next->leaf || (forward ? next->entry(0) <= leaf.last() : next->last() >= leaf.entry(0)))
         broken("the leaf at byte " + std::to_string(offset) + " is out of order");
+    // A pointer that skips a leaf, or more, would leave out its rows in silence.
+    if (nodes_.read_checks() && (forward ? next->left : next->right) != position.offset)
+        broken("the leaf at byte " + std::to_string(offset) + " does not point back to the leaf at byte " +
+               std::to_string(position.offset));
     position.index = forward ? 0 : next->size() - 1;
     position.leaf = std::move(next);
+    position.offset = offset;
 }
 
 double Tree::fraction_of(const Entry& entry) {
@@ -118,7 +123,7 @@ TreePosition Tree::at_fraction(double fraction) {
         // The nudge keeps a fraction that came from `fraction_of` from rounding down to the entry before.
         const std::size_t index = std::min(static_cast<std::size_t>(fraction + 1e-7), node->size() - 1);
         if (node->leaf)
-            return {std::move(node), index};
+            return {std::move(node), index, offset};
         fraction -= static_cast<double>(index);
         offset = node->children[index];
     }
