@@ -54,12 +54,11 @@ Tree::Path Tree::descend(const Entry& wanted) {
     }
 }
 
-// A branch repeats the last entry of each child, and its entry before that lies before the child's first.
-// A key that damage has raised or lowered would otherwise send a search past the rows that it wants.
+// A branch repeats the last entry of each child. A leaf whose keys damage has raised or lowered would
+// otherwise send a search past the rows that it wants; one whose first keys are lowered is caught by the step
+// into it from the leaf before.
 void Tree::check_below(const Step& parent, const Node& child, std::uint32_t offset) const {
-    const Node& branch = *parent.node;
-    if (child.last() != branch.entry(parent.index) ||
-        (parent.index > 0 && !(branch.entry(parent.index - 1) < child.entry(0))))
+    if (child.last() != parent.node->entry(parent.index))
         broken("the node at byte " + std::to_string(offset) + " does not agree with the branch above it");
 }
 
