@@ -112,6 +112,7 @@ TEST_F(IndexDamage, IsNamedWithItsTagAndCureWhereverItIsRead) {
         {"keys out of order", [&] { flip_a_bit_in_busy_key(6); }, busy_client, "out of order"},
         {"a count too big", [&] { cdx[leaf_going_on_with_busy_client() + count_at] += 1; }, late_client,
          "does not hold the keys that it counts"},
+        // The first entry's child, the first leaf.
         {"a child pointer past the end",
          [&] { store(cdx, node_with(root_kind) + branch_entries_at + branch_entry_size - 4, 1 << 20, true); },
          quiet_client, "past the end of the file, to byte 1048576"},
@@ -133,7 +134,8 @@ TEST_F(IndexDamage, IsNamedWithItsTagAndCureWhereverItIsRead) {
         EXPECT_THAT(damage_in_tasks_of(reading),
                     AllOf(HasSubstr("notes.cdx is damaged"), HasSubstr("client_id"), HasSubstr(fault),
                           HasSubstr("run kestrowe-setup reindex " + folder.generic_string())));
-        EXPECT_THAT(verify(other, "notes"), Contains(HasSubstr("client_id")));
+        EXPECT_THAT(verify(other, "notes"),
+                    Contains(AllOf(HasSubstr("Tag \"client_id\""), HasSubstr("notes.cdx is damaged"))));
     }
 }
 
