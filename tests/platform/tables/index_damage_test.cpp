@@ -122,6 +122,15 @@ TEST_F(IndexDamage, IsNamedWithItsTagAndCureWhereverItIsRead) {
              store(cdx, node_with(leaf_kind, quiet_client) + right_at, node_with(leaf_kind, late_client));
          },
          busy_client, "does not point back to the leaf at byte"},
+        {"a sibling pointer lost",
+         [&] { store(cdx, node_with(leaf_kind, quiet_client) + right_at, 0xFFFF'FFFF); }, busy_client,
+         "ends the leaves too soon"},
+        // The expression follows the first 512 bytes of the tag's header, which begins with its root.
+        {"a root that leads into the middle of the tree",
+         [&] {
+             store(cdx, cdx.find("client_id", 2 * node_size) - node_size, leaf_going_on_with_busy_client());
+         },
+         quiet_client, "is not the root of its tree"},
         {"a sibling pointer into the header", [&] { store(cdx, node_with(leaf_kind) + right_at, node_size); },
          busy_client, "into the file's header, at byte 512"},
     };

@@ -57,6 +57,7 @@ private:
 
     Anchors& anchors();
     NodePointer node_at(std::uint32_t offset, std::size_t depth);
+    std::uint32_t outermost_leaf(Direction direction);
     Path descend(const Entry& wanted);
     void check_below(const Step& parent, const Node& child, std::uint32_t offset) const;
     [[noreturn]] void broken(const std::string& fault) const;

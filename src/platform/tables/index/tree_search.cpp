@@ -36,7 +36,21 @@ NodePointer Tree::node_at(std::uint32_t offset, std::size_t depth) {
     NodePointer node = nodes_.get(offset, format_, name_);
     if (node->size() == 0 && !(node->leaf && depth == 0))
         broken("the node at byte " + std::to_string(offset) + " is empty");
+    // A root that leads into the middle of the tree would hide the rest of it.
+    if (nodes_.read_checks() && node->root != (depth == 0))
+        broken("the node at byte " + std::to_string(offset) + (depth == 0 ? " is not" : " is") +
+               " the root of its tree");
     return node;
+}
+
+std::uint32_t Tree::outermost_leaf(Direction direction) {
+    std::uint32_t offset = anchors().root;
+    for (std::size_t depth = 0;; ++depth) {
+        const NodePointer node = node_at(offset, depth);
+        if (node->leaf)
+            return offset;
+        offset = direction == Direction::forward ? node->children.back() : node->children.front();
+    }
 }
 
 Tree::Path Tree::descend(const Entry& wanted) {
@@ -87,6 +101,9 @@ void Tree::step(TreePosition& position, Direction direction) {
     }
     const std::uint32_t offset = forward ? leaf.right : leaf.left;
     if (offset == no_node) {
+        // A pointer lost to damage would end every walk here, in silence.
+        if (nodes_.read_checks() && outermost_leaf(direction) != position.offset)
+            broken("the leaf at byte " + std::to_string(position.offset) + " ends the leaves too soon");
         position = {};
         return;
     }
