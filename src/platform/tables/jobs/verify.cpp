@@ -114,6 +114,7 @@ std::vector<Fault> find_faults(Database& database, std::string_view table) {
             opened->forget();
         else
             opened = open_table(session.folder, name, {.writing = false});
+        session.apply_read_checks(*opened);
         opened->catch_up();
         verifier.check(*opened);
     });

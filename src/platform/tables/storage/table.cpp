@@ -31,7 +31,7 @@ Table::Table(Folder& folder, const TableName& name, Options options)
     }
     if (header_.has_index && options.with_index) {
         if (auto file = open_companion(file_names_.index))
-            index_.emplace(std::move(file), layout());
+            index_.emplace(std::move(file), layout(), folder_.path());
     }
     catch_up();
 }
