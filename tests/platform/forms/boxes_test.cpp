@@ -1,6 +1,7 @@
 // What the boxes store for what is typed, and what they leave alone.
 #include "form_fixture.h"
 #include "platform/forms/boxes/memo_text.h"
+#include "platform/forms/boxes/one_line.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -164,12 +165,37 @@ TEST(MemoText, AnEditKeepsTheLineBreaksAroundIt) {
 }
 
 TEST_F(Boxes, SayWhenDigitsOfAnAmountWereNotTaken) {
+    const struct {
+        QString box, typed, kept, said;
+    } cases[] = {
+        {"Owes", "1,234.50", "1234.50", ""},
+        {"Owes", "123456.78", "1234.78",
+         "This box takes only 4 digits before the decimal point. It holds 1234.78."},
+        {"Owes", "12.345", "12.34", "This box takes only 2 digits after the decimal point. It holds 12.34."},
+        {"Owes", "123456.789", "1234.78",
+         "This box takes only 4 digits before the decimal point and 2 digits after it. It holds 1234.78."},
+        {"Count", "12.5", "125", "This box takes only a whole number. It holds 125."}};
+    open(Fields{{"Owes", amount(person::owes, "9999.99")}, {"Count", amount(person::owes, "9999")}});
+    for (const auto& each : cases) {
+        user.enter(each.box, each.typed);
+        EXPECT_EQ(user.text(each.box), each.kept) << each.typed.toStdString();
+        EXPECT_EQ(user.notices(), each.said.isEmpty() ? QStringList() : QStringList{each.said});
+    }
+}
+
+TEST_F(Boxes, AOneLineBoxTakesNoControlCharacterButAMemoKeepsItsLines) {
     open(all_boxes());
-    user.enter("Owes", "1,234.50");
-    EXPECT_THAT(user.notices(), ElementsAre());
-    user.enter("Owes", "123456.78");
-    EXPECT_THAT(user.notices(),
-                ElementsAre("This box takes only 4 digits before the decimal point. It holds 1234.78."));
+    const QString pasted = QString("A\tB\nC\r\nD") + QChar(0) + "E\x1b" + "F";
+    for (const Field& field : {Field(person::name), Field(person::story), Field(person::state)}) {
+        QApplication::clipboard()->setText(pasted);
+        user.type(field, "");
+        user.press(Qt::CTRL | Qt::Key_V);
+        user.press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(row[person::name], "A B C DEF");
+    EXPECT_EQ(row[person::state], "A");
+    EXPECT_TRUE(row[person::story].startsWith("A\tB\r\nC\r\nD")) << row[person::story].toStdString();
+    EXPECT_THAT(user.notices(), ElementsAre(one_line_notice, one_line_notice));
 }
 
 } // namespace
