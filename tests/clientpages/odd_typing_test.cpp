@@ -1,7 +1,7 @@
 // What the client pages store of a paste with control characters, and of more decimals than a box takes.
 #include "clientpages/case_fixture.h"
 #include "platform/fields/display.h"
-#include "platform/forms/boxes/one_line.h"
+#include "platform/forms/boxes/control_characters.h"
 
 #include <QApplication>
 #include <QClipboard>

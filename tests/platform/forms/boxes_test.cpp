@@ -1,7 +1,7 @@
 // What the boxes store for what is typed, and what they leave alone.
 #include "form_fixture.h"
+#include "platform/forms/boxes/control_characters.h"
 #include "platform/forms/boxes/memo_text.h"
-#include "platform/forms/boxes/one_line.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -183,19 +183,28 @@ TEST_F(Boxes, SayWhenDigitsOfAnAmountWereNotTaken) {
     }
 }
 
-TEST_F(Boxes, AOneLineBoxTakesNoControlCharacterButAMemoKeepsItsLines) {
-    open(all_boxes());
-    const QString pasted = QString("A\tB\nC\r\nD") + QChar(0) + "E\x1b" + "F";
-    for (const Field& field : {Field(person::name), Field(person::story), Field(person::state)}) {
-        QApplication::clipboard()->setText(pasted);
-        user.type(field, "");
+TEST_F(Boxes, AOneLineBoxTakesNoControlCharacterAndAMultiLineOneKeepsItsLines) {
+    const QString controls = QString("A\tB\nC\r\nD") + QChar(0) + "E\x1b" + "F";
+    const struct {
+        Field box;
+        QString pasted, stored, said;
+    } cases[] = {{person::name, controls, "A B C DEF", one_line_notice},
+                 {person::state, controls, "A", one_line_notice},
+                 {person::story, controls, QString("A\tB\r\nC\r\nD") + QChar(0) + "E\x1b" + "F", ""},
+                 {person::tel, controls, "", zero_character_notice},
+                 {person::tel, "A\tB\nC", "A\tB\r\nC", ""}};
+    open(Fields{{"Name", text(person::name)},
+                {"State", combo(person::state, {"CA", "NV"})},
+                {"Story", memo(person::story)},
+                {"Lines", memo(person::tel)}});
+    for (const auto& each : cases) {
+        QApplication::clipboard()->setText(each.pasted);
+        user.type(each.box, "");
         user.press(Qt::CTRL | Qt::Key_V);
         user.press(Qt::Key_Tab);
+        EXPECT_EQ(display_text(row, each.box), each.stored) << each.box.qualified_name().toStdString();
+        EXPECT_EQ(user.notices(), each.said.isEmpty() ? QStringList() : QStringList{each.said});
     }
-    EXPECT_EQ(row[person::name], "A B C DEF");
-    EXPECT_EQ(row[person::state], "A");
-    EXPECT_TRUE(row[person::story].startsWith("A\tB\r\nC\r\nD")) << row[person::story].toStdString();
-    EXPECT_THAT(user.notices(), ElementsAre(one_line_notice, one_line_notice));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The way of a change from the user's key to the row.
 #include "platform/forms/boxes/bound_control.h"
 
-#include "platform/forms/boxes/one_line.h"
+#include "platform/forms/boxes/control_characters.h"
 
 #include "platform/fields/code_page.h"
 #include "platform/forms/messages.h"

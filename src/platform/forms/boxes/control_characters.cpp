@@ -1,5 +1,5 @@
 // A line box shows a control character as a blank, or not at all, so a stored one is a difference unseen.
-#include "platform/forms/boxes/one_line.h"
+#include "platform/forms/boxes/control_characters.h"
 
 #include <algorithm>
 
