@@ -4,6 +4,7 @@
 #include "data/schema/catalog.h"
 #include "data/schema/notes.h"
 #include "data/shared_tables.h"
+#include "data/structure_check.h"
 #include "platform/tables/format/names.h"
 
 #include <algorithm>
@@ -103,33 +104,40 @@ QStringList rebuild_all_indexes(tables::Database& database) {
     return faults;
 }
 
-QStringList verify_all_tables(tables::Database& database) {
-    QStringList faults;
+QList<FolderFault> verify_all_tables(tables::Database& database) {
+    QList<FolderFault> faults;
     for (const schema::Table& table : schema::all_tables()) {
         for (const std::string& name : {std::string(table.name), archived(table.name)}) {
-            const auto fault = [&](const std::string& text) {
-                faults << QString::fromStdString(name + ": " + text);
+            const auto fault = [&](const std::string& text, tables::Cure cure) {
+                faults << FolderFault{QString::fromStdString(name + ": " + text), cure};
             };
+            constexpr auto reindex = tables::Cure::rebuild_tags;
             try {
                 if (!database.exists(name))
                     continue;
-                const std::vector<tables::TagSpec> present =
-                    database.open(name, {}, tables::Access::read_only).tags();
+                const tables::Cursor opened = database.open(name, {}, tables::Access::read_only);
+                // An archived copy is widened to its live table before it takes a row.
+                if (name == table.name)
+                    for (const std::string& text :
+                         structure_shortfalls(name, opened.structure(), name + ".dbf"))
+                        faults << FolderFault{QString::fromStdString(text), tables::Cure::backup};
+                const std::vector<tables::TagSpec> present = opened.tags();
                 for (const tables::TagSpec& tag : table.tags) {
                     const auto found =
                         std::find_if(present.begin(), present.end(), [&](const tables::TagSpec& it) {
                             return tables::same_name(it.name, tag.name);
                         });
                     if (found == present.end())
-                        fault("the tag " + tag.name + " is missing.");
+                        fault("the tag " + tag.name + " is missing.", reindex);
                     else if (!tables::same_name(found->expression, tag.expression))
                         fault("the tag " + tag.name + " has the key " + found->expression + " in place of " +
-                              tag.expression + ".");
+                                  tag.expression + ".",
+                              reindex);
                 }
-                for (const std::string& text : tables::verify(database, name))
-                    fault(text);
+                for (const tables::Fault& found : tables::find_faults(database, name))
+                    fault(found.text, found.cure);
             } catch (const tables::Error& error) {
-                fault(error.what());
+                fault(error.what(), tables::cure_for(error));
             }
         }
     }

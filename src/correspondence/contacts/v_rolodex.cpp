@@ -19,6 +19,7 @@ BrowserVariant rolodex_variant(App& app, const RolodexOptions& options) {
         .table = rolodex::table,
         .view = {.order = "category", .filter = options.filter},
         .greys_menu_while_editing = true,
+        .edit_caption = options.edit_caption,
         .list_window = {.name = "rolodex_list",
                         .title = "Press ENTER or ESCape To Select and Exit Browse",
                         .size = {860, 460}},
@@ -68,10 +69,11 @@ void v_rolodex(App& app, const RolodexOptions& options) {
         options.shows_email_and_note
             ? note(R"(  * Editing of this screen is disabled until "ADD" or "Edit" buttons are pressed.)")
             : Item(),
-        browser.buttons(
-            {browser
-                 .browse_button("&Find", "Quickly Find Record.", [&] { find_company(app, browser.cursor()); })
-                 .named("find_btn")})});
+        // Find comes last, after Exit, on the current screen and the older ones alike.
+        browser.buttons({}, {browser
+                                 .browse_button("&Find", "Quickly Find Record.",
+                                                [&] { find_company(app, browser.cursor()); })
+                                 .named("find_btn")})});
 }
 
 void v_rolodex_code(App& app) {

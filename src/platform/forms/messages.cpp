@@ -102,7 +102,8 @@ QString describe(const tables::Outcome& refusal) {
                ") since it was shown to you.\n\nNothing was saved. Note your changes, cancel them, and enter "
                "them again.";
     case tables::Refusal::too_large:
-        return "A number is too large for its field (" + place + ").\n\nNothing was saved.";
+        return "A number is too large, or a text too long, for its field (" + place +
+               ").\n\nNothing was saved.";
     case tables::Refusal::none:
         break;
     }
