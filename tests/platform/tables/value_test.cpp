@@ -87,6 +87,16 @@ TEST_F(Values, ComeBackFromTheFileAsARecordHoldsThem) {
     EXPECT_THROW(mine.value("missing"), Error);
 }
 
+TEST_F(Values, ACharacterFieldTakesNoZeroByteFromAnyWriter) {
+    make("people", {"Ann"});
+    Cursor mine = me.open("people");
+    const auto refused = ::testing::ThrowsMessage<Error>(HasSubstr("\"people.name\" holds a zero character"));
+    EXPECT_THAT([&] { mine.set_value("name", "Ann\0B"s); }, refused);
+    EXPECT_THAT([&] { (void)mine.write_value("name", "\0"s); }, refused);
+    EXPECT_FALSE(mine.has_changes());
+    EXPECT_EQ(text(other.open("people")), "Ann");
+}
+
 TEST_F(Values, ATableMayHaveMoreThan255Fields) {
     std::vector<FieldSpec> fields;
     for (int i = 0; i < 400; ++i)

@@ -1,6 +1,8 @@
 // The way of a change from the user's key to the row.
 #include "platform/forms/boxes/bound_control.h"
 
+#include "platform/forms/boxes/control_characters.h"
+
 #include "platform/fields/code_page.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/screen.h"
@@ -124,6 +126,11 @@ bool BoundControl::refuses(const QString& text) const {
     if (character)
         notice(form().ui(), "The character \"" + *character + "\" cannot be stored.");
     return character.has_value();
+}
+
+void BoundControl::keep_to_one_line(QString& text, int& caret) const {
+    if (make_one_line(text, caret))
+        notice(form().ui(), one_line_notice);
 }
 
 bool BoundControl::admit_change() {
