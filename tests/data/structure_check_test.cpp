@@ -92,7 +92,7 @@ TEST_F(NarrowFolder, VerifyAndTheSharedTablesNameTheNarrowField) {
     const QList<FolderFault> faults = verify_all_tables(database);
     ASSERT_EQ(faults.size(), 1);
     EXPECT_EQ(faults[0].text, "auto.dbf: CLIADD is 34 characters wide; Kestrowe needs 35.");
-    EXPECT_EQ(faults[0].cure, tables::Cure::backup);
+    EXPECT_EQ(faults[0].cure, tables::Cure::widen);
 
     SharedTables tables(database);
     try {

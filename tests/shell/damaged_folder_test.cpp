@@ -15,8 +15,11 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-constexpr auto cannot_open = "Fatal Error occured while trying to open data files.";
-constexpr auto cannot_locate = "Can not locate required files in selected location!";
+// The boxes' own words come first, whole; the file, the reason and the cure only after them.
+constexpr auto cannot_open =
+    "Fatal Error occured while trying to open data files.\n\nPlease make sure you have "
+    "selected the appropriate Drive & Directory.\n\nProcess Aborted!\n\n";
+constexpr auto cannot_locate = "Can not locate required files in selected location! Operation Aborted!\n\n";
 
 void narrow_the_address(Office& office) {
     std::vector<tables::FieldSpec> fields = schema::table(auto_::table).structure.fields();
@@ -35,9 +38,10 @@ void zero(const QString& path) {
     write_file(path, QByteArray(static_cast<int>(QFileInfo(path).size()), '\0'));
 }
 
-/// The open box holds each of the words, and the run ends with it.
+/// The open box begins with the first of the words and holds the others, and the run ends with it.
 void expect_box(Driver& user, const Office& office, QStringList words) {
     const std::string box = user.message().toStdString();
+    EXPECT_THAT(box, ::testing::StartsWith(words.front().toStdString()));
     for (QString& word : words)
         EXPECT_THAT(
             box,

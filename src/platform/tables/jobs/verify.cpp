@@ -75,10 +75,13 @@ private:
     static void check_tag(Table& table, Tag& tag, const Tally& expected) {
         Tally found;
         tag.tree.check([&found](const Entry& entry) { found.add(entry); });
+        const auto count = [](auto number, const char* what) {
+            return std::to_string(number) + " " + what + (number == 1 ? "" : "s");
+        };
         if (found != expected)
-            damaged(table.index()->file(), "its " + std::to_string(found.entries) +
-                                               " keys are not those of the " +
-                                               std::to_string(expected.entries) + " rows");
+            damaged(table.index()->file(), "its keys are not those of the rows (" +
+                                               count(found.entries, "key") + " for " +
+                                               count(expected.entries, "row") + ")");
     }
 };
 
