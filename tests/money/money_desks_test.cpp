@@ -1,5 +1,6 @@
 // The money steps at two desks: whoever holds the client, the other learns of it at the first change.
 #include "app/wiring.h"
+#include "data/marker_files.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/expenses.h"
@@ -70,6 +71,11 @@ TEST_F(MoneyDesks, EveryStepRefusesTheFirstChangeWhileAnotherDeskEditsTheClient)
             second.click("Balance After Costs");
             second.answer(busy);
             EXPECT_EQ(second.text("Balance After Costs"), "N");
+            // The office's switch would change this client's fee at once.
+            second.click("Use Divide by 3 instead of 33.33%");
+            second.answer(busy);
+            EXPECT_EQ(second.text("Use Divide by 3 instead of 33.33%"), "N");
+            EXPECT_FALSE(has_marker(office.folder, marker::att_calc_as_third));
         }
         second.click("Exit");
     }
