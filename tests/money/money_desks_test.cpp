@@ -149,6 +149,20 @@ TEST_F(MoneyDesks, NoStepKeepsTheClientFromAColleagueOnceItHasClosed) {
         Steps change, close;
     } ways[] = {
         {"specials saved", v_medspec2, entering({"Reduced To 5"}, "250"), clicking({"Save", "Exit"})},
+        {"specials left pending, then saved", v_medspec2,
+         [](Driver& desk) {
+             desk.enter("Reduced To 4", "40");
+             desk.click("Exit");
+             desk.open(v_medspec2);
+         },
+         clicking({"Save", "Exit"})},
+        {"expenses left pending, then cancelled", v_add_expenses,
+         [](Driver& desk) {
+             desk.enter("Amount 4", "4");
+             desk.click("Exit");
+             desk.open(v_add_expenses);
+         },
+         clicking({"Cancel", "Exit"})},
         {"specials cancelled", v_medspec2, entering({"Doctor / Hospital 2"}, "Harlow"),
          clicking({"Cancel", "close box"})},
         {"passenger saved", v_medspec_pass, entering({"Reduced To 3"}, "75"),
