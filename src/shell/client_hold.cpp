@@ -9,24 +9,41 @@
 namespace ksw {
 namespace {
 
-/// What is pending there outlives the screen; a screen's own cursor takes its changes with it.
-bool outlives_screen(const SharedTables& tables, const tables::Cursor& rows) {
-    const std::array<const tables::Cursor*, 4> shared{&tables.auto_, &tables.auto2, &tables.pass,
-                                                      &tables.expenses};
-    return std::find(shared.begin(), shared.end(), &rows) != shared.end();
+/// The cursors whose pending changes outlive the screen; a screen's own cursor takes its changes with it.
+std::array<const tables::Cursor*, 4> shared_rows(const SharedTables& tables) {
+    return {&tables.auto_, &tables.auto2, &tables.pass, &tables.expenses};
+}
+
+bool outlives_screen(const SharedTables& tables, const tables::Cursor* rows) {
+    const auto shared = shared_rows(tables);
+    return std::find(shared.begin(), shared.end(), rows) != shared.end();
 }
 
 } // namespace
 
-ClientHold::ClientHold(App& app, tables::Cursor* own_rows) : app_(app), own_rows_(own_rows) {}
+ClientHold::ClientHold(App& app, tables::Cursor* own_rows) : app_(app), own_rows_(own_rows) {
+    // The lock kept for figures that an earlier step left pending is this screen's, which may settle them.
+    const tables::Cursor& client = app_.tables.auto_;
+    const RecordNumber kept = app_.state.kept_for_figures;
+    if (kept != 0 && !app_.state.edit_mode && outlives_screen(app_.tables, own_rows_) &&
+        client.record_number() == kept && client.holds_row_lock())
+        taken_ = kept;
+}
 
 ClientHold::~ClientHold() {
     tables::Cursor& client = app_.tables.auto_;
     if (taken_ == 0 || app_.state.edit_mode || !app_.tables.is_open() || client.record_number() != taken_)
         return;
     // Figures left pending stay safe from a colleague for as long as the desk stays with the client.
-    if (!own_rows_ || !own_rows_->has_changes() || !outlives_screen(app_.tables, *own_rows_))
-        client.unlock_row();
+    const auto shared = shared_rows(app_.tables);
+    if (outlives_screen(app_.tables, own_rows_) &&
+        std::any_of(shared.begin(), shared.end(),
+                    [](const tables::Cursor* rows) { return rows->has_changes(); })) {
+        app_.state.kept_for_figures = taken_;
+        return;
+    }
+    client.unlock_row();
+    app_.state.kept_for_figures = 0;
 }
 
 bool ClientHold::take() {

@@ -8,10 +8,10 @@
 
 namespace ksw {
 
-/// Lives as long as its screen. A lock that it took goes with it, unless the screen leaves changes pending in
-/// `own_rows`, a shared cursor, which the desk then keeps under the lock until it leaves the client. A lock
-/// that the desk held already, from arriving at the client or from the main screen's edit mode, is never its
-/// to give back.
+/// Lives as long as its screen. A lock that it took goes with it, unless `own_rows` is a shared cursor and
+/// the shared cursors still hold pending changes: the desk then keeps the lock until it leaves the client, or
+/// until a later step screen closes with nothing pending any more. A lock that the desk held already, from
+/// arriving at the client or from the main screen's edit mode, is never its to give back.
 class ClientHold {
 public:
     /// `own_rows`, if given, is read again with the client's rows when the lock is taken.

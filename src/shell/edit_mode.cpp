@@ -65,6 +65,7 @@ bool turn_off_controls_mainscr(App& app) {
 void turn_on_controls_mainscr(App& app) {
     if (std::exchange(app.state.edit_mode, false))
         app.tables.auto_.unlock();
+    app.state.kept_for_figures = 0;
 }
 
 } // namespace ksw
