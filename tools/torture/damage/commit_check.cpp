@@ -45,12 +45,14 @@ void CommitCheck::mark(const Cursor& cursor, tables::Row& row, const std::string
     };
     auto field = std::find_if(fields.begin(), fields.end(), keyed);
     if (field == fields.end())
-        field = std::find_if(fields.begin(), fields.end(), [](const auto& f) { return f.type == FieldType::text; });
+        field = std::find_if(fields.begin(), fields.end(),
+                             [](const auto& f) { return f.type == FieldType::text; });
     if (field != fields.end())
         row.set_value(field->name, text);
     for (const tables::FieldSpec& memo : fields) {
         if (memo.type == FieldType::memo)
-            row.set_value(memo.name, text + ", in a memo long enough to take more than one block of its own.");
+            row.set_value(memo.name,
+                          text + ", in a memo long enough to take more than one block of its own.");
     }
 }
 

@@ -1,4 +1,5 @@
-// kestrowe-torture damage: damages one file of a copy of a busy folder at a time, and counts what went unsaid.
+// kestrowe-torture damage: damages one file of a copy of a busy folder at a time, and counts what went
+// unsaid.
 #include "data/file_names.h"
 #include "data/sample/generator.h"
 #include "support/driver/office.h"
@@ -20,7 +21,6 @@ namespace fs = std::filesystem;
 constexpr int clients = 300;
 /// A round takes tens of milliseconds; a wait for a lock that nobody gives up takes a minute.
 constexpr auto patience = 150s;
-constexpr int most_examples = 12;
 
 using Counts = std::array<long long, verdict_names.size()>;
 
@@ -29,8 +29,10 @@ public:
     Sweep(const Arguments& arguments)
         : damages_(number_option(arguments, "--damages", 2000)),
           seed_(static_cast<unsigned>(number_option(arguments, "--seed", 1))),
-          jobs_(std::max(1LL, number_option(arguments, "--jobs", 2))),
-          read_checks_(!has_option(arguments, "--without-read-checks")) {
+          jobs_(std::max(1LL, number_option(arguments, "--jobs",
+                                            static_cast<long long>(std::thread::hardware_concurrency())))),
+          read_checks_(!has_option(arguments, "--without-read-checks")),
+          trace_(has_option(arguments, "--trace")) {
         generate_clients(office_.database, clients, office_.clock.today());
         pristine_ = std::make_unique<Pristine>(to_path(office_.folder.path()));
     }
@@ -43,12 +45,12 @@ public:
             busy = false;
             for (Worker& worker : workers) {
                 if (!worker.child && worker.next < worker.end) {
-                    worker.child = std::make_unique<Child>(
-                        [&](const Say& say) { work(worker.next, worker.end, say); });
+                    worker.child =
+                        std::make_unique<Child>([&](const Say& say) { work(worker.next, worker.end, say); });
                 }
                 if (worker.child)
                     hear(worker);
-                busy = busy || worker.child;
+                busy = busy || worker.child || worker.next < worker.end;
             }
         }
     }
@@ -77,6 +79,17 @@ public:
             const std::string_view name = verdict_names.at(verdict);
             std::printf("%.*s %lld\n", static_cast<int>(name.size()), name.data(), all.at(verdict));
         }
+        // The run with the read checks off must show silence in the indexes, where those checks look.
+        std::array<long long, file_kind_names.size()> silent_by_file{};
+        for (const auto& [kinds, counts] : counts_)
+            silent_by_file.at(kinds.second) += counts.at(static_cast<std::size_t>(Verdict::silent));
+        std::printf("silent by file:");
+        for (std::size_t file = 0; file < silent_by_file.size(); ++file) {
+            const std::string_view name = file_kind_names.at(file);
+            std::printf("%s %.*s %lld", file == 0 ? "" : ",", static_cast<int>(name.size()), name.data(),
+                        silent_by_file.at(file));
+        }
+        std::printf("\n");
         const auto failed = all.at(static_cast<std::size_t>(Verdict::silent)) +
                             all.at(static_cast<std::size_t>(Verdict::crashed));
         return failed == 0 ? 0 : 1;
@@ -97,10 +110,12 @@ private:
             try {
                 result = try_damage(*pristine_, damage, folder, read_checks_, random);
             } catch (const std::exception& error) {
-                result = {Verdict::crashed, std::string("an exception that is not the engine's: ") + error.what()};
+                result = {Verdict::crashed,
+                          std::string("an exception that is not the engine's: ") + error.what()};
             }
             fs::remove_all(folder);
-            say({"end", QString::number(static_cast<int>(result.verdict)), QString::fromStdString(result.note)});
+            say({"end", QString::number(static_cast<int>(result.verdict)),
+                 QString::fromStdString(printable(result.note))});
         }
     }
 
@@ -143,23 +158,29 @@ private:
         worker.begun.reset();
     }
 
+    /// Tells the first of each kind of damage to each kind of file that went wrong in each way, or with
+    /// `--trace` every round.
     void count(const QStringList& begun, Verdict verdict, const QString& note) {
-        ++counts_[{begun[2].toULongLong(), begun[3].toULongLong()}].at(static_cast<std::size_t>(verdict));
-        if ((verdict == Verdict::silent || verdict == Verdict::crashed) && examples_++ < most_examples)
+        long long& counted =
+            counts_[{begun[2].toULongLong(), begun[3].toULongLong()}].at(static_cast<std::size_t>(verdict));
+        if (trace_ || ((verdict == Verdict::silent || verdict == Verdict::crashed) && counted == 0))
             std::cout << verdict_names.at(static_cast<std::size_t>(verdict)) << ": " << begun[4].toStdString()
-                      << " (--seed " << begun[5].toStdString() << " --damages 1): " << note.toStdString() << '\n';
+                      << " (again: --seed " << begun[5].toStdString() << " --damages 1"
+                      << (read_checks_ ? "" : " --without-read-checks") << "): " << note.toStdString()
+                      << '\n';
+        ++counted;
     }
 
     const long long damages_;
     const unsigned seed_;
     const long long jobs_;
     const bool read_checks_;
+    const bool trace_;
     testing::Office office_;
     std::unique_ptr<Pristine> pristine_;
     /// The rounds' copies; one that a crash leaves behind goes with the rest at the end.
     const QTemporaryDir work_;
     std::map<std::pair<std::size_t, std::size_t>, Counts> counts_;
-    int examples_ = 0;
 };
 
 } // namespace

@@ -157,7 +157,8 @@ void make_damage(const Damage& damage, const fs::path& folder) {
         break;
     }
     case DamageKind::pages_swapped: {
-        const std::uint64_t length = std::min({page_size, bytes.size() - damage.offset, bytes.size() - damage.other});
+        const std::uint64_t length =
+            std::min({page_size, bytes.size() - damage.offset, bytes.size() - damage.other});
         std::swap_ranges(bytes.begin() + static_cast<std::ptrdiff_t>(damage.offset),
                          bytes.begin() + static_cast<std::ptrdiff_t>(damage.offset + length),
                          bytes.begin() + static_cast<std::ptrdiff_t>(damage.other));

@@ -20,8 +20,8 @@ enum class DamageKind {
     journal_replaced,
 };
 inline constexpr std::array<std::string_view, 10> damage_kind_names{
-    "bit flipped",    "byte set to 00", "byte set to FF", "file cut short",  "512 bytes zeroed",
-    "row count + 1",  "row count - 1",  "pages swapped",  "journal deleted", "journal replaced"};
+    "bit flipped",   "byte set to 00", "byte set to FF", "file cut short",  "512 bytes zeroed",
+    "row count + 1", "row count - 1",  "pages swapped",  "journal deleted", "journal replaced"};
 
 struct Damage {
     DamageKind kind = DamageKind::bit_flipped;

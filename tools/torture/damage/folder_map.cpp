@@ -45,8 +45,9 @@ std::optional<FileKind> kind_of(const fs::path& file) {
 }
 
 std::string table_of(const fs::path& relative) {
-    std::string name = relative.parent_path().empty() ? relative.stem().string()
-                                                      : (relative.parent_path() / relative.stem()).generic_string();
+    std::string name = relative.parent_path().empty()
+                           ? relative.stem().string()
+                           : (relative.parent_path() / relative.stem()).generic_string();
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
@@ -99,7 +100,8 @@ void FolderMap::map_table(const fs::path& folder, const MappedFile& file) {
     const std::uint64_t block_size = big_endian(memos, 6, 2);
     std::vector<MemoSpan>& spans = memos_[file.table];
     for (tables::RecordNumber record = 1; record <= layout.rows; ++record) {
-        const std::uint64_t row = layout.first_row + static_cast<std::uint64_t>(record - 1) * layout.row_length;
+        const std::uint64_t row =
+            layout.first_row + static_cast<std::uint64_t>(record - 1) * layout.row_length;
         for (const std::size_t field : memo_fields) {
             const std::uint64_t block = little_endian(bytes, row + field, 4);
             if (block == 0 || bytes.compare(row + field, 4, "    ") == 0)
@@ -111,14 +113,19 @@ void FolderMap::map_table(const fs::path& folder, const MappedFile& file) {
     std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) { return a.begin < b.begin; });
 }
 
-std::optional<DataRow> FolderMap::row_at(const MappedFile& file, std::uint64_t begin, std::uint64_t end) const {
+std::optional<DataRow> FolderMap::row_at(const MappedFile& file, std::uint64_t begin,
+                                         std::uint64_t end) const {
     if (file.kind == FileKind::table) {
         const TableLayout& layout = tables_at_.at(file.table);
         if (begin <= layout.first_row || layout.row_length == 0)
             return std::nullopt;
         const std::uint64_t index = (begin - layout.first_row) / layout.row_length;
         const std::uint64_t flag = layout.first_row + index * layout.row_length;
-        if (begin == flag || end > flag + layout.row_length || index >= static_cast<std::uint64_t>(layout.rows))
+        // What follows the last row is only the end mark, whose loss harms nobody.
+        const std::uint64_t rows_end =
+            layout.first_row + static_cast<std::uint64_t>(layout.rows) * layout.row_length;
+        if (begin == flag || std::min(end, rows_end) > flag + layout.row_length ||
+            index >= static_cast<std::uint64_t>(layout.rows))
             return std::nullopt;
         return DataRow{file.table, static_cast<tables::RecordNumber>(index) + 1};
     }

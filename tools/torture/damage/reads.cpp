@@ -86,6 +86,18 @@ std::string difference(const std::string& found, const std::string& wanted) {
     return around(found) + ", not " + around(wanted);
 }
 
+std::string printable(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < ' ' || byte >= 0x7F)
+            shown += std::string("\\x") + "0123456789ABCDEF"[byte >> 4] + "0123456789ABCDEF"[byte & 15];
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 TableReads read_table(tables::Database& database, const std::string& table, const ReadPlan& plan) {
     TableReads reads;
     try {
@@ -105,7 +117,8 @@ ReadPlan full_plan(tables::Database& database, const std::string& table) {
         plan.orders.push_back(tag.name);
         cursor.set_order(tag.name);
         for (cursor.first(); cursor.has_row(); cursor.next()) {
-            if (plan.seeks.empty() || plan.seeks.back().key != cursor.key() || plan.seeks.back().tag != tag.name)
+            if (plan.seeks.empty() || plan.seeks.back().key != cursor.key() ||
+                plan.seeks.back().tag != tag.name)
                 plan.seeks.push_back({tag.name, cursor.key()});
         }
     }

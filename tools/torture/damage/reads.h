@@ -44,6 +44,8 @@ std::string as_text(const tables::Row& row);
 /// "...3-4 \"Tobiah\" \"\"..., not ...3-4 \"Tobiah\" \"The release...": both around the first place where
 /// they differ.
 std::string difference(const std::string& found, const std::string& wanted);
+/// Bytes outside printable ASCII as \xNN.
+std::string printable(std::string_view text);
 inline std::string row_read(tables::RecordNumber record) {
     return "row " + std::to_string(record);
 }

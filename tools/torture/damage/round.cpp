@@ -103,7 +103,8 @@ private:
         const std::string commit_fault = commit_.fault(before_, after_);
         if (!commit_fault.empty())
             return {Verdict::silent, commit_fault};
-        for (const std::string& name : {first_line(verify_before_), commit_.named(), first_line(verify_after_)}) {
+        for (const std::string& name :
+             {first_line(verify_before_), commit_.named(), first_line(verify_after_)}) {
             if (named_.empty())
                 named_ = name;
         }

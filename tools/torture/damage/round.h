@@ -1,4 +1,5 @@
-// One round of the damage sweep: a fresh copy of the folder, one damage, a user's work on it, and the verdict.
+// One round of the damage sweep: a fresh copy of the folder, one damage, a user's work on it, and the
+// verdict.
 #pragma once
 
 #include "torture/damage/damages.h"
