@@ -2,12 +2,13 @@
 #include "data/file_names.h"
 #include "data/installation.h"
 #include "data/office_settings.h"
-#include "data/reindex.h"
+#include "data/repair.h"
 
 #include <QCoreApplication>
 
 #include <iomanip>
 #include <iostream>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -89,22 +90,46 @@ void access_code(const QStringList& arguments) {
     std::cout << qPrintable(code) << '\n';
 }
 
+/// Ends in failure, naming each fault with its cure, unless the folder is sound. What the cure that was just
+/// tried has left needs the backup.
+void report_faults(tables::Database& database, const QString& folder, const std::string& introduction,
+                   std::optional<tables::Cure> tried = {}) {
+    QList<FolderFault> faults = verify_all_tables(database);
+    for (FolderFault& fault : faults)
+        fault.cure = fault.cure == tried ? tables::Cure::backup : fault.cure;
+    if (!faults.isEmpty())
+        throw std::runtime_error(introduction + '\n' + describe_faults(faults, folder).toStdString());
+}
+
 void reindex(const QStringList& arguments) {
     settings_in(arguments[0]);
     tables::Database database(to_path(arguments[0]));
     const QStringList faults = rebuild_all_indexes(database);
     if (!faults.isEmpty())
         throw std::runtime_error("These tables were left as they were:\n" + faults.join('\n').toStdString());
+    report_faults(database, arguments[0],
+                  "Every index has been rebuilt, but reindex does not mend these faults:");
     std::cout << "Every index has been rebuilt.\n";
+}
+
+void repair(const QStringList& arguments) {
+    settings_in(arguments[0]);
+    tables::Database database(to_path(arguments[0]));
+    const Repaired repaired = repair_folder(database);
+    for (const QString& line : repaired.taken_back + repaired.left)
+        std::cout << qPrintable(line) << '\n';
+    if (repaired.taken_back.isEmpty() && repaired.left.isEmpty())
+        std::cout << "No table holds rows past its header's count.\n";
+    report_faults(
+        database, arguments[0],
+        "Every index has been rebuilt, but repair does not mend these faults:", tables::Cure::take_back_rows);
+    std::cout << "Every table, tag and memo is sound.\n";
 }
 
 void verify(const QStringList& arguments) {
     settings_in(arguments[0]);
     tables::Database database(to_path(arguments[0]));
-    const QStringList faults = verify_all_tables(database);
-    if (!faults.isEmpty())
-        throw std::runtime_error("These faults were found; reindex mends those of the tags:\n" +
-                                 faults.join('\n').toStdString());
+    report_faults(database, arguments[0], "These faults were found.");
     std::cout << "Every table, tag and memo is sound.\n";
 }
 
@@ -115,11 +140,13 @@ struct Command {
     void (*run)(const QStringList& arguments);
 };
 
-constexpr std::array<Command, 5> commands{{
+constexpr std::array<Command, 6> commands{{
     {"create", "DIR", "make a new data folder, and say how to log in", create},
     {"set", "DIR NAME", "change an office setting to a line read from standard input", set},
     {"reindex", "DIR", "rebuild every index file, damaged or missing ones too", reindex},
     {"verify", "DIR", "check every tag and memo against the rows; saves wait meanwhile", verify},
+    {"repair", "DIR", "take back whole rows past a table's count, and rebuild the indexes; nobody at work",
+     repair},
     {"access-code", "DIR", "print today's access code for Expert Help", access_code},
 }};
 

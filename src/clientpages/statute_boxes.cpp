@@ -21,10 +21,12 @@ QDate interim_statute(CasePage& page, Interim rule) {
     case Interim::by_office_counts:
         break;
     }
+    // Lost or damaged counts refuse before the rejection date is touched.
+    const TortDays days = read_tort_days(page.app.folder);
     // Outside edit mode nothing may change; the next Save empties it.
     if (page.app.state.edit_mode && !facts.government_claim && facts.rejected.isValid())
         tables.auto2.clear(auto2::dateofrej);
-    return interim_by_office_counts(facts, read_tort_days(page.app.folder));
+    return interim_by_office_counts(facts, days);
 }
 
 } // namespace
@@ -34,8 +36,12 @@ forms::Box statute_box(CasePage& page) {
 }
 
 forms::Box showing_statute(CasePage& page, forms::Box box, Interim rule) {
-    return box.on_leave(
-        [&page, rule] { page.shown_statute.show(Date::encode(interim_statute(page, rule))); });
+    // Lost or damaged day counts are told at once, and the shown statute stays; the user is not held in the
+    // box, since Save refuses them as well.
+    return box.on_leave([&page, rule] {
+        page.app.ui.run(
+            [&page, rule] { page.shown_statute.show(Date::encode(interim_statute(page, rule))); });
+    });
 }
 
 } // namespace ksw

@@ -13,7 +13,8 @@ inline constexpr auto att_calc_as_third = "att_calc_as_third.txt"; ///< A fee of
 inline constexpr auto lockpsgchanges = "lockpsgchanges.mem";       ///< The passenger lock.
 inline constexpr auto extra1_index = "extra1_index.mem";           ///< `notes.extra1` has been filled.
 inline constexpr auto massnote = "massnote.txt";                   ///< Allows one mass update of the notes.
-inline constexpr auto developer = "kswmain.spr"; ///< Unprotects the sample, and silences a reminder.
+inline constexpr auto developer = "kswmain.spr";         ///< Unprotects the sample, and silences a reminder.
+inline constexpr auto office_tort_days = "tort_set.txt"; ///< `tort.mem` holds counts that the office chose.
 } // namespace marker
 
 /// Without regard to the case of the name.

@@ -103,13 +103,14 @@ QStringList rebuild_all_indexes(tables::Database& database) {
     return faults;
 }
 
-QStringList verify_all_tables(tables::Database& database) {
-    QStringList faults;
+QList<FolderFault> verify_all_tables(tables::Database& database) {
+    QList<FolderFault> faults;
     for (const schema::Table& table : schema::all_tables()) {
         for (const std::string& name : {std::string(table.name), archived(table.name)}) {
-            const auto fault = [&](const std::string& text) {
-                faults << QString::fromStdString(name + ": " + text);
+            const auto fault = [&](const std::string& text, tables::Cure cure) {
+                faults << FolderFault{QString::fromStdString(name + ": " + text), cure};
             };
+            constexpr auto reindex = tables::Cure::rebuild_tags;
             try {
                 if (!database.exists(name))
                     continue;
@@ -121,15 +122,16 @@ QStringList verify_all_tables(tables::Database& database) {
                             return tables::same_name(it.name, tag.name);
                         });
                     if (found == present.end())
-                        fault("the tag " + tag.name + " is missing.");
+                        fault("the tag " + tag.name + " is missing.", reindex);
                     else if (!tables::same_name(found->expression, tag.expression))
                         fault("the tag " + tag.name + " has the key " + found->expression + " in place of " +
-                              tag.expression + ".");
+                                  tag.expression + ".",
+                              reindex);
                 }
-                for (const std::string& text : tables::verify(database, name))
-                    fault(text);
+                for (const tables::Fault& found : tables::find_faults(database, name))
+                    fault(found.text, found.cure);
             } catch (const tables::Error& error) {
-                fault(error.what());
+                fault(error.what(), tables::cure_for(error));
             }
         }
     }

@@ -22,9 +22,15 @@ void rebuild_tasks(tables::Database& database, QDate today, const tables::Progre
 /// that could not be done.
 QStringList rebuild_all_indexes(tables::Database& database);
 
+/// A fault of the folder, and what mends it.
+struct FolderFault {
+    QString text;
+    tables::Cure cure;
+};
+
 /// Checks every table of the folder and its archive: each tag against the rows and against the tag that the
-/// table should have, and each memo. One line for each fault, naming the table; none for a sound folder.
-/// Everybody's saves wait while a table is read.
-QStringList verify_all_tables(tables::Database& database);
+/// table should have, each memo, and the rows past the header's count. One line for each fault, naming the
+/// table; none for a sound folder. Everybody's saves wait while a table is read.
+QList<FolderFault> verify_all_tables(tables::Database& database);
 
 } // namespace ksw

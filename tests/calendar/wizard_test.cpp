@@ -1,5 +1,6 @@
 // The Ticklers Setup.
 #include "calendar/calendar_fixture.h"
+#include "data/file_names.h"
 #include "data/schema/tickler.h"
 #include "data/tort_days.h"
 #include "shell/edit_mode.h"
@@ -39,6 +40,7 @@ TEST_F(Wizard, WritesTheDayCountsOnlyOnSave) {
     EXPECT_TRUE(user.sees("1.00 year(s)"));
     user.click("Cancel - Make No Changes");
     EXPECT_EQ(read_tort_days(office.folder), TortDays());
+    EXPECT_FALSE(has_office_tort_days(office.folder));
 
     user.open(v_tickler_wizard_form);
     user.click("Yes");
@@ -49,6 +51,22 @@ TEST_F(Wizard, WritesTheDayCountsOnlyOnSave) {
     EXPECT_TRUE(user.sees("0.19 year(s)"));
     user.click("Save & Exit");
     EXPECT_EQ(read_tort_days(office.folder), (TortDays{700, 0, 150}));
+    EXPECT_TRUE(has_office_tort_days(office.folder));
+}
+
+TEST_F(Wizard, LostCountsOfTheOfficeAreAskedForAgainAndNotReplacedByTheDefaults) {
+    write_tort_days(office.folder, {365, 180, 150});
+    remove_file(office.folder.filePath("tort.mem"));
+    user.click("Yes");
+    user.answer("tort.mem is missing");
+    EXPECT_FALSE(has_tort_days(office.folder));
+    EXPECT_THAT([&] { read_tort_days(office.folder); },
+                ::testing::ThrowsMessage<tables::Error>(HasSubstr("missing")));
+
+    user.enter("1. Enter number of days from Accident Date", "365");
+    user.enter("2. Enter number of days if Govt. Entity", "180");
+    user.click("Save & Exit");
+    EXPECT_EQ(read_tort_days(office.folder), (TortDays{365, 180, 150}));
 }
 
 TEST_F(Wizard, StoresTheFirstSlotAndTheTriggerOnlyOnSave) {

@@ -1,7 +1,9 @@
 // Tabs 1 to 9: interim statutes, guarded fields, transfers, the passenger lock and the older witnesses.
 #include "clientpages/case_fixture.h"
+#include "data/file_names.h"
 #include "data/marker_files.h"
 #include "data/schema/pass.h"
+#include "data/tort_days.h"
 #include "support/windows/printed.h"
 
 namespace ksw::testing {
@@ -40,6 +42,23 @@ TEST_F(FirstTabs, EachBoxShowsItsOwnInterimStatuteAndNoneChangesTheRow) {
     save();
     EXPECT_EQ(user.text(auto_::statute), "01/30/2012");
     EXPECT_EQ(office.stored(adams, auto_::statute), QDate(2012, 1, 30));
+}
+
+TEST_F(FirstTabs, LostDayCountsOfTheOfficeShowNoStatuteAndKeepTheTyping) {
+    write_tort_days(office.folder, {365, 180, 150});
+    open_tab(2);
+    EXPECT_EQ(statute_after_leaving(2, auto_::accdate), "03/01/2011");
+    remove_file(office.folder.filePath("tort.mem"));
+    using Step = std::tuple<const char*, Field, const char*>;
+    for (const auto& [tab, box, typed] :
+         {Step{"2", auto_::accdate, "03/05/2010"}, Step{"1", auto2::govt, "N"}}) {
+        user.tab(tab);
+        user.enter(box, typed);
+        user.answer("tort.mem is missing, and with it the office's own statute day counts.");
+        EXPECT_EQ(user.text(box), typed);
+    }
+    EXPECT_EQ(user.text(auto_::statute), "03/01/2011");
+    EXPECT_EQ(user.text(auto_::accdate), "03/05/2010");
 }
 
 TEST_F(FirstTabs, TheSupervisorsFieldsOpenOnlyToTheMasterPassword) {

@@ -6,6 +6,7 @@
 #include "data/schema/comments.h"
 #include "data/schema/final.h"
 #include "data/schema/let_prog.h"
+#include "data/schema/pass.h"
 #include "data/schema/settings.h"
 #include "shell/edit_mode.h"
 #include "support/windows/spooler.h"
@@ -286,6 +287,27 @@ TEST_F(Letters, TheStatusListFiltersUntilTheScreenClosesItself) {
     EXPECT_FALSE(user.app().state.editing);
     EXPECT_EQ(user.app().tables.auto_.count(), 3);
     EXPECT_EQ(user.app().tables[auto_::client_id], adams);
+}
+
+TEST_F(Letters, TheWitnessListHoldsOnlyTheHighlightedClientsWitnesses) {
+    office.add_client("Clark", "Cy");
+    for (const auto& [client, last, first] :
+         {std::tuple{adams, "Ash", "Amy"}, std::tuple{baker, "Birch", "Bea"},
+          std::tuple{adams, "Aspen", "Al"}, std::tuple{QString(), "Cole", "Cy"}})
+        office.add_row({{pass::client_id, client}, {pass::passlname, last}, {pass::passfname, first}});
+    constexpr int witness_list = 3;
+    for (const char* screen : {"Create/Modify Form Letters", "Print Form Letters"}) {
+        open_letters(user, screen);
+        user.click_line("Baker");
+        EXPECT_THAT(user.lines(witness_list), ElementsAre("Birch | Bea")) << screen;
+        user.click_line("Adams");
+        EXPECT_THAT(user.lines(witness_list), ElementsAre("Ash | Amy", "Aspen | Al")) << screen;
+        EXPECT_EQ(user.current_line(witness_list), "Ash | Amy") << screen;
+        user.click_line("Clark");
+        EXPECT_THAT(user.lines(witness_list), IsEmpty()) << screen;
+        EXPECT_FALSE(user.app().tables.pass.has_row()) << screen;
+        user.click("Exit");
+    }
 }
 
 TEST_F(Letters, TheLetterNumberFindsTheFirstLetterOfThatNumberOrElseTheLast) {

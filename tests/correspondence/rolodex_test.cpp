@@ -3,6 +3,8 @@
 #include "data/schema/rolodex.h"
 #include "platform/tables/maintenance.h"
 
+#include <QAbstractButton>
+
 namespace ksw::testing {
 namespace {
 
@@ -20,6 +22,51 @@ protected:
 
     Office office;
 };
+
+/// The captions of the buttons on the line of Exit, from left to right.
+QStringList bar_of(Driver& user) {
+    std::vector<QAbstractButton*> buttons;
+    for (QAbstractButton* button : user.window()->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty())
+            buttons.push_back(button);
+    }
+    const auto place = [&user](const QWidget* widget) { return widget->mapTo(user.window(), QPoint()); };
+    const auto exit = std::find_if(buttons.begin(), buttons.end(),
+                                   [](const QAbstractButton* button) { return button->text() == "E&xit"; });
+    if (exit == buttons.end())
+        return {};
+    const int line = place(*exit).y();
+    std::erase_if(buttons, [&](const QWidget* button) { return place(button).y() != line; });
+    std::ranges::sort(buttons, {}, [&](const QWidget* button) { return place(button).x(); });
+    QStringList captions;
+    for (const QAbstractButton* button : buttons)
+        captions << QString(button->text()).remove('&');
+    return captions;
+}
+
+TEST_F(Rolodex, EveryWayInHasTheBarWithFindAfterExit) {
+    add_contacts();
+    const auto through_menu = [this] {
+        auto user = std::make_unique<Driver>(office);
+        open(*user);
+        return user;
+    };
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<Driver>()>>> ways{
+        {"menu", through_menu},
+        {"rolodex", [this] { return std::make_unique<Driver>(office, Start{.run = "rolodex"}); }},
+        {"old_rolodex", [this] { return std::make_unique<Driver>(office, Start{.run = "old_rolodex"}); }}};
+    for (const auto& [way, start] : ways) {
+        const std::unique_ptr<Driver> user = start();
+        EXPECT_THAT(bar_of(*user),
+                    ElementsAre("Prev", "Next", "Browse", "Add", "Edit", "Delete", "Exit", "Find"))
+            << way;
+        user->click("Edit");
+        EXPECT_THAT(bar_of(*user),
+                    ElementsAre("Prev", "Next", "Browse", "Add", "Save", "Cancel", "Exit", "Find"))
+            << way;
+        user->press(Qt::Key_Escape);
+    }
+}
 
 TEST_F(Rolodex, MovesInCategoryOrderAndFindsByTheBeginningOfACompany) {
     add_contacts();

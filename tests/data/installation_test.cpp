@@ -131,11 +131,78 @@ TEST(SetupProgram, VerifyNamesWhatIsDamagedAndReindexMendsTheTags) {
                                    "DTOS(notedate)+extra1."));
     EXPECT_THAT(damaged.output.toStdString(), testing::HasSubstr("comments.fpt"));
 
-    ASSERT_EQ(run(SETUP_PROGRAM, {"reindex", folder}).status, 0);
+    const Finished reindexed = run(SETUP_PROGRAM, {"reindex", folder});
+    EXPECT_EQ(reindexed.status, 1);
+    EXPECT_THAT(
+        reindexed.output.toStdString(),
+        testing::AllOf(testing::HasSubstr("reindex does not mend these faults:\nOnly the backup mends these"),
+                       testing::HasSubstr("comments.fpt is damaged"),
+                       testing::Not(testing::HasSubstr("the tag "))));
     const Finished mended = run(SETUP_PROGRAM, {"verify", folder});
     EXPECT_EQ(mended.status, 1);
     EXPECT_THAT(mended.output.toStdString(), testing::Not(testing::HasSubstr("the tag ")));
     EXPECT_THAT(mended.output.toStdString(), testing::HasSubstr("comments.fpt"));
+}
+
+TEST(SetupProgram, RowsPastACountAreNamedAndTakenBackAsFarAsTheyAreWhole) {
+    const QTemporaryDir temporary;
+    const QString folder = temporary.filePath("data");
+    ASSERT_EQ(run(SETUP_PROGRAM, {"create", folder}).status, 0);
+    {
+        tables::Database database(to_path(folder));
+        generate_clients(database, 4, QDate(2024, 3, 15));
+    }
+    QFile table(QDir(folder).filePath("auto.dbf"));
+    const auto damage = [&table](qint64 offset, const QByteArray& bytes) {
+        ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+        table.seek(offset);
+        table.write(bytes);
+        table.close();
+    };
+    const QByteArray sound = read_file(table.fileName());
+    const auto header = [&sound](int at) {
+        return static_cast<quint8>(sound[at]) | static_cast<quint8>(sound[at + 1]) << 8;
+    };
+    const qint64 last_row = header(8) + 4 * header(10); // The fifth: a new folder holds one client.
+    damage(4, "\x03");
+    damage(last_row, "X");
+
+    const Finished verified = run(SETUP_PROGRAM, {"verify", folder});
+    EXPECT_EQ(verified.status, 1);
+    EXPECT_THAT(
+        verified.output.toStdString(),
+        testing::HasSubstr("repair " + folder.toStdString() +
+                           " takes back these rows:\n  auto: " + folder.toStdString() +
+                           "/auto.dbf is damaged: it holds 2 rows past the 3 rows that its header counts."));
+    const Finished reindexed = run(SETUP_PROGRAM, {"reindex", folder});
+    EXPECT_EQ(reindexed.status, 1);
+    EXPECT_THAT(reindexed.output.toStdString(), testing::HasSubstr("reindex does not mend these faults:\n"
+                                                                   "kestrowe-setup repair"));
+    {
+        tables::Database desk(to_path(folder));
+        const tables::Cursor open = desk.open("comments");
+        const Finished refused = run(SETUP_PROGRAM, {"repair", folder});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_THAT(
+            refused.output.toStdString(),
+            testing::HasSubstr("comments.dbf is in use by another user. Close Kestrowe at every desk"));
+    }
+    EXPECT_EQ(read_file(table.fileName()).mid(4, 4), QByteArray("\x03\0\0\0", 4));
+
+    const Finished partly = run(SETUP_PROGRAM, {"repair", folder});
+    EXPECT_EQ(partly.status, 1);
+    EXPECT_THAT(partly.output.toStdString(),
+                testing::AllOf(testing::HasSubstr("auto.dbf: took back 1 row past the header's count.\n"
+                                                  "auto.dbf: could not take back the "),
+                               testing::HasSubstr("row 5 is marked neither live nor deleted."),
+                               testing::HasSubstr("Only the backup mends these"),
+                               testing::Not(testing::HasSubstr("takes back these rows"))));
+    damage(last_row, " ");
+    const Finished whole = run(SETUP_PROGRAM, {"repair", folder});
+    EXPECT_EQ(whole.status, 0) << whole.output.toStdString();
+    EXPECT_EQ(whole.output, "auto.dbf: took back 1 row past the header's count.\n"
+                            "Every table, tag and memo is sound.\n");
+    EXPECT_EQ(tables::Database(to_path(folder)).open("auto").stored_rows(), 5);
 }
 
 } // namespace

@@ -95,6 +95,51 @@ TEST_F(SmallFiles, DamagedDayCountsAreReportedAndNeverGuessed) {
     }
 }
 
+TEST_F(SmallFiles, CountsThatTheOfficeSetAreNeverReplacedByTheDefaults) {
+    enum class File { none, sound, damaged };
+    struct Case {
+        bool office_set;
+        File file;
+        std::variant<TortDays, const char*> read; ///< The counts, or the fault that the refusal names.
+    };
+    const TortDays office_counts{365, 180, 150};
+    const std::vector<Case> cases{{false, File::none, TortDays()},      {false, File::sound, office_counts},
+                                  {false, File::damaged, "is damaged"}, {true, File::none, "is missing"},
+                                  {true, File::sound, office_counts},   {true, File::damaged, "is damaged"}};
+    const QString path = folder.filePath("tort.mem");
+    for (const auto& [office_set, file, read] : cases) {
+        const std::string label = std::to_string(int(office_set)) + std::to_string(int(file));
+        // A folder of an older version holds the office's counts without remembering that it does.
+        write_tort_days(folder, office_counts);
+        set_marker(folder, marker::office_tort_days, office_set);
+        if (file == File::none)
+            remove_file(path);
+        if (file == File::damaged)
+            write_file(path, read_file(path).replace("tort2", "tort 2"));
+
+        EXPECT_EQ(has_office_tort_days(folder), office_set) << label;
+        if (const auto* days = std::get_if<TortDays>(&read)) {
+            EXPECT_EQ(read_tort_days(folder), *days) << label;
+            // Counts other than the defaults were the office's, and from now on their loss is seen.
+            EXPECT_EQ(has_office_tort_days(folder), file == File::sound) << label;
+            continue;
+        }
+        const auto refusal = fails_with(std::get<const char*>(read));
+        EXPECT_THAT([&] { read_tort_days(folder); }, refusal) << label;
+        EXPECT_THAT([&] { read_tort_days(folder); },
+                    fails_with("Restore tort.mem from the backup, or enter the counts again in Utilities > "
+                               "Ticklers Setup."))
+            << label;
+    }
+
+    // The defaults that Ticklers Setup writes into a folder without the file are nobody's choice.
+    set_marker(folder, marker::office_tort_days, false);
+    write_default_tort_days(folder);
+    EXPECT_EQ(read_tort_days(folder), TortDays());
+    remove_file(path);
+    EXPECT_EQ(read_tort_days(folder), TortDays());
+}
+
 TEST_F(SmallFiles, UnsetSecretsMatchNothing) {
     OfficeSettings office(folder);
     const QDate day(2024, 3, 15);

@@ -1,6 +1,8 @@
 // Add New Client, Save and Cancel, as one user meets them.
+#include "data/file_names.h"
 #include "data/schema/comments.h"
 #include "data/schema/defends.h"
+#include "data/tort_days.h"
 #include "mainscreen/main_road.h"
 #include "platform/tables/maintenance.h"
 #include "shell/edit_mode.h"
@@ -151,6 +153,27 @@ TEST_F(Saving, AFailedWriteKeepsTheTypingAndTheNextSaveLosesNoTask) {
     EXPECT_THAT(tasks(adams), IsEmpty());
     user.click("Save");
     EXPECT_EQ(tasks(adams).size(), 3);
+}
+
+TEST_F(Saving, LostDayCountsOfTheOfficeRefuseTheSaveAndKeepTheTyping) {
+    write_tort_days(office.folder, {365, 180, 150});
+    Driver user(office);
+    const QString id = add_client(user, "Carter");
+    remove_file(office.folder.filePath("tort.mem"));
+    user.click("Save");
+    user.answer("tort.mem is missing, and with it the office's own statute day counts. No statute is worked "
+                "out with other counts. Restore tort.mem from the backup, or enter the counts again in "
+                "Utilities > Ticklers Setup.");
+    EXPECT_TRUE(editing(user));
+    EXPECT_EQ(user.text(auto_::clilname), "Carter");
+    EXPECT_EQ(user.text(auto_::accdate), "03/05/2010");
+    EXPECT_THAT(office.rows(auto_::table, id), IsEmpty());
+
+    write_tort_days(office.folder, {365, 180, 150});
+    user.click("Save");
+    user.answer("Is this new client a passenger in this case?", "No");
+    EXPECT_EQ(office.stored(id, auto_::statute), QDate(2011, 3, 7));
+    EXPECT_THAT(tasks(id), ::testing::Contains("03/07/2011 Statute Of Limitation"));
 }
 
 TEST_F(Saving, TheSampleCannotBeChangedEvenByRenamingIt) {

@@ -117,7 +117,7 @@ TEST_F(DocumentTasks, MoveNeverReplacesOrLosesAFile) {
     user.click(move);
     user.answer("Do you want to MOVE", "Yes");
     pick_folder("Accident_Reconstruction", "Maps");
-    user.answer(maps.path().toLower() + '/' + prefix + "d_");
+    user.answer(maps.path() + '/' + prefix + "d_");
     user.answer("c_bill.pdf");
     user.answer("already exists in destination folder");
     user.answer("b_rear.jpg");

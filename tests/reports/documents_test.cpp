@@ -130,8 +130,14 @@ TEST_F(ClientDocuments, ImportsACopyAndAsksBeforeReplacingOne) {
     user.answer("You have not selected a Valid file type.");
     import("My Letter.docx", "first");
     user.answer("Do you want to IMPORT", "Yes");
-    user.answer("File has been copied into following folder : " + hospitals.path().toLower());
+    // As the folders are on disk, mixed case and all: in lower case the path would lead nowhere.
+    const QString shown_folder = user.message().section(" : ", 1).section('\n', 0, 0);
+    EXPECT_EQ(shown_folder, QDir::toNativeSeparators(hospitals.path() + '/'));
+    EXPECT_TRUE(QFileInfo(shown_folder).isDir());
+    user.answer("File has been copied into following folder : ");
     EXPECT_THAT(grid(), ElementsAre("My_Letter.docx"));
+    EXPECT_EQ(user.lines(2).value(0).section(" | ", -1), QDir::toNativeSeparators(copy));
+    EXPECT_TRUE(QFileInfo::exists(user.lines(2).value(0).section(" | ", -1)));
 
     import("MY LETTER.DOCX", "second");
     user.answer("Do you want to IMPORT", "Yes");

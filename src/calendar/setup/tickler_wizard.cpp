@@ -60,9 +60,10 @@ private:
     }
 
     void read_day_counts() {
-        if (!has_tort_days(app_.folder))
-            write_tort_days(app_.folder, {});
-        // A damaged file is reported, and this page is the one place where it can be replaced.
+        // Counts that the office chose and lost are not quietly replaced by the defaults.
+        if (!has_tort_days(app_.folder) && !has_office_tort_days(app_.folder))
+            write_default_tort_days(app_.folder);
+        // A damaged or lost file is reported, and this page is the one place where it can be replaced.
         app_.ui.run([this] { days_ = read_tort_days(app_.folder); });
         show_years();
         turn_to(2)();

@@ -105,7 +105,7 @@ Button RecordBrowser::browse_button(const QString& caption, const QString& hint,
     });
 }
 
-Item RecordBrowser::buttons(const Items& more) {
+Item RecordBrowser::buttons(const Items& more, const Items& after_exit) {
     const auto viewing = [this] { return !editing(); };
     const auto may_change = [this] { return editing() || (has_row_ && !read_only_); };
     Items bar{browse_button("&Prev", "Go to previous record.", [this] { previous(); }).named("prev_btn"),
@@ -132,6 +132,7 @@ Item RecordBrowser::buttons(const Items& more) {
     bar.insert(bar.end(), more.begin(), more.end());
     bar.push_back(
         button("E&xit", screen_.closer()).hint("Close screen.").enabled_when(viewing).named("exit_btn"));
+    bar.insert(bar.end(), after_exit.begin(), after_exit.end());
     return Column{separator(), Buttons(bar)};
 }
 

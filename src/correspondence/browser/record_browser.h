@@ -53,8 +53,8 @@ public:
     Row& row() { return row_; }
     bool editing() const { return mode_ != Mode::viewing; }
 
-    /// The frame's bar; `more` stands before Exit.
-    forms::Item buttons(const forms::Items& more = {});
+    /// The frame's bar; `more` stands before Exit, and `after_exit` after it.
+    forms::Item buttons(const forms::Items& more = {}, const forms::Items& after_exit = {});
     /// A button that is enabled like Prev and Next. The cursor's row is shown after its action.
     forms::Button browse_button(const QString& caption, const QString& hint, forms::Action action);
     /// Opens the pick list as soon as the screen is up.

@@ -68,10 +68,11 @@ void v_rolodex(App& app, const RolodexOptions& options) {
         options.shows_email_and_note
             ? note(R"(  * Editing of this screen is disabled until "ADD" or "Edit" buttons are pressed.)")
             : Item(),
-        browser.buttons(
-            {browser
-                 .browse_button("&Find", "Quickly Find Record.", [&] { find_company(app, browser.cursor()); })
-                 .named("find_btn")})});
+        // Find comes last, after Exit, on the current screen and the older ones alike.
+        browser.buttons({}, {browser
+                                 .browse_button("&Find", "Quickly Find Record.",
+                                                [&] { find_company(app, browser.cursor()); })
+                                 .named("find_btn")})});
 }
 
 void v_rolodex_code(App& app) {

@@ -89,9 +89,11 @@ Item LetterFrame::people(const Item& beside_case_number) {
                                                  {column("Clinic/Hosp.", clidocs::doc_clinic, 20),
                                                   column("Doctor Name", clidocs::doc_name, 16)})
                                         .lines(3));
-    const Item witnesses = titled_list("Witness", Grid(shared.pass, {column("Last Name", pass::passlname),
-                                                                     column("First Name", pass::passfname)})
-                                                      .lines(3));
+    // Only the client's own: a letter must never name another client's witness.
+    const Item witnesses = titled_list(
+        "Witness", related_rows(shared.pass, shared.auto_, pass::client_id,
+                                {column("Last Name", pass::passlname), column("First Name", pass::passfname)})
+                       .lines(3));
     const Item defendants =
         titled_list("Defend", related_rows(shared.defends, shared.auto_, defends::client_id,
                                            {column("Defendant", defends::driver, 20)})

@@ -101,10 +101,10 @@ void append_owed_tasks(SharedTables& tables, Cursor& tasks, const SaveRequest& r
     drop_tasks_on_file(tables, tasks);
 }
 
-void store_statute_and_tasks(SharedTables& tables, Cursor& tasks, const SaveRequest& request) {
+void store_statute_and_tasks(SharedTables& tables, Cursor& tasks, const SaveRequest& request,
+                             const TortDays& days) {
     const bool anew = !request.superseded_tasks.empty();
     const bool is_new = anew || tables.auto_.on_new_row();
-    const TortDays days = read_tort_days(tables.ksw_start_dir());
     const bool statute_changed = store_statute(tables.auto_, tables.auto2, days, request.work_comp_case);
     if (!is_new)
         append_owed_tasks(tables, tasks, request);
@@ -142,6 +142,8 @@ QString missing_mandatory_field(const Row& client, const Row& extension, const R
 }
 
 Saved save_client(SharedTables& tables, const SaveRequest& request) {
+    // Before anything is touched: lost or damaged counts refuse the whole Save.
+    const TortDays days = read_tort_days(tables.ksw_start_dir());
     const auto lock = tables.database().lock_for_writing();
     read_extension(tables);
     ComputedFields computed(tables);
@@ -152,7 +154,7 @@ Saved save_client(SharedTables& tables, const SaveRequest& request) {
                 .duplicate_case_number = true};
 
     Cursor tasks = tables.open(notes::table);
-    store_statute_and_tasks(tables, tasks, request);
+    store_statute_and_tasks(tables, tasks, request, days);
     std::vector<RecordNumber> new_tasks = tasks.changed_rows();
     for (const RecordNumber task : request.superseded_tasks) {
         if (tasks.go(task))

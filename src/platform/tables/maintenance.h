@@ -46,7 +46,32 @@ void rebuild_tags(Database& database, std::string_view table, const std::vector<
 
 /// The fields of any table file, read without a lock and without writing anything near it.
 Structure read_structure(const std::filesystem::path& file);
-/// Checks every tag and memo against the rows. One sentence for each fault; none for a sound table.
+/// What mends a fault: a new index file, taking back the whole rows that lie past the header's count, or
+/// nothing but a copy of the files from before the damage, since any other mending would be a guess.
+enum class Cure { rebuild_tags, take_back_rows, backup };
+struct Fault {
+    std::string text;
+    Cure cure;
+};
+/// What mends the damage that an error of a table's files reports; `backup` for an error of another kind.
+Cure cure_for(const Error& error);
+
+/// Checks every tag and memo against the rows, and that no rows lie past the header's count. One sentence
+/// for each fault; none for a sound table.
+std::vector<Fault> find_faults(Database& database, std::string_view table);
+/// The sentences of `find_faults`.
 std::vector<std::string> verify(Database& database, std::string_view table);
+
+/// What `take_back_rows` did.
+struct TakenBack {
+    std::int64_t rows = 0;        ///< Rows past the old count that are now counted.
+    std::uint64_t bytes_left = 0; ///< What still lies past the count, besides end marks and filling.
+    std::string why_left{};       ///< Why the first of those bytes could not be taken back.
+};
+/// Counts the whole rows past the header's count that are well-formed: marked live or deleted, with every
+/// field readable as its type, memos included. It stops at the first that is not, since a count takes in
+/// rows only from the front. The tags are left as they were: rebuild them afterwards. Takes the table
+/// exclusively, as the other jobs do.
+TakenBack take_back_rows(Database& database, std::string_view table);
 
 } // namespace ksw::tables

@@ -81,7 +81,7 @@ QString Document::shown_path() const {
 }
 
 QString shown_folder(const QDir& folder) {
-    return QDir::toNativeSeparators(folder.absolutePath() + '/').toLower();
+    return QDir::toNativeSeparators(folder.absolutePath() + '/');
 }
 
 QString client_prefix(const QString& client_id) {

@@ -17,14 +17,15 @@ struct Document {
     /// "JPG", "PDF", "DOC", "DOCX", or whatever else the name ends in.
     QString type() const;
     bool has_extension(std::initializer_list<const char*> extensions) const;
-    /// With its folders in lower case, as the user sees it.
+    /// As it is on disk, with the system's separators, so that the user can find the file by it.
     QString shown_path() const;
 
     bool operator==(const Document&) const = default;
 };
 using Documents = std::vector<Document>;
 
-/// In lower case, with a closing separator.
+/// As it is on disk, with the system's separators and a closing one. Never in lower case: where case
+/// counts, such a path would lead nowhere.
 QString shown_folder(const QDir& folder);
 
 /// The client id without its colons, and "_".

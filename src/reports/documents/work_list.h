@@ -20,7 +20,7 @@ inline constexpr Flag isselected{table, "isselected"};
 
 namespace ksw::reports {
 
-/// The table's texts are for reading only: they are cut, in lower case and in one code page. Files are
+/// The table's texts are for reading only: they may be cut, and are in one code page. Files are
 /// reached through the `Document` that stands behind each row.
 class WorkList {
 public:

@@ -69,9 +69,18 @@ TEST(Disk, WhenFullKeepsTheLastCommitAndThePendingOne) {
         const std::string before = names(rows);
         add(rows, "new");
         rows.set_value("notes", std::string(900, 'm'));
+        const auto lengths = [&disk] {
+            return std::to_string(disk.contents("data/sample.dbf").size()) + " " +
+                   std::to_string(disk.contents("data/sample.fpt").size()) + " " +
+                   std::to_string(disk.contents("data/sample.cdx").size());
+        };
+        const std::string lengths_before = lengths();
         disk.free_space = space;
         const std::string error = error_of([&] { stored = static_cast<bool>(rows.commit()); });
         EXPECT_EQ(names(other.open("sample", "name")), stored ? names(rows) : before);
+        if (!stored) { // Or rows past the count would be taken for damage.
+            EXPECT_EQ(lengths(), lengths_before) << space;
+        }
         EXPECT_EQ(rows.has_changes(), error.ends_with("the disk is full."));
         disk.free_space = UINT64_MAX;
         ASSERT_TRUE(rows.commit());

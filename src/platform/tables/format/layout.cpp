@@ -96,6 +96,43 @@ std::int64_t read_row_count(File& file, const Layout& layout, bool check_size) {
     return rows;
 }
 
+std::uint64_t uncounted_length(File& file, const Layout& layout, std::int64_t rows) {
+    constexpr std::size_t piece = std::size_t{64} << 10;
+    const std::uint64_t start = layout.row_offset(rows + 1);
+    const std::uint64_t size = file.size();
+    if (size <= start + 1) // Whatever stands where the end mark belongs is no row.
+        return 0;
+    std::uint64_t length = 0;
+    std::string bytes;
+    for (std::uint64_t offset = start; offset < size; offset += bytes.size()) {
+        bytes = read_exactly(file, offset,
+                             static_cast<std::size_t>(std::min<std::uint64_t>(piece, size - offset)));
+        const auto last = bytes.find_last_not_of(std::string_view("\x1A\0", 2));
+        if (last != std::string::npos)
+            length = offset + last + 1 - start;
+    }
+    return length;
+}
+
+std::string uncounted_fault(File& file, const Layout& layout, std::int64_t rows) {
+    const std::uint64_t length = uncounted_length(file, layout, rows);
+    if (length == 0)
+        return {};
+    // A row may end in bytes that look like filling, such as those of an empty memo.
+    const std::uint64_t row_length = layout.row_length();
+    const std::uint64_t room = (file.size() - layout.row_offset(rows + 1)) / row_length;
+    const std::uint64_t whole = std::min(room, (length + row_length - 1) / row_length);
+    const std::uint64_t rest = length - std::min(length, whole * row_length);
+    const auto count = [](std::uint64_t number, const char* what) {
+        return std::to_string(number) + " " + what + (number == 1 ? "" : "s");
+    };
+    const std::string held = whole == 0  ? count(rest, "byte")
+                             : rest == 0 ? count(whole, "row")
+                                         : count(whole, "row") + " and " + count(rest, "byte");
+    return "it holds " + held + " past the " + count(static_cast<std::uint64_t>(rows), "row") +
+           " that its header counts";
+}
+
 std::string encode_header(const TableHeader& header) {
     const Layout& layout = header.layout;
     std::string bytes(block, '\0');

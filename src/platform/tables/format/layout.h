@@ -58,6 +58,12 @@ struct Patch {
 TableHeader read_header(File& file);
 /// Checked against the size of the file only when `check_size` is set, since that costs a call.
 std::int64_t read_row_count(File& file, const Layout& layout, bool check_size);
+/// How far the file reaches past its counted rows with bytes other than the end mark and the filling that a
+/// commit reserves ahead (0x1A, or 0x00 where a power cut left a hole): 0 in a sound file. It costs a call
+/// for the size, and reads only when the file is longer than its rows.
+std::uint64_t uncounted_length(File& file, const Layout& layout, std::int64_t rows);
+/// A phrase for `damaged` on what lies past the counted rows; empty when nothing does.
+std::string uncounted_fault(File& file, const Layout& layout, std::int64_t rows);
 /// The header of a table without rows.
 std::string encode_header(const TableHeader& header);
 /// Also stamps today as the date of the last change.

@@ -64,6 +64,7 @@ void empty_table(Database& database, std::string_view table) {
 void pack(Database& database, std::string_view table, const Filter& keep, const Progress& progress) {
     Replacement replacement(database, table);
     Table& old = replacement.open_old(true);
+    old.require_all_rows_counted();
     TableBuilder builder(replacement, old.layout().structure(), old.tags());
     for_each_row(old, progress, [&](const RowView& row) {
         if (row.is_live() && (!keep || keep(row)))
@@ -76,6 +77,7 @@ void change_structure(Database& database, std::string_view table, const Structur
                       const Progress& progress) {
     Replacement replacement(database, table);
     Table& old = replacement.open_old(true);
+    old.require_all_rows_counted();
     const Conversion conversion(old.layout().structure(), structure, true);
     TableBuilder builder(replacement, structure, surviving_tags(old, structure));
     for_each_row(old, progress, [&](const RowView& row) {

@@ -34,9 +34,13 @@ public:
         } catch (const InUse&) {
             throw;
         } catch (const Error& error) {
-            if (faults.size() < most_faults)
-                faults.push_back(context + error.what());
+            add(context + error.what(), cure_for(error));
         }
+    }
+
+    void add(std::string text, Cure cure) {
+        if (faults.size() < most_faults)
+            faults.push_back({std::move(text), cure});
     }
 
     void check(Table& table) {
@@ -53,9 +57,12 @@ public:
         for (const auto& tag : tags)
             attempt("Tag " + in_quotes(tag.first->name) + ": ",
                     [&] { check_tag(table, *tag.first, tag.second); });
+        if (const std::string fault = uncounted_fault(table.file(), table.layout(), table.rows());
+            !fault.empty())
+            add(utf8(table.file().path()) + " is damaged: " + fault + ".", Cure::take_back_rows);
     }
 
-    std::vector<std::string> faults;
+    std::vector<Fault> faults;
 
 private:
     static void check_row(Table& table, std::string_view row) {
@@ -77,7 +84,19 @@ private:
 
 } // namespace
 
+Cure cure_for(const Error& error) {
+    const auto* damage = dynamic_cast<const Damaged*>(&error);
+    return damage && lower_name(damage->file()).ends_with(".cdx") ? Cure::rebuild_tags : Cure::backup;
+}
+
 std::vector<std::string> verify(Database& database, std::string_view table) {
+    std::vector<std::string> texts;
+    for (Fault& fault : find_faults(database, table))
+        texts.push_back(std::move(fault.text));
+    return texts;
+}
+
+std::vector<Fault> find_faults(Database& database, std::string_view table) {
     Session& session = Session::of(database);
     const TableName name(table);
     const Folder::Hold hold(session.folder, Intent::read);

@@ -119,12 +119,13 @@ void Folder::commit(const Batch& batch, const std::set<std::size_t>& counters) {
     secure();
     if (header_.checksum == 0)
         files_.sync_folder(path_); // The journal is new, and of no use unless its name survives too.
-    reserve_space(batch);
+    const Reserved reserved = reserve_space(batch);
     for (const std::size_t counter : counters)
         header_.raise(counter);
     try {
         begin_journal(*journal_, header_, batch);
     } catch (const Error&) {
+        reserved.give_back();
         cancel_commit();
         throw;
     }

@@ -136,17 +136,36 @@ std::optional<Batch> read_batch(File& journal, const JournalHeader& header) {
     return decode(journal, body);
 }
 
-void reserve_space(const Batch& batch) {
-    for (const auto& [name, writes] : batch.writes) {
-        if (!writes.file)
-            continue;
-        std::uint64_t end = 0;
-        for (const Patch& patch : writes.patches)
-            end = std::max(end, patch.offset + patch.bytes.size());
-        // End marks as the filling keep other programs from taking it for rows, should the commit fail.
-        if (const std::uint64_t size = writes.file->size(); end > size)
-            writes.file->write(size, std::string(end - size, end_of_table));
+void Reserved::give_back() const noexcept {
+    for (const auto& [file, size] : sizes) {
+        try {
+            file->truncate(size);
+        } catch (const Error&) {
+            // The filling stays, and the next append writes over it.
+        }
     }
+}
+
+Reserved reserve_space(const Batch& batch) {
+    Reserved reserved;
+    try {
+        for (const auto& [name, writes] : batch.writes) {
+            if (!writes.file)
+                continue;
+            std::uint64_t end = 0;
+            for (const Patch& patch : writes.patches)
+                end = std::max(end, patch.offset + patch.bytes.size());
+            // End marks as the filling keep other programs from taking it for rows, should the commit fail.
+            if (const std::uint64_t size = writes.file->size(); end > size) {
+                reserved.sizes.emplace_back(writes.file, size);
+                writes.file->write(size, std::string(end - size, end_of_table));
+            }
+        }
+    } catch (const Error&) {
+        reserved.give_back();
+        throw;
+    }
+    return reserved;
 }
 
 void apply(const Batch& batch, FileSystem& files, const std::filesystem::path& folder) {

@@ -47,8 +47,17 @@ void end_journal(File& journal, JournalHeader& header);
 /// Nothing when the batch was not written whole, and so was never begun.
 std::optional<Batch> read_batch(File& journal, const JournalHeader& header);
 
-/// Makes the files as long as the batch needs, so that a full disk shows before the commit is made.
-void reserve_space(const Batch& batch);
+/// The lengths of the files before `reserve_space`.
+struct Reserved {
+    std::vector<std::pair<File*, std::uint64_t>> sizes;
+
+    /// Cuts the files back, for a commit that failed before its moment: bytes past a table's counted rows
+    /// then always mean damage. What cannot be cut stays as filling, which holds no row.
+    void give_back() const noexcept;
+};
+/// Makes the files as long as the batch needs, so that a full disk shows before the commit is made. Should
+/// that fail, the files are as long as they were.
+Reserved reserve_space(const Batch& batch);
 /// Does and syncs every step.
 void apply(const Batch& batch, FileSystem& files, const std::filesystem::path& folder);
 

@@ -61,8 +61,10 @@ std::unique_ptr<File> Table::open_companion(std::string& name) {
     if (found.exists)
         return folder_.files().open(folder_.path_of(name), mode_);
     // A table with an extension of its own is a pattern for a structure, and often comes alone.
-    if (!name_.own_extension)
-        throw Error("The file " + utf8(folder_.path_of(name)) + " is missing.");
+    if (!name_.own_extension) {
+        const std::string path = utf8(folder_.path_of(name));
+        throw Damaged(path, "The file " + path + " is missing.");
+    }
     return nullptr;
 }
 
@@ -86,6 +88,12 @@ void Table::require_writable() const {
     if (mode_ == OpenMode::read)
         throw Error("Cannot write to " + utf8(file_->path()) + ": it is read-only.");
     folder_.prepare_to_write();
+}
+
+void Table::require_all_rows_counted() {
+    if (const std::string fault = uncounted_fault(*file_, layout(), rows_); !fault.empty())
+        damaged(*file_, fault + ". It takes no new row until kestrowe-setup repair " + utf8(folder_.path()) +
+                            " has taken them back");
 }
 
 void Table::catch_up() {

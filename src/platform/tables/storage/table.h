@@ -34,6 +34,9 @@ public:
     /// Throws `Error` when there is no such tag.
     Tag& tag(std::string_view name);
     void require_writable() const;
+    /// Under a hold, after `catch_up`: throws `Damaged` when the file holds rows past its count, which an
+    /// append would write over and a pack would drop. Reads go on meanwhile.
+    void require_all_rows_counted();
 
     /// Under a hold on the folder: drops what is cached if another user has written. Rows, tags and the
     /// numbers below may be read only after this.

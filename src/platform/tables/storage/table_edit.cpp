@@ -36,6 +36,8 @@ std::string& TableEdit::row(RecordNumber record) {
 
 RecordNumber TableEdit::append() {
     check_room(table_.file(), table_.layout().row_offset(rows_ + 2));
+    if (rows_ == table_.rows())
+        table_.require_all_rows_counted();
     edited_[++rows_].after = table_.layout().blank_row();
     return rows_;
 }

@@ -1,0 +1,23 @@
+// Mending a damaged data folder as far as that can be done without guessing, and saying what is left.
+#pragma once
+
+#include "data/reindex.h"
+
+namespace ksw {
+
+/// What a repair did and what it could not do, one line each, naming the table's file.
+struct Repaired {
+    QStringList taken_back;
+    QStringList left;
+};
+
+/// Takes back the whole, well-formed rows that each table of the folder and its archive holds past its
+/// header's count, then writes every index file anew. Throws `tables::InUse`, having changed nothing, while
+/// any desk has a table of the folder open.
+Repaired repair_folder(tables::Database& database);
+
+/// The faults under the cure of each, and a last line on the order in which to apply the cures. `folder` is
+/// as the user gave it, for the commands.
+QString describe_faults(const QList<FolderFault>& faults, const QString& folder);
+
+} // namespace ksw

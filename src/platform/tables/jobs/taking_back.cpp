@@ -1,0 +1,55 @@
+// Taking back the rows that a table's file holds past its header's count, as far as they can be read.
+#include "platform/tables/format/file_access.h"
+#include "platform/tables/jobs/replacement.h"
+#include "platform/tables/maintenance.h"
+
+namespace ksw::tables {
+namespace {
+
+/// Why the row cannot be counted; empty when it can.
+std::string fault_of(Table& table, RecordNumber record, std::string_view row) {
+    const std::string name = "row " + std::to_string(record);
+    if (row.front() != ' ' && !is_deleted(row))
+        return name + " is marked neither live nor deleted";
+    try {
+        for (std::size_t field = 0; field < table.layout().field_count(); ++field)
+            table.value(row, field);
+    } catch (const InUse&) {
+        throw;
+    } catch (const Error& error) {
+        return name + " cannot be read: " + error.what();
+    }
+    return {};
+}
+
+} // namespace
+
+TakenBack take_back_rows(Database& database, std::string_view table) {
+    Replacement replacement(database, table);
+    Table& old = replacement.open_old(false);
+    const Layout& layout = old.layout();
+    if (uncounted_length(old.file(), layout, old.rows()) == 0)
+        return {};
+    TakenBack taken;
+    const std::uint64_t size = old.file().size();
+    RecordNumber record = old.rows() + 1;
+    for (; layout.row_offset(record + 1) <= size; ++record) {
+        const std::string row = read_exactly(old.file(), layout.row_offset(record), layout.row_length());
+        taken.why_left = fault_of(old, record, row);
+        if (!taken.why_left.empty())
+            break;
+        ++taken.rows;
+    }
+    taken.bytes_left = uncounted_length(old.file(), layout, old.rows() + taken.rows);
+    if (taken.bytes_left > 0 && taken.why_left.empty())
+        taken.why_left = "what follows row " + std::to_string(record - 1) + " is not a whole row";
+    if (taken.bytes_left == 0)
+        taken.why_left.clear(); // Only filling follows, which a commit leaves when it fails.
+    if (taken.rows > 0) {
+        replacement.patch(replacement.name().rows, row_count_patch(old.rows() + taken.rows));
+        replacement.swap();
+    }
+    return taken;
+}
+
+} // namespace ksw::tables
