@@ -19,8 +19,8 @@ void copy_folder(const Pristine& pristine, const fs::path& work) {
     }
 }
 
-std::string first_line(const QStringList& faults) {
-    return faults.isEmpty() ? std::string() : faults.front().toStdString();
+std::string first_line(const QList<FolderFault>& faults) {
+    return faults.isEmpty() ? std::string() : faults.front().text.toStdString();
 }
 
 class Round {
@@ -51,8 +51,8 @@ public:
         tables::Database judge(folder_);
         const std::string& table = commit_.table();
         after_[table] = read_table(judge, table, {.rows = commit_.rows_to_read(table)});
-        for (const std::string& fault : tables::verify(judge, table))
-            verify_after_ << QString::fromStdString(table + ": " + fault);
+        if (const std::vector<std::string> faults = tables::verify(judge, table); !faults.empty())
+            verify_after_ = table + ": " + faults.front();
         return verdict();
     }
 
@@ -60,7 +60,7 @@ private:
     void use_folder() {
         tables::Database desk(folder_);
         desk.set_read_checks(read_checks_);
-        verify_before_ = verify_all_tables(desk);
+        verify_before_ = first_line(verify_all_tables(desk));
         for (const std::string& table : pristine_.map.tables())
             before_[table] = read_table(desk, table, plan_for(table));
         commit_.commit(desk, before_, random_);
@@ -103,8 +103,7 @@ private:
         const std::string commit_fault = commit_.fault(before_, after_);
         if (!commit_fault.empty())
             return {Verdict::silent, commit_fault};
-        for (const std::string& name :
-             {first_line(verify_before_), commit_.named(), first_line(verify_after_)}) {
+        for (const std::string& name : {verify_before_, commit_.named(), verify_after_}) {
             if (named_.empty())
                 named_ = name;
         }
@@ -126,7 +125,8 @@ private:
     std::mt19937& random_;
     CommitCheck commit_;
     FolderReads before_, after_;
-    QStringList verify_before_, verify_after_;
+    /// The first fault that each verify found.
+    std::string verify_before_, verify_after_;
     std::string named_, wrong_, in_data_;
 };
 
