@@ -109,6 +109,9 @@ private:
             const fs::path folder = to_path(work_.filePath(QString::number(round)));
             try {
                 result = try_damage(*pristine_, damage, folder, read_checks_, random);
+            } catch (const tables::Error& error) {
+                result = {Verdict::crashed,
+                          std::string("the engine's error escaped the round: ") + error.what()};
             } catch (const std::exception& error) {
                 result = {Verdict::crashed,
                           std::string("an exception that is not the engine's: ") + error.what()};

@@ -51,8 +51,13 @@ public:
         tables::Database judge(folder_);
         const std::string& table = commit_.table();
         after_[table] = read_table(judge, table, {.rows = commit_.rows_to_read(table)});
-        if (const std::vector<std::string> faults = tables::verify(judge, table); !faults.empty())
-            verify_after_ = table + ": " + faults.front();
+        try {
+            if (const std::vector<std::string> faults = tables::verify(judge, table); !faults.empty())
+                verify_after_ = table + ": " + faults.front();
+        } catch (const tables::Error& error) {
+            // Verify names the faults of a table, but a damaged journal stops it before the table.
+            verify_after_ = table + ": " + error.what();
+        }
         return verdict();
     }
 
