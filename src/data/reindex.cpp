@@ -4,6 +4,7 @@
 #include "data/schema/catalog.h"
 #include "data/schema/notes.h"
 #include "data/shared_tables.h"
+#include "data/structure_check.h"
 #include "platform/tables/format/names.h"
 
 #include <algorithm>
@@ -114,8 +115,13 @@ QList<FolderFault> verify_all_tables(tables::Database& database) {
             try {
                 if (!database.exists(name))
                     continue;
-                const std::vector<tables::TagSpec> present =
-                    database.open(name, {}, tables::Access::read_only).tags();
+                const tables::Cursor opened = database.open(name, {}, tables::Access::read_only);
+                // An archived copy is widened to its live table before it takes a row.
+                if (name == table.name)
+                    for (const std::string& text :
+                         structure_shortfalls(name, opened.structure(), name + ".dbf"))
+                        faults << FolderFault{QString::fromStdString(text), tables::Cure::backup};
+                const std::vector<tables::TagSpec> present = opened.tags();
                 for (const tables::TagSpec& tag : table.tags) {
                     const auto found =
                         std::find_if(present.begin(), present.end(), [&](const tables::TagSpec& it) {

@@ -53,7 +53,7 @@ TEST_F(Values, ComeBackFromTheFileAsARecordHoldsThem) {
         Value given;
         Value kept;
     } cases[] = {
-        {"id", " a\xE9  tail"s, " a\xE9"s},
+        {"id", " a\xE9     "s, " a\xE9"s},
         {"owed", number("-999.994"), number("-999.99")},
         {"owed", Decimal(0), Decimal(0)},
         {"owed", Blank{}, Blank{}},
@@ -74,6 +74,14 @@ TEST_F(Values, ComeBackFromTheFileAsARecordHoldsThem) {
         EXPECT_TRUE(record.value(field) == kept) << field;
         EXPECT_TRUE(other.open("people").value(field) == kept) << field;
     }
+    // A text too long for its field is refused by name rather than stored cut.
+    mine.set_value("id", "tail"s);
+    ASSERT_TRUE(mine.commit());
+    mine.set_value("id", "tails"s);
+    const Outcome refused = mine.commit();
+    EXPECT_EQ(refused.refusal, Refusal::too_large);
+    EXPECT_EQ(refused.field, "id");
+    EXPECT_EQ(other.open("people").value("id"), Value("tail"s));
     EXPECT_THROW(mine.set_value("born", "today"s), Error);
     EXPECT_THROW(mine.set_value("born", 2023y / 2 / 29), Error);
     EXPECT_THROW(mine.value("missing"), Error);

@@ -89,7 +89,19 @@ bool BoundControl::is_read_only() const {
 int BoundControl::limit() const {
     const bool unbounded =
         options_.binding.field.type == FieldType::memo || (is_variable() && options_.kind == BoxKind::memo);
-    return unbounded ? 0 : options_.binding.field.width;
+    if (unbounded)
+        return 0;
+    // A table whose field is wider than declared takes the longer text; the program only needs its own width.
+    try {
+        if (const Row* source = is_variable() ? nullptr : row()) {
+            const tables::Structure& stored = source->structure();
+            if (const auto index = stored.find(options_.binding.field.stored_name()))
+                return stored.fields()[*index].width;
+        }
+    } catch (const tables::Error&) {
+        // A cursor that is not open yet: the box is sized by the declaration, and takes no typing meanwhile.
+    }
+    return options_.binding.field.width;
 }
 
 bool BoundControl::can_enter() const {

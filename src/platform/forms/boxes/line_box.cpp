@@ -124,7 +124,7 @@ protected:
     }
 
     bool is_retyped() const override { return options().secret; }
-    bool is_full() const override { return Text::decode(value()).size() >= field()->width; }
+    bool is_full() const override { return Text::decode(value()).size() >= limit(); }
 
 private:
     int most() const {

@@ -85,8 +85,14 @@ private:
 } // namespace
 
 Cure cure_for(const Error& error) {
-    const auto* damage = dynamic_cast<const Damaged*>(&error);
-    return damage && lower_name(damage->file()).ends_with(".cdx") ? Cure::rebuild_tags : Cure::backup;
+    // A missing index is built anew as a damaged one is; a missing table or memo file only the backup has.
+    std::string file;
+    if (const auto* damage = dynamic_cast<const Damaged*>(&error))
+        file = damage->file();
+    else if (const auto* fault = dynamic_cast<const FileFault*>(&error);
+             fault && fault->reason() == std::errc::no_such_file_or_directory)
+        file = fault->file();
+    return lower_name(file).ends_with(".cdx") ? Cure::rebuild_tags : Cure::backup;
 }
 
 std::vector<std::string> verify(Database& database, std::string_view table) {
