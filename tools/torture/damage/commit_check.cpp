@@ -29,6 +29,15 @@ const Read* find_read(const FolderReads& reads, const std::string& table, const 
     return opened == found_table->second.end() ? nullptr : &opened->second;
 }
 
+/// "refused as too large in clilname"
+std::string refusal_text(const tables::Outcome& outcome) {
+    const std::string_view why = outcome.refusal == tables::Refusal::locked ? "locked"
+                                 : outcome.refusal == tables::Refusal::changed_by_another
+                                     ? "changed by another"
+                                     : "too large";
+    return "refused as " + std::string(why) + (outcome.field.empty() ? "" : " in " + outcome.field);
+}
+
 } // namespace
 
 CommitCheck::CommitCheck(const Pristine& pristine, std::string table, std::optional<DataRow> in_data)
@@ -48,7 +57,7 @@ void CommitCheck::mark(const Cursor& cursor, tables::Row& row, const std::string
         field = std::find_if(fields.begin(), fields.end(),
                              [](const auto& f) { return f.type == FieldType::text; });
     if (field != fields.end())
-        row.set_value(field->name, text);
+        row.set_value(field->name, text.substr(0, static_cast<std::size_t>(field->width)));
     for (const tables::FieldSpec& memo : fields) {
         if (memo.type == FieldType::memo)
             row.set_value(memo.name,
@@ -86,7 +95,7 @@ void CommitCheck::commit(tables::Database& desk, const FolderReads& before, std:
         mark(cursor, cursor, "appended by the sweep");
         if (const tables::Outcome outcome = cursor.commit(); !outcome) {
             changed_.reset();
-            return fail("The", "refused as if the row were locked or changed by another");
+            return fail("The", refusal_text(outcome));
         }
         appended_.push_back({cursor.record_number(), as_text(model)});
         any_landed_ = true;
@@ -103,7 +112,7 @@ void CommitCheck::commit_colleague(Cursor& theirs) {
         theirs.append();
         theirs.copy_from(row);
         if (const tables::Outcome outcome = theirs.commit(); !outcome)
-            return fail("The colleague's", "refused as if the row were locked or changed by another");
+            return fail("The colleague's", refusal_text(outcome));
         appended_.push_back({theirs.record_number(), as_text(row)});
         any_landed_ = true;
     } catch (const tables::Error& error) {
