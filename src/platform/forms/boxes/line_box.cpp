@@ -16,6 +16,14 @@
 namespace ksw::forms {
 namespace {
 
+/// Takes the blanks off both ends; the caret stays by the text before it.
+void trim(QString& text, int& caret) {
+    const QString kept = text.trimmed();
+    const auto first = kept.isEmpty() ? text.size() : text.indexOf(kept.front());
+    caret = static_cast<int>(std::clamp<qsizetype>(caret - first, 0, kept.size()));
+    text = kept;
+}
+
 class LineEdit : public QLineEdit {
 public:
     /// Free text may be squeezed, and scrolls; a date or an amount must always show whole.
@@ -186,7 +194,10 @@ protected:
         return as_text ? Text::encode(number_text(*number, digits_.decimals)) : *number;
     }
 
-    bool screen(QString& text, int&) const override {
+    bool screen(QString& text, int& caret) const override {
+        // A cell copied from a spreadsheet ends in a tab or a line break, and a number keeps no blank.
+        if (keep_to_one_line(text, caret))
+            trim(text, caret);
         if (begins_number(text, digits_)) {
             accepted_ = text;
             return true;
@@ -206,8 +217,13 @@ protected:
     bool leave() override {
         const bool whole = std::exchange(dropped_whole_, false);
         const bool decimals = std::exchange(dropped_decimals_, false);
-        if (whole || decimals)
-            notice(form().ui(), refused_digits_notice(digits_, whole, decimals, edit_.text()));
+        if (whole || decimals) {
+            // As the box will show it once it is left.
+            const auto number = Decimal::parse(edit_.text().toStdString());
+            notice(form().ui(),
+                   refused_digits_notice(digits_, whole, decimals,
+                                         number ? number_text(*number, digits_.decimals) : edit_.text()));
+        }
         return LineBox::leave();
     }
 
