@@ -225,5 +225,24 @@ TEST_F(Boxes, AOneLineBoxTakesNoControlCharacterAndAMultiLineOneKeepsItsLines) {
     }
 }
 
+TEST_F(Boxes, AWholeNumberBoxTakesAPasteWholeOrSaysWhyNot) {
+    const struct {
+        QString pasted, stored, said;
+    } cases[] = {{"1234.56", "", "This box takes only a whole number."},
+                 {"123456789", "", "This box takes only 8 digits."},
+                 {"12,500", "12500", ""},
+                 {"-125", "-125", ""},
+                 {"12 Elm", "", ""}};
+    open(Fields{{"Dollars", text(person::tel).mask("########")}});
+    for (const auto& each : cases) {
+        QApplication::clipboard()->setText(each.pasted);
+        user.type("Dollars", "");
+        user.press(Qt::CTRL | Qt::Key_V);
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(row[person::tel], each.stored) << each.pasted.toStdString();
+        EXPECT_EQ(user.notices(), each.said.isEmpty() ? QStringList() : QStringList{each.said});
+    }
+}
+
 } // namespace
 } // namespace ksw::forms
