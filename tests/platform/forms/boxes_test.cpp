@@ -167,6 +167,7 @@ TEST(MemoText, AnEditKeepsTheLineBreaksAroundIt) {
 TEST_F(Boxes, SayWhenDigitsOfAnAmountWereNotTaken) {
     const struct {
         QString box, typed, kept, said;
+        bool pasted = false;
     } cases[] = {
         {"Owes", "1,234.50", "1234.50", ""},
         {"Owes", "123456.78", "1234.78",
@@ -174,10 +175,27 @@ TEST_F(Boxes, SayWhenDigitsOfAnAmountWereNotTaken) {
         {"Owes", "12.345", "12.34", "This box takes only 2 digits after the decimal point. It holds 12.34."},
         {"Owes", "123456.789", "1234.78",
          "This box takes only 4 digits before the decimal point and 2 digits after it. It holds 1234.78."},
-        {"Count", "12.5", "125", "This box takes only a whole number. It holds 125."}};
+        {"Count", "12.5", "125", "This box takes only a whole number. It holds 125."},
+        // The minus takes a place, and the box is told of as it shows once it is left.
+        {"Owes", "-1234.5", "-123.50",
+         "This box takes only 3 digits before the decimal point of a negative amount. It holds -123.50."},
+        {"Owes", "-12.345", "-12.34",
+         "This box takes only 2 digits after the decimal point. It holds -12.34."},
+        {"Owes", ".345", "0.34", "This box takes only 2 digits after the decimal point. It holds 0.34."},
+        {"Count", "-12.5", "-125", "This box takes only a whole number. It holds -125."},
+        // A paste is taken whole or not at all; a cell copied from a spreadsheet brings its line break.
+        {"Owes", "12.345", "", "This box takes only 2 digits after the decimal point. It is empty.", true},
+        {"Owes", "\t1.5\r\n", "1.50", one_line_notice, true}};
     open(Fields{{"Owes", amount(person::owes, "9999.99")}, {"Count", amount(person::owes, "9999")}});
     for (const auto& each : cases) {
-        user.enter(each.box, each.typed);
+        if (each.pasted) {
+            QApplication::clipboard()->setText(each.typed);
+            user.type(each.box, "");
+            user.press(Qt::CTRL | Qt::Key_V);
+            user.press(Qt::Key_Tab);
+        } else {
+            user.enter(each.box, each.typed);
+        }
         EXPECT_EQ(user.text(each.box), each.kept) << each.typed.toStdString();
         EXPECT_EQ(user.notices(), each.said.isEmpty() ? QStringList() : QStringList{each.said});
     }
@@ -203,6 +221,25 @@ TEST_F(Boxes, AOneLineBoxTakesNoControlCharacterAndAMultiLineOneKeepsItsLines) {
         user.press(Qt::CTRL | Qt::Key_V);
         user.press(Qt::Key_Tab);
         EXPECT_EQ(display_text(row, each.box), each.stored) << each.box.qualified_name().toStdString();
+        EXPECT_EQ(user.notices(), each.said.isEmpty() ? QStringList() : QStringList{each.said});
+    }
+}
+
+TEST_F(Boxes, AWholeNumberBoxTakesAPasteWholeOrSaysWhyNot) {
+    const struct {
+        QString pasted, stored, said;
+    } cases[] = {{"1234.56", "", "This box takes only a whole number."},
+                 {"123456789", "", "This box takes only 8 digits."},
+                 {"12,500", "12500", ""},
+                 {"-125", "-125", ""},
+                 {"12 Elm", "", ""}};
+    open(Fields{{"Dollars", text(person::tel).mask("########")}});
+    for (const auto& each : cases) {
+        QApplication::clipboard()->setText(each.pasted);
+        user.type("Dollars", "");
+        user.press(Qt::CTRL | Qt::Key_V);
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(row[person::tel], each.stored) << each.pasted.toStdString();
         EXPECT_EQ(user.notices(), each.said.isEmpty() ? QStringList() : QStringList{each.said});
     }
 }

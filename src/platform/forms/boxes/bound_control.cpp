@@ -128,9 +128,11 @@ bool BoundControl::refuses(const QString& text) const {
     return character.has_value();
 }
 
-void BoundControl::keep_to_one_line(QString& text, int& caret) const {
-    if (make_one_line(text, caret))
+bool BoundControl::keep_to_one_line(QString& text, int& caret) const {
+    const bool mended = make_one_line(text, caret);
+    if (mended)
         notice(form().ui(), one_line_notice);
+    return mended;
 }
 
 bool BoundControl::admit_change() {

@@ -16,6 +16,14 @@
 namespace ksw::forms {
 namespace {
 
+/// Takes the blanks off both ends; the caret stays by the text before it.
+void trim(QString& text, int& caret) {
+    const QString kept = text.trimmed();
+    const auto first = kept.isEmpty() ? text.size() : text.indexOf(kept.front());
+    caret = static_cast<int>(std::clamp<qsizetype>(caret - first, 0, kept.size()));
+    text = kept;
+}
+
 class LineEdit : public QLineEdit {
 public:
     /// Free text may be squeezed, and scrolls; a date or an amount must always show whole.
@@ -97,7 +105,8 @@ public:
 protected:
     void show(const tables::Value& value) override {
         const QString text = Text::decode(value);
-        show_text(text, has_places(options().mask) ? qt_mask(options().mask, text) : QString());
+        const bool masked = has_places(options().mask) && !is_whole_number();
+        show_text(text, masked ? qt_mask(options().mask, text) : QString());
     }
 
     std::optional<tables::Value> typed() const override {
@@ -113,16 +122,18 @@ protected:
             return false;
         if (!edit_.inputMask().isEmpty())
             return true;
+        if (is_whole_number())
+            return takes_whole_number(text, caret);
         if (options().upper || options().mask.startsWith('!'))
             text = upper(text);
         return fit_to_limit(text, caret, most(), Text::decode(value()).size());
     }
 
-    /// The mask would skip the point in silence, and so make 2100050 of 21000.50.
+    /// A point would make 2100050 of 21000.50, as an input mask would in silence.
     bool handle_key(QKeyEvent& event) override {
-        if (event.text() != "." || !options().mask.startsWith('#') || edit_.inputMask().isEmpty())
+        if (event.text() != "." || !is_whole_number())
             return LineBox::handle_key(event);
-        form().ui().run([this] { tell(form().ui(), "This box takes only a whole number.", Icon::warning); });
+        form().ui().run([this] { tell(form().ui(), whole_number_notice, Icon::warning); });
         return true;
     }
 
@@ -130,6 +141,36 @@ protected:
     bool is_full() const override { return Text::decode(value()).size() >= limit(); }
 
 private:
+    static constexpr auto whole_number_notice = "This box takes only a whole number.";
+
+    /// A mask of places for digits only. It is screened here, not by an input mask, which would drop a
+    /// pasted point or the digits past its end without a word.
+    bool is_whole_number() const {
+        const QString& mask = options().mask;
+        return !mask.isEmpty() &&
+               std::all_of(mask.begin(), mask.end(), [](QChar code) { return code == '#'; });
+    }
+
+    /// Digits, a sign and blanks, as the places take them; a comma goes, which changes no number. A stored
+    /// value beyond the places, such as one with cents, may be edited but not lengthened.
+    bool takes_whole_number(QString& text, int& caret) const {
+        static const QRegularExpression places(R"(\A[-+ 0-9.]*\z)");
+        const QString before = Text::decode(value());
+        caret -= static_cast<int>(text.left(caret).count(','));
+        text.remove(',');
+        if (!places.match(text).hasMatch())
+            return false;
+        if (text.count('.') > before.count('.')) {
+            notice(form().ui(), whole_number_notice);
+            return false;
+        }
+        if (text.size() > std::max(options().mask.size(), before.size())) {
+            notice(form().ui(), QString("This box takes only %1 digits.").arg(options().mask.size()));
+            return false;
+        }
+        return true;
+    }
+
     int most() const {
         const QString& mask = options().mask;
         return mask.isEmpty() || has_places(mask) ? limit()
@@ -186,7 +227,10 @@ protected:
         return as_text ? Text::encode(number_text(*number, digits_.decimals)) : *number;
     }
 
-    bool screen(QString& text, int&) const override {
+    bool screen(QString& text, int& caret) const override {
+        // A cell copied from a spreadsheet ends in a tab or a line break, and a number keeps no blank.
+        if (keep_to_one_line(text, caret))
+            trim(text, caret);
         if (begins_number(text, digits_)) {
             accepted_ = text;
             return true;
@@ -206,8 +250,13 @@ protected:
     bool leave() override {
         const bool whole = std::exchange(dropped_whole_, false);
         const bool decimals = std::exchange(dropped_decimals_, false);
-        if (whole || decimals)
-            notice(form().ui(), refused_digits_notice(digits_, whole, decimals, edit_.text()));
+        if (whole || decimals) {
+            // As the box will show it once it is left.
+            const auto number = Decimal::parse(edit_.text().toStdString());
+            notice(form().ui(),
+                   refused_digits_notice(digits_, whole, decimals,
+                                         number ? number_text(*number, digits_.decimals) : edit_.text()));
+        }
         return LineBox::leave();
     }
 

@@ -93,16 +93,22 @@ QString refused_digits_notice(Digits digits, bool whole, bool decimals, const QS
     const QString after = digits.decimals == 0   ? QString("no decimals")
                           : digits.decimals == 1 ? QString("1 digit after it")
                                                  : QString("%1 digits after it").arg(digits.decimals);
+    // The sign takes one of the places before the point.
+    const bool negative = holds.startsWith('-');
+    const QString before =
+        QString("%1 digits before the decimal point").arg(digits.whole - (negative ? 1 : 0)) +
+        (negative ? " of a negative amount" : "");
     QString takes;
     if (whole && decimals)
-        takes = QString("%1 digits before the decimal point and %2").arg(digits.whole).arg(after);
+        takes = before + " and " + after;
     else if (whole)
-        takes = QString("%1 digits before the decimal point").arg(digits.whole);
+        takes = before;
     else if (digits.decimals == 0)
         takes = "a whole number";
     else
         takes = QString(after).replace("after it", "after the decimal point");
-    return "This box takes only " + takes + ". It holds " + holds + '.';
+    return "This box takes only " + takes +
+           (holds.isEmpty() ? ". It is empty." : ". It holds " + holds + '.');
 }
 
 QString number_text(const Decimal& number, int decimals) {
