@@ -2,6 +2,7 @@
 // and whether a commit is unfinished. The steps of the latest commit follow.
 #pragma once
 
+#include "platform/tables/format/bytes.h"
 #include "platform/tables/format/layout.h"
 
 #include <array>
@@ -30,7 +31,9 @@ struct JournalHeader {
     static constexpr std::size_t counter_count = 124;
 
     /// Each table raises the one that its name falls to, so that a commit leaves most caches standing.
-    std::uint32_t counter(std::size_t index) const;
+    std::uint32_t counter(std::size_t index) const {
+        return static_cast<std::uint32_t>(load_le({counters.data(), counters.size()}, index * 4, 4));
+    }
     void raise(std::size_t index);
 
     std::uint64_t unfinished_length = 0;
