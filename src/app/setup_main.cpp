@@ -106,7 +106,8 @@ void reindex(const QStringList& arguments) {
     tables::Database database(to_path(arguments[0]));
     const QStringList faults = rebuild_all_indexes(database);
     if (!faults.isEmpty())
-        throw std::runtime_error("These tables were left as they were:\n" + faults.join('\n').toStdString());
+        throw std::runtime_error("These tables were left as they were:\n  " +
+                                 faults.join("\n  ").toStdString());
     report_faults(database, arguments[0],
                   "Every index has been rebuilt, but reindex does not mend these faults:");
     std::cout << "Every index has been rebuilt.\n";
@@ -122,7 +123,13 @@ void repair(const QStringList& arguments) {
         std::cout << "No table holds rows past its header's count.\n";
     report_faults(
         database, arguments[0],
-        "Every index has been rebuilt, but repair does not mend these faults:", tables::Cure::take_back_rows);
+        std::string(repaired.every_index_rebuilt ? "Every index has been rebuilt, but repair" : "Repair") +
+            " does not mend these faults:",
+        tables::Cure::take_back_rows);
+    if (!repaired.left.isEmpty())
+        throw std::runtime_error(
+            "Every table, tag and memo is sound, but repair could not do all of its work; "
+            "the lines above say why.");
     std::cout << "Every table, tag and memo is sound.\n";
 }
 

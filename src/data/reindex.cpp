@@ -1,9 +1,11 @@
 // Packing tables and rebuilding their indexes.
 #include "data/reindex.h"
 
+#include "data/fault_text.h"
 #include "data/schema/catalog.h"
 #include "data/schema/notes.h"
 #include "data/shared_tables.h"
+#include "data/structure_check.h"
 #include "platform/tables/format/names.h"
 
 #include <algorithm>
@@ -96,11 +98,22 @@ QStringList rebuild_all_indexes(tables::Database& database) {
                 if (!table.tags.empty() && database.exists(name))
                     tables::rebuild_tags(database, name, table.tags);
             } catch (const tables::Error& error) {
-                faults << error.what();
+                faults << table_left_as_it_was(error);
             }
         }
     }
     return faults;
+}
+
+QString table_left_as_it_was(const tables::Error& error) {
+    if (dynamic_cast<const tables::InUse*>(&error))
+        return QString::fromUtf8(error.what()) +
+               " Close Kestrowe at every desk that uses this folder, then try again.";
+    // The job itself was the cure that the usual words would offer for a damaged file.
+    if (dynamic_cast<const tables::Damaged*>(&error))
+        return QString::fromUtf8(error.what()) +
+               " Only the backup mends it, since any other mending would be a guess.";
+    return fault_text(error).replace("\n\n", " ");
 }
 
 QList<FolderFault> verify_all_tables(tables::Database& database) {
@@ -114,8 +127,13 @@ QList<FolderFault> verify_all_tables(tables::Database& database) {
             try {
                 if (!database.exists(name))
                     continue;
-                const std::vector<tables::TagSpec> present =
-                    database.open(name, {}, tables::Access::read_only).tags();
+                const tables::Cursor opened = database.open(name, {}, tables::Access::read_only);
+                // An archived copy is widened to its live table before it takes a row.
+                if (name == table.name)
+                    for (const std::string& text :
+                         structure_shortfalls(name, opened.structure(), name + ".dbf"))
+                        faults << FolderFault{QString::fromStdString(text), tables::Cure::widen};
+                const std::vector<tables::TagSpec> present = opened.tags();
                 for (const tables::TagSpec& tag : table.tags) {
                     const auto found =
                         std::find_if(present.begin(), present.end(), [&](const tables::TagSpec& it) {

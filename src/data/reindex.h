@@ -19,8 +19,11 @@ void pack_and_reindex(tables::Database& database, std::string_view table,
 void rebuild_tasks(tables::Database& database, QDate today, const tables::Progress& progress = {});
 
 /// Writes every index file of the folder and its archive anew, and removes no row. One line for each table
-/// that could not be done.
+/// that could not be done, as `table_left_as_it_was` gives it.
 QStringList rebuild_all_indexes(tables::Database& database);
+
+/// One line that names the file that `error` reports, why the job could not change it, and the cure.
+QString table_left_as_it_was(const tables::Error& error);
 
 /// A fault of the folder, and what mends it.
 struct FolderFault {

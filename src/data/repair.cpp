@@ -59,10 +59,14 @@ Repaired repair_folder(tables::Database& database) {
         } catch (const tables::InUse&) {
             throw;
         } catch (const tables::Error& error) {
-            repaired.left << file + ": " + QString::fromUtf8(error.what());
+            repaired.left << table_left_as_it_was(error);
         }
     }
-    repaired.left << rebuild_all_indexes(database);
+    // A table that could not be opened for the first step fails the second in the same words.
+    const QStringList not_rebuilt = rebuild_all_indexes(database);
+    repaired.every_index_rebuilt = not_rebuilt.isEmpty();
+    repaired.left << not_rebuilt;
+    repaired.left.removeDuplicates();
     return repaired;
 }
 
@@ -74,6 +78,8 @@ QString describe_faults(const QList<FolderFault>& faults, const QString& folder)
         {tables::Cure::rebuild_tags,
          "kestrowe-setup reindex " + folder + " mends these, by writing the indexes anew:"},
         {tables::Cure::take_back_rows, "kestrowe-setup repair " + folder + " takes back these rows:"},
+        {tables::Cure::widen,
+         "Only an update of Kestrowe that widens these tables, or the backup, mends these:"},
         {tables::Cure::backup, "Only the backup mends these, since any other mending would be a guess:"},
     };
     QString text;
@@ -94,6 +100,9 @@ QString describe_faults(const QList<FolderFault>& faults, const QString& folder)
         steps << "run kestrowe-setup repair " + folder + ", which writes the indexes anew as well";
     else if (present.contains(tables::Cure::rebuild_tags))
         steps << "run kestrowe-setup reindex " + folder;
+    if (present.contains(tables::Cure::widen))
+        steps << "ask whoever supplies Kestrowe for the update that widens the tables named, or restore them "
+                 "from the backup";
     if (present.contains(tables::Cure::backup))
         steps << "restore from the backup the files that are still named";
     return text + "To mend them: " + steps.join(", then ") + '.';

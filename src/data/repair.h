@@ -9,6 +9,7 @@ namespace ksw {
 struct Repaired {
     QStringList taken_back;
     QStringList left;
+    bool every_index_rebuilt = false;
 };
 
 /// Takes back the whole, well-formed rows that each table of the folder and its archive holds past its

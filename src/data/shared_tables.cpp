@@ -6,6 +6,7 @@
 #include "data/schema/pass.h"
 #include "data/schema/sr1.h"
 #include "data/schema/usesys.h"
+#include "data/structure_check.h"
 #include "platform/tables/format/names.h"
 #include "platform/tables/maintenance.h"
 
@@ -111,11 +112,17 @@ void complete_archive_folder(tables::Database& database) {
 void SharedTables::openfile(RecordNumber qm_recno, bool using_closed_dir) {
     std::vector<Cursor> opened;
     opened.reserve(shared_slots.size());
-    for (const Slot& slot : shared_slots)
-        opened.push_back(database_.open(located(slot.table, using_closed_dir), slot.order));
+    for (const Slot& slot : shared_slots) {
+        const std::string name = located(slot.table, using_closed_dir);
+        opened.push_back(database_.open(name, slot.order));
+        // Before anybody types a value that the table would cut or refuse at every save.
+        require_full_structure(database_, name, opened.back().structure());
+    }
     std::optional<Cursor> opened_sr1;
-    if (database_.exists(sr1::table))
+    if (database_.exists(sr1::table)) {
         opened_sr1 = database_.open(sr1::table, "client_id");
+        require_full_structure(database_, sr1::table, opened_sr1->structure());
+    }
 
     close();
     for (std::size_t i = 0; i < shared_slots.size(); ++i)

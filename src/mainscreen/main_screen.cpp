@@ -3,6 +3,7 @@
 
 #include "mainscreen/parts/arrival.h"
 #include "mainscreen/parts/bookmarks.h"
+#include "mainscreen/parts/leaving.h"
 #include "mainscreen/parts/office_folders.h"
 #include "mainscreen/parts/quick_messages.h"
 #include "mainscreen/parts/timers.h"
@@ -50,6 +51,8 @@ public:
 
     void refresh_client_mainscr() override { arrive(frame_); }
     void show_case_summary() override { frame_.show_tab_in_either_set(client_tab::summary); }
+
+    bool may_end_run() override { return settle_before_exit(frame_); }
 
     void stop_timers() override {
         timers_.reset();

@@ -2,7 +2,6 @@
 #include "money/sheet_row.h"
 
 #include "data/schema/auto.h"
-#include "data/schema/auto2.h"
 #include "data/schema/expenses.h"
 #include "data/schema/final.h"
 #include "data/settlement.h"
@@ -10,20 +9,6 @@
 #include "platform/tables/database.h"
 
 namespace ksw {
-
-void copy_earlier_steps(Row& sheet, const Row& client, const Row& specials, const Row& expenses) {
-    sheet.set(final_::settleamt, leading_number(client[auto_::settleamt]));
-    for (int line = 1; line <= final_::cost.size(); ++line) {
-        sheet.set(final_::costdescr[line], expenses[expenses::exp_desc[line]]);
-        sheet.set(final_::cost[line], expenses[expenses::exp_amt[line]]);
-    }
-    sheet.set(final_::totcost, expenses[expenses::alltotexp]);
-    for (int line = 1; line <= final_::comp.size(); ++line) {
-        sheet.set(final_::specmisc[line], specials[auto2::doc_hosp[line]]);
-        sheet.set(final_::comp[line], specials[auto2::totamt[line]]);
-    }
-    sheet.set(final_::totspecial, specials[auto2::alltotamt]);
-}
 
 tables::Outcome open_sheet(tables::Cursor& sheet, const QString& client_id, const SheetChange& change) {
     const auto writing = sheet.database().lock_for_writing();

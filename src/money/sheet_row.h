@@ -1,16 +1,13 @@
-// The client's row of `final`: what it takes over from the earlier steps, and how it is stored.
+// The client's row of `final` as the sheet's screens store it, and what they show of it.
 #pragma once
 
+#include "data/disbursement_sheet.h"
 #include "platform/fields/field.h"
 #include "platform/tables/cursor.h"
 
 namespace ksw {
 
 using SheetChange = std::function<void(Row& sheet)>;
-
-/// Overwrites the gross, the costs and the specials. The totals are taken as stored, not added up again.
-/// `expenses` may be without a row.
-void copy_earlier_steps(Row& sheet, const Row& client, const Row& specials, const Row& expenses);
 
 /// Stands `sheet`, a cursor in `client_id` order, on the client's row and stores `change`. A client without a
 /// row gets one, and only one however many users come at once.

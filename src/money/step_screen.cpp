@@ -11,7 +11,8 @@ using namespace forms;
 
 StepScreen::StepScreen(App& app, const Window& window, Storage storage)
     : app_(app), storage_(std::move(storage)),
-      screen_(app.ui, window, {rows_of(storage_.row), {.before_change = [this] { changed_ = true; }}}) {}
+      screen_(app.ui, window,
+              {rows_of(storage_.row), hold_.policy({.before_change = [this] { changed_ = true; }})}) {}
 
 void StepScreen::run(const Item& body) {
     const tables::FieldNames pending = storage_.row.changed_fields();
@@ -40,7 +41,7 @@ Item StepScreen::rolodex_icon() {
 
 void StepScreen::take_from_rolodex() {
     const auto contact = steal_data(app_, "ALL");
-    if (!contact)
+    if (!contact || !hold_.take())
         return;
     changed_ = true;
     if (what_line_am_i_on_)
@@ -48,6 +49,8 @@ void StepScreen::take_from_rolodex() {
 }
 
 void StepScreen::save() {
+    if (!hold_.take())
+        return;
     if (done(app_.ui, storage_.save ? storage_.save() : storage_.row.commit_row(names_of(storage_.fields))))
         changed_ = false;
 }

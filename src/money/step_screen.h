@@ -3,11 +3,13 @@
 
 #include "platform/forms/kit.h"
 #include "shell/app.h"
+#include "shell/client_hold.h"
 
 namespace ksw {
 
-/// It takes no lock and leaves the main screen's edit mode alone. Exit leaves changes pending in the shared
-/// cursor, where the disbursement sheet sees them, and the screen then opens again in its changed state.
+/// Its first change takes the client's lock, as a change on the main screen does, but it leaves the main
+/// screen's edit mode alone. Exit leaves changes pending in the shared cursor, where the disbursement sheet
+/// sees them, and the screen then opens again in its changed state.
 class StepScreen {
 public:
     struct Storage {
@@ -37,6 +39,7 @@ private:
     Storage storage_;
     const Text* what_line_am_i_on_ = nullptr;
     bool changed_ = false;
+    ClientHold hold_{app_, &storage_.row};
     forms::Screen screen_;
 };
 

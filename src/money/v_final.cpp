@@ -2,13 +2,13 @@
 // commit with every figure that follows from it.
 #include "data/marker_files.h"
 #include "data/schema/auto.h"
-#include "data/schema/expenses.h"
 #include "data/schema/final.h"
 #include "data/settlement.h"
 #include "money/money.h"
 #include "money/sheet_parts.h"
 #include "money/sheet_row.h"
 #include "money/step_screen.h"
+#include "shell/client_hold.h"
 #include "shell/dialogs.h"
 #include "shell/gates.h"
 #include "shell/session.h"
@@ -112,47 +112,52 @@ private:
     }
 
     Scope scope() {
-        return {rows_of(row_), {.after_edit = [this](Row&, const Field&) { return recalculate(); }}};
+        return {rows_of(row_),
+                hold_.policy({.after_edit = [this](Row&, const Field&) { return recalculate(); }})};
     }
 
     bool take_over_earlier_steps() {
         SharedTables& tables = app_.tables;
-        const QString client_id = tables[auto_::client_id];
-        const tables::Outcome opened = open_sheet(row_, client_id, [&](Row& sheet) {
+        const tables::Outcome opened = open_sheet(row_, tables[auto_::client_id], [&](Row& sheet) {
             // A colleague may have entered a step since this client was shown.
-            tables.auto_.refresh();
-            tables.auto2.refresh();
-            tables.expenses.lookup("client_id", whole_key(expenses::client_id, client_id));
-            copy_earlier_steps(sheet, tables.auto_, tables.auto2, tables.expenses);
-            calculate(sheet);
+            ksw::take_over_earlier_steps(tables, sheet, note_choices(sheet));
         });
-        costs_ = costs_list(tables.expenses);
+        costs_ = costs_list(expenses_of_current_client(tables));
         return done(app_.ui, opened);
     }
 
-    /// Always both pages, so that a letter never prints a net that belongs to an earlier fee.
-    void calculate(Row& sheet) {
+    /// What the sheet shows of the fee's basis and the office's rule, as they are when it is worked out.
+    ThirdRule note_choices(const Row& sheet) {
         reset_idle_counter(app_);
-        as_third_ = has_marker(app_.folder, marker::att_calc_as_third);
+        const ThirdRule rule = office_third_rule(app_.tables);
+        as_third_ = rule == ThirdRule::on;
         basis_ = fee_basis(sheet);
-        calculate_fee(sheet, as_third_ ? ThirdRule::on : ThirdRule::off);
-        calculate_net(sheet);
+        return rule;
     }
+
+    void calculate(Row& sheet) { work_out_sheet(sheet, note_choices(sheet)); }
 
     bool recalculate() {
         return done(app_.ui, store_sheet(row_, [this](Row& sheet) { calculate(sheet); }));
     }
 
     void choose_basis() {
-        row_.set(final_::howcalc, basis_);
-        if (recalculate())
-            return;
+        if (hold_.take()) {
+            row_.set(final_::howcalc, basis_);
+            if (recalculate())
+                return;
+        }
         row_.revert();
         basis_ = fee_basis(row_);
     }
 
     /// The switch is one for the whole office.
     void switch_third_rule() {
+        // It changes the fee of this client's sheet at once.
+        if (!hold_.take()) {
+            as_third_ = !as_third_;
+            return;
+        }
         const bool wanted = std::exchange(as_third_, !as_third_);
         set_marker(app_.folder, marker::att_calc_as_third, wanted);
         recalculate();
@@ -161,6 +166,7 @@ private:
     App& app_;
     InModule module_{app_, "FINAL"};
     tables::Cursor row_;
+    ClientHold hold_{app_};
     QString costs_;
     int basis_ = fee_on_gross;
     bool as_third_ = false;

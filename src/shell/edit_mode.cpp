@@ -33,9 +33,7 @@ tables::Outcome lock_current_client(App& app, int retries) {
     return locked;
 }
 
-bool turn_off_controls_mainscr(App& app) {
-    if (app.state.edit_mode)
-        return true;
+bool take_client_lock(App& app) {
     if (!app.tables.auto_.has_row())
         return false;
     const tables::Outcome locked = lock_current_client(app, edit_mode_retries);
@@ -52,6 +50,14 @@ bool turn_off_controls_mainscr(App& app) {
                     forms::Icon::stop, "Status");
         return false;
     }
+    return true;
+}
+
+bool turn_off_controls_mainscr(App& app) {
+    if (app.state.edit_mode)
+        return true;
+    if (!take_client_lock(app))
+        return false;
     app.state.edit_mode = true;
     return true;
 }
@@ -59,6 +65,7 @@ bool turn_off_controls_mainscr(App& app) {
 void turn_on_controls_mainscr(App& app) {
     if (std::exchange(app.state.edit_mode, false))
         app.tables.auto_.unlock();
+    app.state.kept_for_figures = 0;
 }
 
 } // namespace ksw

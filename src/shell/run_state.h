@@ -39,6 +39,8 @@ struct RunState {
 
     // The main screen and its client.
     bool edit_mode = false; ///< Changes are pending under the client's lock; see edit_mode.h.
+    /// The client whose lock a money step kept for the figures it left pending; see client_hold.h.
+    RecordNumber kept_for_figures = 0;
     bool iaminaddmode = false;
     bool is_work_comp_case = false;
     bool shall_i_archive = false;

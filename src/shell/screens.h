@@ -21,6 +21,9 @@ public:
     virtual void show_case_summary() = 0;
     /// For good: the shared tables are about to be closed, and the run ends afterwards.
     virtual void stop_timers() = 0;
+    /// Before the user ends the run: whatever is being typed is settled with the user. False when the user
+    /// stays.
+    [[nodiscard]] virtual bool may_end_run() { return true; }
 };
 
 /// Call after moving `auto` to another client, or changing the client behind the main screen's back.

@@ -50,6 +50,8 @@ void go_off_line(App& app) {
 }
 
 void exit_program(App& app) {
+    if (app.main_screen && !app.main_screen->may_end_run())
+        return;
     if (v_yes_no_2(app, "Do You Really Want To Exit Program ?") && may_lose_unsaved_figures(app))
         app.ui.end_run();
 }

@@ -48,7 +48,8 @@ void close_when_idle(App& app, forms::Screen& screen, Milliseconds limit = usual
 /// Clears the user's on-line flag, if that can be done; it never fails. Call it before closing the shared
 /// tables for good: the end of the run does so only while they are open.
 void go_off_line(App& app);
-/// Asks "Do You Really Want To Exit Program ?", and on Yes ends the run. Pending changes are not saved.
+/// Lets the main screen settle the client being edited, then asks "Do You Really Want To Exit Program ?",
+/// and on Yes ends the run. Changes that the user has not chosen to save are not saved.
 /// To end it without a question, call `app.ui.end_run()`.
 void exit_program(App& app);
 

@@ -111,6 +111,28 @@ TEST_F(Maintenance, ReindexBesideASecondUserChangesNothingAndSaysSo) {
     expect_sound_tables();
 }
 
+TEST_F(Maintenance, ReindexNamesATableWithRowsPastItsCountAndItsCure) {
+    office.add_client("Baker", "Bob");
+    QFile table(office.folder.filePath("auto.dbf"));
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    table.seek(4);
+    char count = 0;
+    ASSERT_TRUE(table.getChar(&count));
+    table.seek(4);
+    table.putChar(static_cast<char>(count - 1));
+    table.close();
+
+    Driver user(office);
+    reindex(user);
+    const std::string folder = QDir::toNativeSeparators(office.folder.path()).toStdString();
+    EXPECT_THAT(
+        user.message().toStdString(),
+        ::testing::AllOf(::testing::HasSubstr("The table auto.dbf is damaged: it holds 1 row past the "),
+                         ::testing::HasSubstr("kestrowe-setup repair " + folder)));
+    user.answer("Re-Indexing has NOT been completed.");
+    EXPECT_TRUE(user.has_ended());
+}
+
 TEST_F(Maintenance, ReindexOpensOnlyAfterTwoYesesAndItsCancelTouchesNothing) {
     Driver user(office);
     const QByteArray before = stored_tables();

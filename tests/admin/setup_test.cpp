@@ -157,7 +157,7 @@ TEST_F(Setup, FieldLabelsStoreOnlyWhatChangedAndReportAClash) {
     boss.type(settings::stat_lbl[1], "Mine");
     ASSERT_TRUE(office.database.open(settings::table).write(settings::stat_lbl[1], "Theirs again"));
     boss.click({"Save", 1});
-    boss.answer("Another user has changed this record");
+    boss.answer("Another user has changed \"Caption 1\" since it was shown to you.");
     EXPECT_EQ(boss.text(settings::stat_lbl[1]), "Mine");
 }
 

@@ -9,6 +9,8 @@
 namespace ksw::testing {
 namespace {
 
+using ::testing::HasSubstr;
+
 struct BadFolder : MainRoad {
     std::map<QString, QByteArray> all_files() const {
         std::map<QString, QByteArray> files;
@@ -39,8 +41,9 @@ TEST_F(BadFolder, WithoutAnyClientTheFirstOneCanBeAdded) {
 TEST_F(BadFolder, AReadOnlyFolderIsNamedAsTheReason) {
     const ReadOnlyFolder read_only(office.folder.path());
     Driver user(office, {.until = Until::login});
+    EXPECT_THAT(user.message().toStdString(), HasSubstr("Fatal Error occured"));
+    EXPECT_THAT(user.message().toStdString(), HasSubstr("give you write access to"));
     user.answer("The data folder is read-only");
-    user.answer("Process Aborted!");
     EXPECT_TRUE(user.has_ended());
 }
 
@@ -53,8 +56,8 @@ TEST_F(BadFolder, AFullDiskIsNamedAsTheReasonAndNoFileIsHarmed) {
         user.double_click_line(Office::user_name);
         user.give_password(Office::password);
     }
+    EXPECT_THAT(user.message().toStdString(), HasSubstr("Process Aborted!"));
     user.answer("The data folder is on a disk that is full");
-    user.answer("Process Aborted!");
     EXPECT_TRUE(user.has_ended());
     auto after = all_files();
     EXPECT_EQ(after.size(), before.size());

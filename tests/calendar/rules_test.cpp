@@ -114,7 +114,7 @@ TEST(Ticklers, AChangedDateFiresItsRulesInOrderAndOffTheWeekend) {
     tables::Database database(folder.path().toStdString());
     tables::Cursor rules = database.open(tickler::table);
     for (const Record& rule :
-         {rule_on("auto.accdate", {{5, ""}, {6, "Never: the first slot has no text"}}),
+         {rule_on("auto.accdate", {{5, ""}, {6, "Never: the first slot is empty"}}),
           rule_on("auto.accdate",
                   {{30, "Friday"}, {3, "Saturday"}, {0, "Unused"}, {4, "Sunday"}, {-4, "Before"}}),
           rule_on("auto.dob", {{1, "Another date's"}}), rule_on("auto.accdate", {{1, "Later rule"}})}) {

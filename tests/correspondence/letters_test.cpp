@@ -4,6 +4,7 @@
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/comments.h"
+#include "data/schema/expenses.h"
 #include "data/schema/final.h"
 #include "data/schema/let_prog.h"
 #include "data/schema/pass.h"
@@ -165,7 +166,11 @@ TEST_F(LettersOnPaper, ThroughTheDialogAcceptedAsItOpensGoOnTheirOwnPaper) {
 }
 
 TEST_F(Letters, TheDisbursementStatementSubtractsOnlyWhatThereIs) {
-    office.change(office.sample_client_id(), {{final_::totcost, 0}});
+    // The sheet is worked out afresh for the letter, so the costs go where the sheet takes them from.
+    const QString sample = office.sample_client_id();
+    for (const Amount& amount : expenses::exp_amt)
+        office.change(sample, {{amount, 0}});
+    office.change(sample, {{expenses::alltotexp, 0}});
     open_for_printing();
     user.click_line("Sample");
     user.click_line("DISBURSEMENT");

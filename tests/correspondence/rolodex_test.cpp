@@ -68,6 +68,20 @@ TEST_F(Rolodex, EveryWayInHasTheBarWithFindAfterExit) {
     }
 }
 
+TEST_F(Rolodex, TheCurrentScreenTakesIForEditAndTheOlderOneE) {
+    add_contacts();
+    using Way = std::tuple<const char*, Qt::Key, Qt::Key>;
+    for (const auto& [way, edit_key, other_key] :
+         {Way{"rolodex", Qt::Key_I, Qt::Key_E}, Way{"old_rolodex", Qt::Key_E, Qt::Key_I}}) {
+        Driver user(office, Start{.run = way});
+        user.press(Qt::ALT | other_key);
+        EXPECT_THAT(bar_of(user), ::testing::Contains("Edit")) << way;
+        user.press(Qt::ALT | edit_key);
+        EXPECT_THAT(bar_of(user), ::testing::Contains("Save")) << way;
+        user.press(Qt::Key_Escape);
+    }
+}
+
 TEST_F(Rolodex, MovesInCategoryOrderAndFindsByTheBeginningOfACompany) {
     add_contacts();
     Driver user(office);

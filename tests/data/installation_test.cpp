@@ -8,6 +8,7 @@
 #include "data/schema/launchdate.h"
 #include "data/schema/pass.h"
 #include "new_folder.h"
+#include "platform/tables/format/names.h"
 #include "platform/tables/maintenance.h"
 
 #include <QProcess>
@@ -203,6 +204,49 @@ TEST(SetupProgram, RowsPastACountAreNamedAndTakenBackAsFarAsTheyAreWhole) {
     EXPECT_EQ(whole.output, "auto.dbf: took back 1 row past the header's count.\n"
                             "Every table, tag and memo is sound.\n");
     EXPECT_EQ(tables::Database(to_path(folder)).open("auto").stored_rows(), 5);
+}
+
+TEST(SetupProgram, EachCommandSendsWhatItCannotMendToItsOwnCure) {
+    const QTemporaryDir temporary;
+    const QString folder = temporary.filePath("data");
+    ASSERT_EQ(run(SETUP_PROGRAM, {"create", folder}).status, 0);
+    {
+        tables::Database database(to_path(folder));
+        std::vector<tables::FieldSpec> fields = schema::table(auto_::table).structure.fields();
+        for (tables::FieldSpec& field : fields)
+            if (tables::same_name(field.name, auto_::cliadd.stored_name()))
+                --field.width;
+        tables::change_structure(database, auto_::table, tables::Structure(std::move(fields)));
+    }
+    const std::string narrow = "Only an update of Kestrowe that widens these tables, or the backup, mends "
+                               "these:\n  auto.dbf: CLIADD is 34 characters wide; Kestrowe needs 35.\n"
+                               "To mend them: ask whoever supplies Kestrowe for the update that widens the "
+                               "tables named, or restore them from the backup.";
+    for (const char* command : {"verify", "reindex", "repair"}) {
+        SCOPED_TRACE(command);
+        const Finished finished = run(SETUP_PROGRAM, {command, folder});
+        EXPECT_EQ(finished.status, 1);
+        EXPECT_THAT(finished.output.toStdString(),
+                    testing::AllOf(testing::HasSubstr(narrow), testing::Not(testing::HasSubstr("guess"))));
+    }
+
+    // A table that the rebuild cannot even read is the backup's, not another round of the same commands.
+    QFile table(QDir(folder).filePath("notes.dbf"));
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    table.seek(10);
+    table.write("\x01\x00", 2);
+    table.close();
+    for (const char* command : {"reindex", "repair"}) {
+        SCOPED_TRACE(command);
+        const Finished finished = run(SETUP_PROGRAM, {command, folder});
+        EXPECT_EQ(finished.status, 1);
+        const std::string output = finished.output.toStdString();
+        EXPECT_THAT(output, testing::HasSubstr("notes.dbf is damaged: its row length is not that of its "
+                                               "fields. Only the backup mends it"));
+        EXPECT_THAT(output, testing::Not(testing::HasSubstr("Every index has been rebuilt")));
+        // Once, though both the taking back and the rebuild of a repair fail on it.
+        EXPECT_EQ(finished.output.count("Only the backup mends it,"), 1);
+    }
 }
 
 } // namespace

@@ -70,6 +70,7 @@ TEST_F(Frame, SixIdleHoursEndTheRunWithoutSavingAndTypingDoesNotCount) {
     user.wait(1min);
     user.type(auto_::cliadd, "1 Elm St");
     user.click("Exit");
+    user.answer("Save the changes to this client before you exit?", "No");
     user.answer("Do You Really Want To Exit Program ?", "No");
     EXPECT_TRUE(editing(user));
 

@@ -145,12 +145,15 @@ TEST_F(Money, TheRolodexFillsTheLineLastEnteredAndNothingBeforeThat) {
 }
 
 TEST_F(Money, ARefusedSaveIsReportedAndCanBeTriedAgainLater) {
+    user.open(v_offers);
+    user.enter("Settlement $", "1500");
+    user.click("Exit");
+    // As when the desk has been with another client since, and a colleague has taken this one.
     user.app().database.unlock_all();
     tables::Cursor colleague = office.locked(id, auto_::table);
     user.open(v_offers);
-    user.enter("Settlement $", "1500");
     user.click("Save");
-    user.answer("Nothing was saved.");
+    user.answer("Selected Record is  Currently Being Modified By Another User!");
     EXPECT_TRUE(user.has("unsaved_changes"));
     user.click("Exit");
 

@@ -42,7 +42,7 @@ TEST_F(Parties, ASaveThatOneDefendantRefusesStoresNoneAndKeepsTheEdits) {
     user.type(defends::driver, "Ames");
     office.change(adams, {{defends::driver, "Theirs"}});
     user.click("Save");
-    user.answer("Another user has changed this record (defends.driver)");
+    user.answer("Another user has changed \"Defendant's Name\" since it was shown to you.");
     EXPECT_THAT(stored_texts(adams, defends::driver), ElementsAre("Theirs", "Second"));
     EXPECT_TRUE(editing());
     EXPECT_THAT(user.lines(), ElementsAre("Ames | ", "Bell | "));

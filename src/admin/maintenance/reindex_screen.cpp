@@ -2,6 +2,7 @@
 #include "admin/maintenance/reindex_screen.h"
 
 #include "admin/maintenance/closed_tables.h"
+#include "data/fault_text.h"
 #include "data/reindex.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/progress.h"
@@ -92,7 +93,7 @@ private:
                 else
                     pack_and_reindex(app_.database, job.table, step);
             } catch (const tables::Error& error) {
-                faults_ << error.what();
+                faults_ << fault_text(error).replace("\n\n", " ");
             }
         }
         return !group.jobs.empty() && faults_.size() == earlier_faults;

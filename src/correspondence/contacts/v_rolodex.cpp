@@ -19,6 +19,7 @@ BrowserVariant rolodex_variant(App& app, const RolodexOptions& options) {
         .table = rolodex::table,
         .view = {.order = "category", .filter = options.filter},
         .greys_menu_while_editing = true,
+        .edit_caption = options.edit_caption,
         .list_window = {.name = "rolodex_list",
                         .title = "Press ENTER or ESCape To Select and Exit Browse",
                         .size = {860, 460}},

@@ -15,6 +15,8 @@ struct RolodexOptions {
     QStringList categories{};
     /// The e-mail box, and the note on when the boxes can be entered.
     bool shows_email_and_note = true;
+    /// Its access key differs between the current screen and the older one.
+    QString edit_caption = "Ed&it";
     /// As in `BrowserVariant`.
     std::function<void(const QString&)> report_error{};
 };

@@ -64,7 +64,8 @@ void modify_letter_body(App& app, Cursor& catalogue) {
 }
 
 void modify_letter_layout(App& app, Cursor& catalogue) {
-    if (!make_sure_of_description(app, catalogue))
+    // The designer's preview prints the letter over the highlighted client.
+    if (!make_sure_of_description(app, catalogue) || !renew_disbursement_figures(app))
         return;
     LetterData data(app, catalogue);
     data.report.layout = stored_layout_name(catalogue);

@@ -3,6 +3,7 @@
 
 #include "correspondence/letters/catalogue.h"
 #include "data/client_links.h"
+#include "data/disbursement_sheet.h"
 #include "data/schema/auto.h"
 #include "data/schema/auto2.h"
 #include "data/schema/expenses.h"
@@ -79,9 +80,26 @@ bool prepare_letter_data(App& app, const Cursor& catalogue) {
 bool take_sender(App& app, const Cursor& catalogue, const QString& sender) {
     app.state.sender = sender;
     app.state.sender2 = sender_on_two_lines(app.state.sender);
-    if (layout_exists(app, layout_file_name(catalogue.record_number())))
+    if (!layout_exists(app, layout_file_name(catalogue.record_number()))) {
+        tell_layout_is_missing(app);
+        return false;
+    }
+    return renew_disbursement_figures(app);
+}
+
+bool renew_disbursement_figures(App& app) {
+    const tables::Outcome renewed = renew_sheet(app.tables);
+    if (renewed)
         return true;
-    tell_layout_is_missing(app);
+    const QString reason = renewed.refusal == tables::Refusal::locked
+                               ? "another user is working on this client's disbursement sheet"
+                               : "a figure of this client's disbursement sheet does not fit";
+    tell_status(
+        app,
+        "The disbursement figures of this client could not be brought up to date, because " + reason +
+            ".\n\nNothing has been printed. Please open the Final Disbursements module of Money Matters to "
+            "check the figures, and then try again.",
+        Icon::stop);
     return false;
 }
 

@@ -33,10 +33,15 @@ private:
 
 /// The sender prompt. It has no cancel: however it is closed, it gives what its box holds.
 QString v_fox_alert_question(App& app, const QString& title, const QString& question, QString answer);
-/// Asks for the sender. False, and the user has been told, when the letter has no layout.
+/// Asks for the sender, and brings the client's disbursement figures up to date. False, and the user has been
+/// told, when the letter has no layout or the figures could not be renewed.
 [[nodiscard]] bool prepare_letter_data(App& app, const tables::Cursor& catalogue);
 /// The same, for a sender that has been asked for in another way.
 [[nodiscard]] bool take_sender(App& app, const tables::Cursor& catalogue, const QString& sender);
+/// Works the client's disbursement sheet out afresh from the money steps, as opening it does, so that no
+/// letter prints figures that the steps have left behind. False, and the user has been told, when that was
+/// refused.
+[[nodiscard]] bool renew_disbursement_figures(App& app);
 void tell_layout_is_missing(App& app);
 
 } // namespace ksw

@@ -91,6 +91,7 @@ void show_banner(MainFrame& frame) {
 void leave_client(MainFrame& frame) {
     drop_added_rows(frame.app.tables);
     frame.app.database.unlock_all();
+    frame.app.state.kept_for_figures = 0;
 }
 
 void arrive(MainFrame& frame) {

@@ -6,8 +6,9 @@
 namespace ksw {
 
 void add_new_client(MainFrame& frame);
-/// After a refusal of any kind but the sample record's, edit mode stays on with the typing intact.
-void save(MainFrame& frame);
+/// After a refusal of any kind but the sample record's, edit mode stays on with the typing intact. True when
+/// the client has been stored and edit mode is over.
+[[nodiscard]] bool save(MainFrame& frame);
 void cancel(MainFrame& frame);
 
 /// Whether Save or Cancel would take along what a money step has left pending in the client's rows.

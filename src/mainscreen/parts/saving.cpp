@@ -112,11 +112,11 @@ void offer_archive(MainFrame& frame) {
 
 } // namespace
 
-void save(MainFrame& frame) {
+bool save(MainFrame& frame) {
     App& app = frame.app;
     frame.indicators.check_passenger();
     if (!passes_checks(frame))
-        return;
+        return false;
     const SaveRequest request{.author = {app.state.comp_user, app.clock.today()},
                               .before = app.state.snapshot,
                               .work_comp_case = app.state.is_work_comp_case,
@@ -125,7 +125,7 @@ void save(MainFrame& frame) {
     const bool with_figures = has_unsaved_figures(frame);
     const Saved saved = store(frame, request);
     if (!saved.outcome || (app.state.iaminaddmode && !finish_new_client(frame, request, saved)))
-        return;
+        return false;
 
     leave_edit_mode(frame);
     show_banner(frame);
@@ -136,6 +136,7 @@ void save(MainFrame& frame) {
         frame.form.refresh();
         offer_archive(frame);
     }
+    return true;
 }
 
 } // namespace ksw

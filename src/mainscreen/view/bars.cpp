@@ -94,8 +94,9 @@ Item button_bar(MainFrame& frame) {
                  .enabled_when([&frame] { return !frame.adding_barred; })}
             .enabled_when(frame.browsing()),
         spacer(),
-        marked(command("&Save", "Main_save_button", [&frame] { save(frame); }).enabled_when(editing), editing,
-               colors::alert, "red_save_background"),
+        marked(command("&Save", "Main_save_button", [&frame] { static_cast<void>(save(frame)); })
+                   .enabled_when(editing),
+               editing, colors::alert, "red_save_background"),
         command("&Cancel", "Main_Cancel_button", [&frame] { cancel(frame); }).cancels().enabled_when(editing),
         gap(6),
         command("Exit", "exit_button", [&app] { exit_program(app); })};

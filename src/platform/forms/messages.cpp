@@ -90,28 +90,9 @@ bool notice_and_wait(Ui& ui, const QString& text, Milliseconds time) {
     return !screen.escaped;
 }
 
-QString describe(const tables::Outcome& refusal) {
-    const QString place =
-        QString::fromStdString(refusal.field.empty() ? refusal.table : refusal.table + '.' + refusal.field);
-    switch (refusal.refusal) {
-    case tables::Refusal::locked:
-        return "Another user is working on this record (" + place +
-               ").\n\nNothing was saved. Please try again in a moment.";
-    case tables::Refusal::changed_by_another:
-        return "Another user has changed this record (" + place +
-               ") since it was shown to you.\n\nNothing was saved. Note your changes, cancel them, and enter "
-               "them again.";
-    case tables::Refusal::too_large:
-        return "A number is too large for its field (" + place + ").\n\nNothing was saved.";
-    case tables::Refusal::none:
-        break;
-    }
-    return {};
-}
-
 void tell_if_refused(Ui& ui, const tables::Outcome& outcome) {
     if (!outcome)
-        tell(ui, describe(outcome), Icon::stop, "Not Saved");
+        tell(ui, describe(ui, outcome), Icon::stop, "Not Saved");
 }
 
 bool done(Ui& ui, const tables::Outcome& outcome) {

@@ -37,6 +37,10 @@ bool notice_and_wait(Ui& ui, const QString& text, Milliseconds time = {});
 void tell_if_refused(Ui& ui, const tables::Outcome& outcome);
 /// For a cursor that must never hold anything pending, such as a deletion which a later Save would store.
 [[nodiscard]] bool commit_or_revert(Ui& ui, tables::Cursor& cursor);
-QString describe(const tables::Outcome& refusal);
+/// Why it was refused, naming the box of the refused field by `caption` where there is one. The names of
+/// tables and fields are the program's own, and never shown.
+QString describe(const tables::Outcome& refusal, const QString& caption = {});
+/// The same, with the caption of a box on that field in the windows that the user has before them.
+QString describe(const Ui& ui, const tables::Outcome& refusal);
 
 } // namespace ksw::forms

@@ -56,12 +56,16 @@ bool Ui::attempt(const Action& handler) {
             handler();
             return !ended_;
         } catch (const std::exception& error) {
-            fault = QString::fromUtf8(error.what());
+            fault = words_for(error);
         }
         tell(*this, "This could not be completed:\n\n" + fault, Icon::stop, "Error");
     } catch (const RunEnded&) {
     }
     return false;
+}
+
+QString Ui::words_for(const std::exception& error) const {
+    return fault_words_ ? fault_words_(error) : QString::fromUtf8(error.what());
 }
 
 bool Ui::run(const Action& handler) {

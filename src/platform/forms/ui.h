@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <exception>
 #include <map>
 
 namespace ksw::forms {
@@ -39,6 +40,12 @@ public:
     /// Timers whose actions go through `run`. They go on firing behind dialogs.
     Timer after(Milliseconds delay, Action action);
     Timer every(Milliseconds interval, Action action);
+
+    /// How `run` words the fault that ended a handler: the program knows the cures of its files, and the kit
+    /// does not. `what()` until this is set.
+    using FaultWords = std::function<QString(const std::exception&)>;
+    void word_faults_with(FaultWords words) { fault_words_ = std::move(words); }
+    QString words_for(const std::exception& error) const;
 
     /// Redisplays the forms that no modal window covers.
     void refresh();
@@ -104,6 +111,7 @@ private:
 
     Clock& clock_;
     Host host_;
+    FaultWords fault_words_;
     QPointer<QWidget> main_window_;
     std::vector<QWidget*> modal_windows_;
     std::vector<Modeless> modeless_windows_;

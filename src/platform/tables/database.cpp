@@ -36,6 +36,7 @@ Cursor Database::open(std::string_view table, std::string_view order, Access acc
     std::shared_ptr<Table> opened = session_->find_open(name);
     if (!opened) {
         opened = open_table(session_->folder, name, {.writing = access != Access::read_only});
+        session_->apply_read_checks(*opened);
         session_->tables[name.base] = opened;
     }
     Cursor cursor(std::make_unique<CursorState>(session_, std::move(opened), lower_name(table), access));
@@ -80,6 +81,10 @@ int Database::retries() const {
 
 void Database::set_read_checks(bool on) {
     session_->read_checks = on;
+    for (const auto& [name, table] : session_->tables) {
+        if (const std::shared_ptr<Table> opened = table.lock())
+            session_->apply_read_checks(*opened);
+    }
 }
 
 bool Database::read_checks() const {

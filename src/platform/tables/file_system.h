@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,14 @@ enum class LockKind { shared, exclusive };
 struct ByteRange {
     std::uint64_t offset = 0;
     std::uint64_t length = 1;
+};
+
+/// What tells one file from every other on its disk, whatever its name: the device and inode on POSIX, the
+/// volume's serial number and the file's index on Windows. Two handles on one file give equal ones.
+struct FileIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+    bool operator==(const FileIdentity&) const = default;
 };
 
 /// Closing a file releases its locks. Two handles on one file are strangers, even within a process.
@@ -42,6 +51,9 @@ public:
     virtual bool try_lock(ByteRange range, LockKind kind) = 0;
     virtual void unlock(ByteRange range) noexcept = 0;
 
+    /// Which file this handle reaches, though its name may since have been given to another or to none.
+    virtual FileIdentity identity() = 0;
+
 private:
     std::filesystem::path path_;
 };
@@ -58,6 +70,8 @@ public:
 
     virtual std::unique_ptr<File> open(const std::filesystem::path& file, OpenMode mode) = 0;
     virtual bool exists(const std::filesystem::path& path) = 0;
+    /// Which file has that name now; none when there is none.
+    virtual std::optional<FileIdentity> identity(const std::filesystem::path& file) = 0;
     /// The bare names in a folder; none when it is missing.
     virtual std::vector<std::filesystem::path> list(const std::filesystem::path& folder) = 0;
     /// Replaces `to` in one step.

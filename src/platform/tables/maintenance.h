@@ -46,9 +46,11 @@ void rebuild_tags(Database& database, std::string_view table, const std::vector<
 
 /// The fields of any table file, read without a lock and without writing anything near it.
 Structure read_structure(const std::filesystem::path& file);
-/// What mends a fault: a new index file, taking back the whole rows that lie past the header's count, or
-/// nothing but a copy of the files from before the damage, since any other mending would be a guess.
-enum class Cure { rebuild_tags, take_back_rows, backup };
+/// What mends a fault: a new index file, taking back the whole rows that lie past the header's count, a
+/// wider structure from the table's own program (for a table that is sound but narrower than that program
+/// needs; the engine itself never names this cure), or nothing but a copy of the files from before the
+/// damage, since any other mending would be a guess.
+enum class Cure { rebuild_tags, take_back_rows, widen, backup };
 struct Fault {
     std::string text;
     Cure cure;

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace ksw::tables {
@@ -24,6 +25,21 @@ private:
     std::string file_;
 };
 
+/// A file that could not be found, opened, read or written: missing, not permitted, read-only, or on a
+/// failing disk. `file()` is its path in UTF-8 and `reason()` the system's, so that a message can name the
+/// cure.
+class FileFault : public Error {
+public:
+    FileFault(std::string file, std::error_code reason, const std::string& what)
+        : Error(what), file_(std::move(file)), reason_(reason) {}
+    const std::string& file() const { return file_; }
+    std::error_code reason() const { return reason_; }
+
+private:
+    std::string file_;
+    std::error_code reason_;
+};
+
 /// A table could not be opened or rebuilt because somebody else has it.
 class InUse : public Error {
 public:
@@ -34,7 +50,7 @@ enum class Refusal {
     none,
     locked,             ///< Another user holds the row or the table.
     changed_by_another, ///< A changed field was also changed, or its row deleted, since it was read.
-    too_large,          ///< A number does not fit its field.
+    too_large,          ///< A number, or a text, does not fit its field.
 };
 
 /// The answer to a write or a lock. True when it was done; after a refusal nothing was stored.

@@ -45,7 +45,9 @@ void Record::set_value(std::string_view field, const Value& value) {
 }
 
 bool fits(const FieldSpec& field, const Value& value) {
-    return !std::holds_alternative<Decimal>(value) || encode_value(field, value).has_value();
+    const bool measured = std::holds_alternative<Decimal>(value) ||
+                          (field.type == FieldType::text && std::holds_alternative<std::string>(value));
+    return !measured || encode_value(field, value).has_value();
 }
 
 } // namespace ksw::tables

@@ -29,9 +29,9 @@ public:
     virtual bool has_row() const = 0;
     /// An unknown field throws `Error`.
     virtual Value value(std::string_view field) const = 0;
-    /// Cuts text to the field's width and rounds a number to its decimals; `Blank` empties any field. A
-    /// number that is too large is held as it is, and refused by the commit. Throws `Error` for a value
-    /// of the wrong type, or when there is no row.
+    /// Drops a text's trailing blanks and rounds a number to its decimals; `Blank` empties any field. A text
+    /// that is too long or a number that is too large is held as it is, and refused by the commit as
+    /// `too_large`, never cut. Throws `Error` for a value of the wrong type, or when there is no row.
     virtual void set_value(std::string_view field, const Value& value) = 0;
 
     /// Typed access, for any field description that knows its stored name and how to convert its values.

@@ -88,7 +88,6 @@ private:
         return Column{
             label([this] { return folder_line_; }).bold().wrapped().named("folder_line"),
             panel(Column{
-                subheading("  [  Step 2  ]    "),
                 Line{label(description_caption), label("(use no special characters)").color(colors::muted)},
                 Line{text(description_, 35).width(35).called(description_caption),
                      button("Scan New File", [this] { scan(); })},
@@ -96,10 +95,10 @@ private:
                     .color([] { return colors::notice; })
                     .visible_when([this] { return awaiting_scan_; }),
                 label("- OR -").centered(),
-                Line{note("Import an existing file created by another program.  Ok file formats:   JPG, DOC, "
-                          "DOCX or PDF.")
-                         .stretch(),
-                     button("Import File", [this] { import_file(); })}})};
+                Line{subheading("  [  Step 2  ]    "), button("Import File", [this] { import_file(); }),
+                     spacer()},
+                note("Import an existing file created by another program.  Ok file formats:   JPG, DOC, "
+                     "DOCX or PDF.")})};
     }
 
     void select_folder() {

@@ -1,5 +1,6 @@
 // The login.
 #include "data/client.h"
+#include "data/fault_text.h"
 #include "data/file_names.h"
 #include "data/schema/usesys.h"
 #include "platform/forms/kit.h"
@@ -46,28 +47,43 @@ Item office_information_button(App& app) {
     })};
 }
 
-/// The usual advice alone would send the user looking for a wrong folder.
+/// The first of the folder's files that this desk cannot change, by its permissions; empty when none is.
+QString read_only_file(const QDir& folder) {
+    const QStringList names = folder.entryList({"*.dbf", "*.cdx", "*.fpt", "tables.jnl"}, QDir::Files);
+    for (const QString& name : names) {
+        if (!QFile(folder.filePath(name)).open(QFile::ReadWrite))
+            return name;
+    }
+    return {};
+}
+
+/// The usual advice alone would send the user looking for a wrong folder. Empty when writing is possible.
 QString obstacle_to_writing(const QDir& folder) {
+    const QString place = QDir::toNativeSeparators(folder.path());
+    const QString cure = "\n\nAsk whoever looks after the office's computers to give you write access to " +
+                         place + " and everything in it. Kestrowe cannot start until that is put right.";
     QTemporaryFile trial(folder.filePath("trial"));
-    const auto clients = find_in_folder(folder, "auto.dbf");
-    if (!trial.open() || (clients && !QFile(*clients).open(QFile::ReadWrite)))
-        return "is read-only, or you have no permission to write to it";
+    if (!trial.open())
+        return "The data folder is read-only, or you have no permission to write to it:\n\n" + place + cure;
+    if (const QString file = read_only_file(folder); !file.isEmpty())
+        return file + " in the data folder is read-only, or you have no permission to write to it:\n\n" +
+               QDir::toNativeSeparators(folder.filePath(file)) + cure;
     if (trial.write("trial") < 0 || !trial.flush())
-        return "is on a disk that is full";
+        return "The data folder is on a disk that is full:\n\n" + place +
+               "\n\nMake room on that disk. Kestrowe cannot start until that is put right.";
     return {};
 }
 
 [[noreturn]] void cannotopen(App& app, const std::exception& error) {
-    if (const QString obstacle = obstacle_to_writing(app.folder); !obstacle.isEmpty() && app.folder.exists())
-        tell(app.ui,
-             "The data folder " + obstacle + ":\n\n" + QDir::toNativeSeparators(app.folder.path()) +
-                 "\n\nKestrowe cannot start until that is put right.",
-             Icon::stop, "Status");
+    QString cause = app.folder.exists() ? obstacle_to_writing(app.folder) : QString();
+    if (cause.isEmpty())
+        cause = fault_text(error);
     tell(app.ui,
          app.state.show_error_anyway
              ? QString::fromUtf8(error.what())
              : "Fatal Error occured while trying to open data files.\n\nPlease make sure you have selected "
-               "the appropriate Drive & Directory.\n\nProcess Aborted!",
+               "the appropriate Drive & Directory.\n\nProcess Aborted!\n\n" +
+                   cause,
          Icon::none, "Status");
     app.ui.end_run();
 }

@@ -20,6 +20,23 @@ bool is_data_folder(const QDir& folder) {
     return find_in_folder(folder, "auto.dbf").has_value();
 }
 
+/// Why a folder that the user chose is no data folder, and what to do.
+QString why_not_a_data_folder(const QDir& folder) {
+    const QString place = QDir::toNativeSeparators(folder.absolutePath());
+    std::error_code failure;
+    const std::filesystem::directory_iterator listing(to_path(folder.absolutePath()), failure);
+    if (failure == std::errc::permission_denied || failure == std::errc::operation_not_permitted)
+        return "You have no permission to read " + place +
+               ".\n\nAsk whoever looks after the office's computers to give you read and write access to it "
+               "and everything in it.";
+    if (failure)
+        return place + " cannot be read: " + QString::fromStdString(failure.message()) +
+               ".\n\nCheck that its disk or network drive can be reached.";
+    return place + " holds no auto.dbf, so it is not a data folder.\n\nChoose the folder that holds the "
+                   "tables, or, if "
+                   "they are lost, put it back from the latest backup.";
+}
+
 /// Nothing when the saved choice is damaged: falling back on the launch folder could open the wrong data.
 std::optional<QDir> candidate_folder(const QDir& launch_folder) {
     const auto saved = find_in_folder(launch_folder, default_dir_file);
@@ -74,7 +91,8 @@ private:
             pick_folder(desk_.ui, "Select Directory", launch_folder).value_or(launch_folder));
         is_path_ok_ = is_data_folder(location_.folder);
         if (!is_path_ok_) {
-            tell(desk_.ui, "Can not locate required files in selected location! Operation Aborted!");
+            tell(desk_.ui, "Can not locate required files in selected location! Operation Aborted!\n\n" +
+                               why_not_a_data_folder(location_.folder));
             desk_.ui.end_run();
         }
         // A choice that cannot be remembered is reported, and still holds for this run.

@@ -159,7 +159,8 @@ TEST_F(OlderMoney, ARefusalIsReportedAndLosesNothing) {
 
     run("medspecs");
     user.enter("Reduced To 1", "5");
-    const tables::Cursor colleague = office.locked(id, auto_::table);
+    // The client is this desk's since the first change; the specials' own row can still be refused.
+    const tables::Cursor colleague = office.locked(id, auto2::table);
     user.click("Done");
     user.answer("");
     user.answer("Leave Without Them?", "Yes");
@@ -174,8 +175,7 @@ TEST_F(OlderMoney, OffersShowALongDemandWholeAndAreNoTrapUnderAColleaguesLock) {
     EXPECT_EQ(user.text("Demand 1"), "12500000");
     const tables::Cursor colleague = office.locked(id, auto_::table);
     user.enter("Offer 1", "800");
-    user.answer("");
-    user.answer("Undo It?", "Yes");
+    user.answer("Selected Record is  Currently Being Modified By Another User!");
     EXPECT_EQ(user.text("Offer 1").trimmed(), "700");
     user.click("DONE");
     EXPECT_FALSE(user.ui().in_modal_window());

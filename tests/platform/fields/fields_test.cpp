@@ -34,6 +34,10 @@ TEST(CodePage, UpperAgreesWithTheTagsForEveryCharacter) {
     tables::Cursor letters = database.open("letters", "upper");
     letters.append();
     for (const QChar character : from_code_page(every_byte())) {
+        if (character.isNull()) { // The one byte that a character field refuses.
+            EXPECT_THROW(letters.set(letter, character), tables::Error);
+            continue;
+        }
         letters.set(letter, character);
         EXPECT_EQ(letters.key(), to_code_page(upper(QString(character)))) << int{character.unicode()};
     }

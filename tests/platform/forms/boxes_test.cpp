@@ -1,5 +1,6 @@
 // What the boxes store for what is typed, and what they leave alone.
 #include "form_fixture.h"
+#include "platform/forms/boxes/control_characters.h"
 #include "platform/forms/boxes/memo_text.h"
 
 #include <QApplication>
@@ -164,12 +165,46 @@ TEST(MemoText, AnEditKeepsTheLineBreaksAroundIt) {
 }
 
 TEST_F(Boxes, SayWhenDigitsOfAnAmountWereNotTaken) {
-    open(all_boxes());
-    user.enter("Owes", "1,234.50");
-    EXPECT_THAT(user.notices(), ElementsAre());
-    user.enter("Owes", "123456.78");
-    EXPECT_THAT(user.notices(),
-                ElementsAre("This box takes only 4 digits before the decimal point. It holds 1234.78."));
+    const struct {
+        QString box, typed, kept, said;
+    } cases[] = {
+        {"Owes", "1,234.50", "1234.50", ""},
+        {"Owes", "123456.78", "1234.78",
+         "This box takes only 4 digits before the decimal point. It holds 1234.78."},
+        {"Owes", "12.345", "12.34", "This box takes only 2 digits after the decimal point. It holds 12.34."},
+        {"Owes", "123456.789", "1234.78",
+         "This box takes only 4 digits before the decimal point and 2 digits after it. It holds 1234.78."},
+        {"Count", "12.5", "125", "This box takes only a whole number. It holds 125."}};
+    open(Fields{{"Owes", amount(person::owes, "9999.99")}, {"Count", amount(person::owes, "9999")}});
+    for (const auto& each : cases) {
+        user.enter(each.box, each.typed);
+        EXPECT_EQ(user.text(each.box), each.kept) << each.typed.toStdString();
+        EXPECT_EQ(user.notices(), each.said.isEmpty() ? QStringList() : QStringList{each.said});
+    }
+}
+
+TEST_F(Boxes, AOneLineBoxTakesNoControlCharacterAndAMultiLineOneKeepsItsLines) {
+    const QString controls = QString("A\tB\nC\r\nD") + QChar(0) + "E\x1b" + "F";
+    const struct {
+        Field box;
+        QString pasted, stored, said;
+    } cases[] = {{person::name, controls, "A B C DEF", one_line_notice},
+                 {person::state, controls, "A", one_line_notice},
+                 {person::story, controls, QString("A\tB\r\nC\r\nD") + QChar(0) + "E\x1b" + "F", ""},
+                 {person::tel, controls, "", zero_character_notice},
+                 {person::tel, "A\tB\nC", "A\tB\r\nC", ""}};
+    open(Fields{{"Name", text(person::name)},
+                {"State", combo(person::state, {"CA", "NV"})},
+                {"Story", memo(person::story)},
+                {"Lines", memo(person::tel)}});
+    for (const auto& each : cases) {
+        QApplication::clipboard()->setText(each.pasted);
+        user.type(each.box, "");
+        user.press(Qt::CTRL | Qt::Key_V);
+        user.press(Qt::Key_Tab);
+        EXPECT_EQ(display_text(row, each.box), each.stored) << each.box.qualified_name().toStdString();
+        EXPECT_EQ(user.notices(), each.said.isEmpty() ? QStringList() : QStringList{each.said});
+    }
 }
 
 } // namespace

@@ -30,9 +30,9 @@ TEST(Damage, IsNamedWithItsFile) {
         {"dbf", 456 + 121, "2023023", "\"born\" holds \"2023023"},
         {"fpt", 6, "\0\0"s, "block size"},
         {"fpt", 516 + 64 * 12, "\x7F", "runs past its end"},
-        {"cdx", 2000, "", "ends before"},
+        {"cdx", 2000, "", "past the end of the file"},
         {"cdx", 1024 + 8, "\0\4\0\0"s, "out of order"},
-        {"cdx", 1024 + 2, "\xFF\xFF", "no sound node"},
+        {"cdx", 1024 + 2, "\xFF\xFF", "more keys than it has room for"},
     };
     const auto sound = testing::disk_with_sample_table();
     for (const auto& [file, offset, bytes, fault] : cases) {

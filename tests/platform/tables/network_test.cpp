@@ -30,6 +30,7 @@ public:
         return file_->try_lock(range, kind);
     }
     void unlock(ByteRange range) noexcept override { file_->unlock(range); }
+    FileIdentity identity() override { return file_->identity(); }
 
 private:
     std::unique_ptr<File> file_;
@@ -44,6 +45,7 @@ public:
         return std::make_unique<CachedFile>(system_files().open(file, mode));
     }
     void rename(const Path& from, const Path& to) override { system_files().rename(from, to); }
+    std::optional<FileIdentity> identity(const Path& file) override { return system_files().identity(file); }
     void sync_folder(const Path&) override {}
 };
 

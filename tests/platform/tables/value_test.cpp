@@ -72,7 +72,7 @@ TEST_F(Values, ComeBackFromTheFileAsARecordHoldsThem) {
         Value given;
         Value kept;
     } cases[] = {
-        {"id", " a\xE9  tail"s, " a\xE9"s},
+        {"id", " a\xE9     "s, " a\xE9"s},
         {"owed", number("-999.994"), number("-999.99")},
         {"owed", Decimal(0), Decimal(0)},
         {"owed", Blank{}, Blank{}},
@@ -93,9 +93,27 @@ TEST_F(Values, ComeBackFromTheFileAsARecordHoldsThem) {
         EXPECT_TRUE(record.value(field) == kept) << field;
         EXPECT_TRUE(other.open("people").value(field) == kept) << field;
     }
+    // A text too long for its field is refused by name rather than stored cut.
+    mine.set_value("id", "tail"s);
+    ASSERT_TRUE(mine.commit());
+    mine.set_value("id", "tails"s);
+    const Outcome refused = mine.commit();
+    EXPECT_EQ(refused.refusal, Refusal::too_large);
+    EXPECT_EQ(refused.field, "id");
+    EXPECT_EQ(other.open("people").value("id"), Value("tail"s));
     EXPECT_THROW(mine.set_value("born", "today"s), Error);
     EXPECT_THROW(mine.set_value("born", 2023y / 2 / 29), Error);
     EXPECT_THROW(mine.value("missing"), Error);
+}
+
+TEST_F(Values, ACharacterFieldTakesNoZeroByteFromAnyWriter) {
+    make("people", {"Ann"});
+    Cursor mine = me.open("people");
+    const auto refused = ::testing::ThrowsMessage<Error>(HasSubstr("\"people.name\" holds a zero character"));
+    EXPECT_THAT([&] { mine.set_value("name", "Ann\0B"s); }, refused);
+    EXPECT_THAT([&] { (void)mine.write_value("name", "\0"s); }, refused);
+    EXPECT_FALSE(mine.has_changes());
+    EXPECT_EQ(text(other.open("people")), "Ann");
 }
 
 TEST_F(Values, ATableMayHaveMoreThan255Fields) {

@@ -46,6 +46,7 @@ public:
     }
 
     void unlock(ByteRange range) noexcept override { file_->unlock(range); }
+    tables::FileIdentity identity() override { return file_->identity(); }
 
 private:
     void remember(std::uint64_t offset, std::uint64_t length) {

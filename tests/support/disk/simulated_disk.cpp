@@ -81,6 +81,11 @@ private:
         inode_->unsynced.push_back(std::move(write));
     }
 
+    tables::FileIdentity identity() override {
+        disk_.enter(Call::look, path());
+        return identity_of(*inode_);
+    }
+
     void drop(ByteRange range) {
         std::erase_if(inode_->locks, [&](const Lock& lock) {
             return lock.owner == this && lock.range.offset == range.offset;
@@ -170,6 +175,12 @@ std::unique_ptr<tables::File> SimulatedDisk::open(const Path& file, OpenMode mod
     if (!names_.contains(file))
         throw Error("Cannot open " + file.string() + ": there is no such file.");
     return std::make_unique<Handle>(*this, file);
+}
+
+std::optional<tables::FileIdentity> SimulatedDisk::identity(const Path& file) {
+    enter(Call::look, file);
+    const auto found = names_.find(file);
+    return found == names_.end() ? std::nullopt : std::optional(identity_of(*found->second));
 }
 
 // Folders are not modelled: whatever has no extension is taken for one that exists.

@@ -28,6 +28,7 @@ public:
 
     std::unique_ptr<tables::File> open(const Path& file, tables::OpenMode mode) override;
     bool exists(const Path& path) override;
+    std::optional<tables::FileIdentity> identity(const Path& file) override;
     std::vector<Path> list(const Path& folder) override;
     void rename(const Path& from, const Path& to) override;
     void remove(const Path& file) override;
@@ -66,6 +67,10 @@ private:
     /// In a change, a null inode takes the name away.
     using Names = std::map<Path, std::shared_ptr<Inode>>;
 
+    /// An inode is told by its address, which no other has while it lives.
+    static tables::FileIdentity identity_of(const Inode& inode) {
+        return {0, reinterpret_cast<std::uintptr_t>(&inode)};
+    }
     void enter(Call call, const Path& path);
     void change_names(Names change);
     static void apply(const Names& change, Names& names);

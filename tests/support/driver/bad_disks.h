@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <filesystem>
 
 namespace ksw::testing {
 
@@ -29,6 +30,23 @@ public:
 
 private:
     QString path_;
+};
+
+/// While it lives, the file or folder has only these permissions, and they bind the superuser too.
+/// `holds()` says whether they keep this process from listing the folder, or from writing the file: where
+/// the file system ignores permissions, they do not, and Qt lets the superuser see into any folder.
+class WithPermissions {
+public:
+    WithPermissions(QString path, std::filesystem::perms permissions);
+    ~WithPermissions();
+    WithPermissions(const WithPermissions&) = delete;
+    WithPermissions& operator=(const WithPermissions&) = delete;
+
+    bool holds() const;
+
+private:
+    QString path_;
+    std::filesystem::perms before_;
 };
 
 } // namespace ksw::testing

@@ -31,6 +31,7 @@ public:
         return counted().try_lock(range, kind);
     }
     void unlock(tables::ByteRange range) noexcept override { counted().unlock(range); }
+    tables::FileIdentity identity() override { return counted().identity(); }
 
 private:
     File& counted() { return ++files_.calls, *file_; }

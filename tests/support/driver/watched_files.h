@@ -13,6 +13,9 @@ public:
 
     std::unique_ptr<tables::File> open(const Path& file, tables::OpenMode mode) override;
     bool exists(const Path& path) override { return counted().exists(path); }
+    std::optional<tables::FileIdentity> identity(const Path& file) override {
+        return counted().identity(file);
+    }
     std::vector<Path> list(const Path& folder) override { return counted().list(folder); }
     void rename(const Path& from, const Path& to) override { counted().rename(from, to); }
     void remove(const Path& file) override { counted().remove(file); }

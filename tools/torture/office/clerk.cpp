@@ -23,7 +23,7 @@ constexpr int busy_clients = 5;
 
 class Clerk {
 public:
-    Clerk(const Shift& shift, const Say& say)
+    Clerk(const ClerkShift& shift, const Say& say)
         : shift_(shift), say_(say), dice_(quint64(shift.seed) << 32 | shift.number),
           database_(to_path(shift.folder), files_), tables_(database_) {
         files_.before_write = [this] {
@@ -125,7 +125,7 @@ private:
         attempt("task", [&] { return tasks.commit(); });
     }
 
-    Shift shift_;
+    ClerkShift shift_;
     const Say& say_;
     Dice dice_;
     testing::WatchedFiles files_;
@@ -137,7 +137,7 @@ private:
 
 } // namespace
 
-void work_shift(const Shift& shift, const Say& say) {
+void work_shift(const ClerkShift& shift, const Say& say) {
     for (Clerk clerk(shift, say);;)
         clerk.do_something();
 }

@@ -11,7 +11,8 @@ namespace ksw::tools {
 /// Each edit reads these, and stores them all one higher.
 inline constexpr std::array<Text, 3> edit_counters{auto_::employer, auto2::agtclaimno, defends::claimnum};
 
-struct Shift {
+/// Not `Shift`: the engine desk's type of that name is linked into the same program.
+struct ClerkShift {
     QString folder;
     /// Different for every process of the run.
     int number = 0;
@@ -26,6 +27,6 @@ struct Shift {
 /// Works until it is killed. Before each change it says "try", the change's mark, its kind ("add", "edit",
 /// "note", "task", "letter", "archive" or "delete") and the client's key; afterwards "done" or "refused", and
 /// the mark. The mark, such as "<12.345>", stands in the text of what the change stores.
-[[noreturn]] void work_shift(const Shift& shift, const Say& say);
+[[noreturn]] void work_shift(const ClerkShift& shift, const Say& say);
 
 } // namespace ksw::tools

@@ -90,8 +90,8 @@ public:
 private:
     std::unique_ptr<Child> start_desk() {
         const auto usual_writes = static_cast<int>(writes_per_commit * commits_wanted_ / kills_wanted_);
-        const Shift shift{office_.folder.path(), ++shifts_, seed_, office_.clock.now(),
-                          dice_.between(1, 2 * usual_writes + writes_per_commit)};
+        const ClerkShift shift{office_.folder.path(), ++shifts_, seed_, office_.clock.now(),
+                               dice_.between(1, 2 * usual_writes + writes_per_commit)};
         return std::make_unique<Child>([shift](const Say& say) { work_shift(shift, say); });
     }
 

@@ -15,6 +15,7 @@ void old_rolodex(App& app) {
                                    "Insurance Agent", "Employer", "Investigator", "Tow Truck", "Car Rental",
                                    "Food Service", "Bank", "Other"},
                     .shows_email_and_note = false,
+                    .edit_caption = "&Edit",
                     .report_error = wizerrorhandler(app)});
 }
 

@@ -12,6 +12,7 @@
 #include "money/sheet_parts.h"
 #include "money/sheet_row.h"
 #include "platform/forms/kit.h"
+#include "shell/client_hold.h"
 #include "shell/dialogs.h"
 
 namespace ksw {
@@ -86,6 +87,8 @@ private:
 
     Item fee() {
         const auto choose_basis = [this] {
+            if (!hold_.take())
+                return show_basis();
             row_.set(final_::howcalc, basis_);
             recalculate();
         };
@@ -104,7 +107,7 @@ private:
     }
 
     Scope scope() {
-        return {rows_of(row_), {.editable = [this] { return edit_mode_; }}};
+        return {rows_of(row_), hold_.policy({.editable = [this] { return edit_mode_; }})};
     }
 
     tables::Outcome take_over_earlier_steps() {
@@ -148,6 +151,7 @@ private:
     const Row& specials_;
     InModule module_ = enter_module(app_, "FINAL");
     tables::Cursor row_ = app_.tables.open(final_::table);
+    ClientHold hold_{app_};
     int basis_ = fee_on_gross;
     bool edit_mode_ = false, calculated_ = false;
 };

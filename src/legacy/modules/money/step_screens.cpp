@@ -12,6 +12,7 @@
 #include "money/line_grids.h"
 #include "money/sheet_row.h"
 #include "platform/forms/kit.h"
+#include "shell/client_hold.h"
 #include "shell/dialogs.h"
 #include "shell/gates.h"
 #include "shell/rolodex_picker.h"
@@ -100,8 +101,9 @@ void medspecs(OlderScreens& older) {
     const InModule module = enter_module(app, "MEDSPECIALS");
     const Record opened = Record::copy_of(*older.client.row_of(auto2::alltotamt));
     Record row = opened;
+    ClientHold hold(app);
     Screen screen(app.ui, {.name = "medspecs", .title = "Medical Specials", .frame = Frame::no_close_box},
-                  {rows_of(row)});
+                  {rows_of(row), hold.policy()});
     const Item lines =
         specials_lines(row, SpecialsFields::of_client(),
                        {"Doctor / Hospital", "Lien\n(Y/N)", "Final \nReport (Y/N)", "Med Bill", "Reduced To"},
@@ -135,7 +137,8 @@ void expenses_screen(OlderScreens& older) {
                             stored.set(expenses::alltotexp, sum_of(stored, expenses::exp_amt));
                     }));
     };
-    const EditPolicy policy = stored_or_undone(app, {.after_edit = store});
+    ClientHold hold(app, &row);
+    const EditPolicy policy = hold.policy(stored_or_undone(app, {.after_edit = store}));
     const auto store_total = [&] { return policy.after_edit(row, expenses::alltotexp); };
     Screen screen(app.ui, {.name = "expenses", .title = "Additional Expenses", .frame = Frame::no_close_box},
                   {rows_of(row), policy});
@@ -156,9 +159,10 @@ void offers(OlderScreens& older) {
         return text(field).in(*older.client.row_of(field)).display_only();
     };
     bind_datestuff(app);
+    ClientHold hold(app, &row);
     Screen screen(app.ui,
                   {.name = "offers", .title = "OFFERS / COUNTER OFFERS", .frame = Frame::no_close_box},
-                  {rows_of(row), stored_or_undone(app, at_once(app.ui))});
+                  {rows_of(row), hold.policy(stored_or_undone(app, at_once(app.ui)))});
     screen.run(Column{
         panel(Fields{{"Defendant", shown(defends::driver)},
                      {"Defendant's Ins. Adjuster", shown(defends::insadjust1)},

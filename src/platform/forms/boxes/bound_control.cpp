@@ -1,6 +1,8 @@
 // The way of a change from the user's key to the row.
 #include "platform/forms/boxes/bound_control.h"
 
+#include "platform/forms/boxes/control_characters.h"
+
 #include "platform/fields/code_page.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/screen.h"
@@ -89,7 +91,19 @@ bool BoundControl::is_read_only() const {
 int BoundControl::limit() const {
     const bool unbounded =
         options_.binding.field.type == FieldType::memo || (is_variable() && options_.kind == BoxKind::memo);
-    return unbounded ? 0 : options_.binding.field.width;
+    if (unbounded)
+        return 0;
+    // A table whose field is wider than declared takes the longer text; the program only needs its own width.
+    try {
+        if (const Row* source = is_variable() ? nullptr : row()) {
+            const tables::Structure& stored = source->structure();
+            if (const auto index = stored.find(options_.binding.field.stored_name()))
+                return stored.fields()[*index].width;
+        }
+    } catch (const tables::Error&) {
+        // A cursor that is not open yet: the box is sized by the declaration, and takes no typing meanwhile.
+    }
+    return options_.binding.field.width;
 }
 
 bool BoundControl::can_enter() const {
@@ -112,6 +126,11 @@ bool BoundControl::refuses(const QString& text) const {
     if (character)
         notice(form().ui(), "The character \"" + *character + "\" cannot be stored.");
     return character.has_value();
+}
+
+void BoundControl::keep_to_one_line(QString& text, int& caret) const {
+    if (make_one_line(text, caret))
+        notice(form().ui(), one_line_notice);
 }
 
 bool BoundControl::admit_change() {

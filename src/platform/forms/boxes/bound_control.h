@@ -33,6 +33,8 @@ protected:
     void changed_by_user(bool picked = false);
     /// Says so, and returns true, when the text holds a character that the tables cannot.
     bool refuses(const QString& text) const;
+    /// Mends a one-line box's text of its control characters, and says so when it had any.
+    void keep_to_one_line(QString& text, int& caret) const;
     /// The most characters that the box takes; 0 for no limit.
     int limit() const;
     const BoxOptions& options() const { return options_; }

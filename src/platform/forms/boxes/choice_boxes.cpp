@@ -33,6 +33,8 @@ public:
             // Else Qt takes leaving the line with an entry's text in it for a pick of that entry.
             disconnect(edit, &QLineEdit::editingFinished, &box, nullptr);
             box.setValidator(new Screening(box, [this](QString& text, int& caret) {
+                if (!is_showing())
+                    keep_to_one_line(text, caret);
                 if (this->options().upper && !is_showing())
                     text = upper(text);
                 return is_showing() || box_.findText(text) >= 0 ||

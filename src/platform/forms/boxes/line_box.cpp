@@ -106,6 +106,9 @@ protected:
     }
 
     bool screen(QString& text, int& caret) const override {
+        // A mask takes no control character anyway, and a text of another length would upset it.
+        if (edit_.inputMask().isEmpty())
+            keep_to_one_line(text, caret);
         if (refuses(text))
             return false;
         if (!edit_.inputMask().isEmpty())
@@ -124,7 +127,7 @@ protected:
     }
 
     bool is_retyped() const override { return options().secret; }
-    bool is_full() const override { return Text::decode(value()).size() >= field()->width; }
+    bool is_full() const override { return Text::decode(value()).size() >= limit(); }
 
 private:
     int most() const {
@@ -169,6 +172,7 @@ protected:
         edit_.set_characters(
             std::max(characters_or(digits_.whole + digits_.decimals), static_cast<int>(text.size()) - 1),
             false);
+        accepted_ = text;
         show_text(text);
     }
 
@@ -183,24 +187,32 @@ protected:
     }
 
     bool screen(QString& text, int&) const override {
-        const bool fits = begins_number(text, digits_);
-        if (!fits && begins_number(text, {static_cast<int>(text.size()), digits_.decimals}))
-            dropped_digits_ = true;
-        return fits;
+        if (begins_number(text, digits_)) {
+            accepted_ = text;
+            return true;
+        }
+        // Which of the places the refused key would have overrun, if it made a number at all. Qt also asks
+        // about the text as it stands, which may be a stored value wider than the box: no key of the user's.
+        const int any = static_cast<int>(text.size());
+        if (text != accepted_ && begins_number(text, {any, any})) {
+            dropped_whole_ |= !begins_number(text, {digits_.whole, any});
+            dropped_decimals_ |= !begins_number(text, {any, digits_.decimals});
+        }
+        return false;
     }
 
-    /// Somebody who types 123456.78 without looking up would otherwise never learn that 12345.78 was kept.
+    /// Somebody who types 123456.78 or 12.345 without looking up would otherwise never learn that 12345.78
+    /// or 12.34 was kept.
     bool leave() override {
-        if (std::exchange(dropped_digits_, false))
-            notice(form().ui(),
-                   QString("This box takes only %1 digits before the decimal point. It holds %2.")
-                       .arg(digits_.whole)
-                       .arg(edit_.text()));
+        const bool whole = std::exchange(dropped_whole_, false);
+        const bool decimals = std::exchange(dropped_decimals_, false);
+        if (whole || decimals)
+            notice(form().ui(), refused_digits_notice(digits_, whole, decimals, edit_.text()));
         return LineBox::leave();
     }
 
     void abandon() override {
-        dropped_digits_ = false;
+        dropped_whole_ = dropped_decimals_ = false;
         LineBox::abandon();
     }
     bool is_retyped() const override { return true; }
@@ -208,7 +220,8 @@ protected:
 
 private:
     Digits digits_;
-    mutable bool dropped_digits_ = false;
+    mutable bool dropped_whole_ = false, dropped_decimals_ = false;
+    mutable QString accepted_; ///< The text as it was before the key that is being screened.
 };
 
 class YesNoBox : public LineBox {

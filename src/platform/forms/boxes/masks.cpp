@@ -89,6 +89,22 @@ bool begins_number(const QString& text, Digits digits) {
            match.capturedLength(2) <= (digits.decimals > 0 ? digits.decimals + 1 : 0);
 }
 
+QString refused_digits_notice(Digits digits, bool whole, bool decimals, const QString& holds) {
+    const QString after = digits.decimals == 0   ? QString("no decimals")
+                          : digits.decimals == 1 ? QString("1 digit after it")
+                                                 : QString("%1 digits after it").arg(digits.decimals);
+    QString takes;
+    if (whole && decimals)
+        takes = QString("%1 digits before the decimal point and %2").arg(digits.whole).arg(after);
+    else if (whole)
+        takes = QString("%1 digits before the decimal point").arg(digits.whole);
+    else if (digits.decimals == 0)
+        takes = "a whole number";
+    else
+        takes = QString(after).replace("after it", "after the decimal point");
+    return "This box takes only " + takes + ". It holds " + holds + '.';
+}
+
 QString number_text(const Decimal& number, int decimals) {
     return number.rounded(decimals) == number ? amount_text(number, decimals)
                                               : QString::fromStdString(number.to_string());

@@ -31,6 +31,8 @@ struct Digits {
 Digits digits_of(const Field& field, const QString& mask);
 /// Whether the text is a number within those places, or the beginning of one.
 bool begins_number(const QString& text, Digits digits);
+/// What an amount box says of the digits it has refused before or after the point; `holds` is what it kept.
+QString refused_digits_notice(Digits digits, bool whole, bool decimals, const QString& holds);
 /// With at least that many decimals, and all that the number has.
 QString number_text(const Decimal& number, int decimals);
 

@@ -1,5 +1,6 @@
 // The box of several lines.
 #include "platform/forms/boxes/bound_control.h"
+#include "platform/forms/boxes/control_characters.h"
 #include "platform/forms/boxes/memo_text.h"
 #include "platform/forms/caret.h"
 #include "platform/forms/form.h"
@@ -92,7 +93,11 @@ private:
         const bool too_long = limit() > 0 && edited.size() > limit() && edited.size() > text_.size();
         if (too_long)
             notice(form().ui(), QString("This field holds at most %1 characters.").arg(limit()));
-        return !too_long && !refuses(edited);
+        // Only a memo field keeps a zero character; the engine refuses one in a character field.
+        const bool zero = limit() > 0 && edited.contains(QChar(0));
+        if (zero && !too_long)
+            notice(form().ui(), zero_character_notice);
+        return !too_long && !zero && !refuses(edited);
     }
 
     void take_edit() {

@@ -1,12 +1,24 @@
 // The part of `Cursor` that writes: pending changes, commits and locks.
 #include "platform/tables/cursors/commit.h"
+#include "platform/tables/format/names.h"
 #include "platform/tables/format/values.h"
 
 namespace ksw::tables {
 namespace {
 
+/// Other readers of the file end a text at a zero byte, so two names that look alike would differ.
+void refuse_zero_byte(const CursorState& cursor, std::size_t field, const Value& value) {
+    const FieldSpec& spec = cursor.layout().field(field);
+    const auto* text = std::get_if<std::string>(&value);
+    if (spec.type == FieldType::text && text && text->find('\0') != std::string::npos)
+        throw Error(
+            "The text for " + in_quotes(cursor.name + '.' + spec.name) +
+            " holds a zero character, which a character field cannot store. Type the text again without it.");
+}
+
 /// Keeps the original of an earlier change to the field.
 void hold_change(CursorState& cursor, std::size_t field, const Value& value) {
+    refuse_zero_byte(cursor, field, value);
     cursor.edit([&](PendingRow& row) {
         const FieldChange fresh{{}, std::string(cursor.layout().bytes_of(cursor.bytes, field))};
         row.fields.try_emplace(field, fresh).first->second.value = value;

@@ -18,6 +18,12 @@ struct Session {
 
     static Session& of(Database& database) { return *database.session_; }
 
+    /// For each table that this user opens, and again when they change.
+    void apply_read_checks(Table& table) const {
+        if (IndexFile* index = table.index())
+            index->set_read_checks(read_checks);
+    }
+
     /// Null unless this user has it open.
     std::shared_ptr<Table> find_open(const TableName& name) const {
         const auto found = tables.find(name.base);

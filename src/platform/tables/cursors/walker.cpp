@@ -38,8 +38,13 @@ std::optional<RowView> Walker::find(const Stretch& stretch, Direction direction,
         const Place* own = pending_.beyond(stretch.tag, from, direction);
         const bool take_own = own && !(stored && comes_before(*stored, own->entry()));
         const Entry next = take_own ? own->entry() : stored.value_or(limit);
-        if (!comes_before(next, limit))
+        if (!comes_before(next, limit)) {
+            // A key that damage has raised would end the walk early in silence, so the entry that ends it
+            // must lead to its row as well. It costs one row for each walk, and none for a seek that finds.
+            if (stretch.tag && stored && table_.index()->read_checks())
+                stored_row(stretch.tag, *stored);
             return std::nullopt;
+        }
         passed_key_ = next.key;
         from = {passed_key_, next.record};
 

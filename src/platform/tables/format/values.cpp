@@ -65,10 +65,10 @@ Value settled(const FieldSpec& field, const Value& value) {
     if (std::holds_alternative<Blank>(value))
         return blank_value(field);
     switch (field.type) {
-    case FieldType::text: {
-        const std::string_view text = expect<std::string>(field, value);
-        return std::string(trim_right(text.substr(0, static_cast<std::size_t>(field.width))));
-    }
+    case FieldType::text:
+        // Kept whole even when it is too long for the field, so that the commit refuses it by name: a text
+        // cut here would be stored cut without a word.
+        return std::string(trim_right(expect<std::string>(field, value)));
     case FieldType::number:
         return expect<Decimal>(field, value).rounded(field.decimals);
     case FieldType::date: {
@@ -117,7 +117,9 @@ std::optional<std::string> encode_value(const FieldSpec& field, const Value& val
     if (std::holds_alternative<Day>(value))
         return date_digits(value);
     const auto* text = std::get_if<std::string>(&value);
-    std::string bytes = text ? *text : std::string();
+    std::string bytes = text ? std::string(trim_right(*text)) : std::string();
+    if (std::ssize(bytes) > field.width)
+        return std::nullopt;
     bytes.resize(static_cast<std::size_t>(field.width), ' ');
     return bytes;
 }

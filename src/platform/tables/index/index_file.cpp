@@ -8,25 +8,30 @@
 
 namespace ksw::tables {
 
-IndexFile::IndexFile(std::unique_ptr<File> file, const Layout& layout)
-    : file_(std::move(file)), nodes_(*file_) {
+IndexFile::IndexFile(std::unique_ptr<File> file, const Layout& layout, const std::filesystem::path& folder)
+    : file_(std::move(file)), nodes_(*file_, "To mend it, run kestrowe-setup reindex " + utf8(folder) +
+                                                 ", which rebuilds the indexes.") {
     if (read_tag_header(*file_, 0).key_length != directory_format.length)
-        damaged(*file_, "it has no directory of tags");
+        nodes_.broken({}, "it has no directory of tags");
     std::map<std::int64_t, std::string> names;
     Tree directory(nodes_, 0, directory_format);
     for (auto at = directory.beyond({}, Direction::forward); at; directory.step(at, Direction::forward)) {
         std::string name(at.entry().key);
         std::replace(name.begin(), name.end(), '\0', ' ');
         if (!names.emplace(at.entry().record, lower_name(trim_right(name))).second)
-            damaged(*file_, "two tags share one header");
+            nodes_.broken({}, "two tags share one header");
     }
+    std::vector<std::uint32_t> headers;
+    for (const auto& [offset, name] : names)
+        headers.push_back(static_cast<std::uint32_t>(offset));
+    nodes_.set_headers(std::move(headers));
     for (const auto& [offset, name] : names)
         load_tag(name, static_cast<std::uint32_t>(offset), layout);
 }
 
 void IndexFile::load_tag(std::string name, std::uint32_t offset, const Layout& layout) {
     if (!is_valid_name(name) || usable_.contains(name))
-        damaged(*file_, in_quotes(name) + " cannot be the name of a tag");
+        nodes_.broken({}, in_quotes(name) + " cannot be the name of a tag");
     const TagHeader header = read_tag_header(*file_, offset);
     specs_.push_back({name, header.expression});
     std::optional<KeyExpression> key;
@@ -36,7 +41,7 @@ void IndexFile::load_tag(std::string name, std::uint32_t offset, const Layout& l
         return; // The rows can still be read; `find` reports the tag to whoever needs it.
     }
     if (header.plain && key->format().length == header.key_length)
-        usable_.emplace(name, Tag{name, *key, Tree(nodes_, offset, key->format())});
+        usable_.emplace(name, Tag{name, *key, Tree(nodes_, offset, key->format(), name)});
 }
 
 Tag* IndexFile::find(std::string_view name) {
@@ -81,7 +86,8 @@ void IndexFile::forget() {
 }
 
 void IndexFile::mismatch(const Tag& tag, RecordNumber record) const {
-    damaged(*file_, "the tag " + in_quotes(tag.name) + " does not agree with row " + std::to_string(record));
+    nodes_.broken({},
+                  "the tag " + in_quotes(tag.name) + " does not agree with row " + std::to_string(record));
 }
 
 } // namespace ksw::tables

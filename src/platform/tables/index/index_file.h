@@ -14,8 +14,8 @@ struct Tag {
 
 class IndexFile {
 public:
-    /// The layout must outlive it.
-    IndexFile(std::unique_ptr<File> file, const Layout& layout);
+    /// The layout must outlive it. `folder` is the data folder, which the cure for damage names.
+    IndexFile(std::unique_ptr<File> file, const Layout& layout, const std::filesystem::path& folder);
 
     File& file() const { return *file_; }
     /// In the order in which they were made.
@@ -29,6 +29,9 @@ public:
     std::vector<Patch> take_changes();
     /// Drops all that is cached, for when another user has written.
     void forget();
+    /// See `Database::set_read_checks`.
+    bool read_checks() const { return nodes_.read_checks(); }
+    void set_read_checks(bool on) { nodes_.set_read_checks(on); }
 
     [[noreturn]] void mismatch(const Tag& tag, RecordNumber record) const;
 

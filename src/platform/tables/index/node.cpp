@@ -2,10 +2,8 @@
 #include "platform/tables/index/node.h"
 
 #include "platform/tables/format/bytes.h"
-#include "platform/tables/format/file_access.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 namespace ksw::tables {
@@ -51,10 +49,15 @@ Packing pack(std::string_view previous, std::string_view key, char fill) {
     return {shared, key.substr(shared)};
 }
 
-bool decode_branch(std::string_view bytes, std::size_t count, Node& node) {
+// Each decoder returns its fault, or null for sound bytes.
+constexpr const char* overfull = "counts more keys than it has room for";
+constexpr const char* misshapen = "packs its keys in a way that does not add up";
+constexpr const char* miscounted = "does not hold the keys that it counts";
+
+const char* decode_branch(std::string_view bytes, std::size_t count, Node& node) {
     const std::size_t length = node.format.length;
     if (at::branch_entries + count * (length + 8) > node_size)
-        return false;
+        return overfull;
     node.keys.reserve(count * length);
     node.records.resize(count);
     node.children.resize(count);
@@ -63,10 +66,20 @@ bool decode_branch(std::string_view bytes, std::size_t count, Node& node) {
         node.records[i] = static_cast<std::uint32_t>(load_be(bytes, place + length, 4));
         node.children[i] = static_cast<std::uint32_t>(load_be(bytes, place + length + 4, 4));
     }
-    return true;
+    return nullptr;
 }
 
-bool decode_leaf(std::string_view bytes, std::size_t count, Node& node) {
+// The masks repeat the widths, and the free space is what the entries and their keys leave: a flipped bit
+// in a count or a width shows as a disagreement, where it would otherwise decode as other keys.
+bool packing_agrees(std::string_view bytes, std::size_t record_bits, std::size_t shared_bits,
+                    std::size_t trailing_bits, std::size_t entry_size) {
+    return record_bits + shared_bits + trailing_bits <= entry_size * 8 &&
+           load_le(bytes, at::record_mask, 4) == mask(record_bits) &&
+           load_le(bytes, at::shared_mask, 1) == mask(shared_bits) &&
+           load_le(bytes, at::trailing_mask, 1) == mask(trailing_bits);
+}
+
+const char* decode_leaf(std::string_view bytes, std::size_t count, bool thorough, Node& node) {
     const std::size_t length = node.format.length;
     const std::size_t record_bits = load_le(bytes, at::record_bits, 1);
     const std::size_t shared_bits = load_le(bytes, at::shared_bits, 1);
@@ -74,8 +87,12 @@ bool decode_leaf(std::string_view bytes, std::size_t count, Node& node) {
     const std::size_t entry_size = load_le(bytes, at::entry_size, 1);
     const std::size_t entries_end = at::leaf_entries + count * entry_size;
     if (record_bits > 32 || shared_bits > 8 || trailing_bits > 8 || entry_size > 8 ||
-        entries_end > node_size || (entry_size == 0 && count > 0))
-        return false;
+        (entry_size == 0 && count > 0))
+        return misshapen;
+    if (entries_end > node_size)
+        return overfull;
+    if (thorough && !packing_agrees(bytes, record_bits, shared_bits, trailing_bits, entry_size))
+        return misshapen;
 
     node.keys.assign(count * length, node.format.fill);
     node.records.resize(count);
@@ -86,7 +103,7 @@ bool decode_leaf(std::string_view bytes, std::size_t count, Node& node) {
         const std::size_t trailing = packed >> (record_bits + shared_bits) & mask(trailing_bits);
         const std::size_t rest = length - shared - trailing;
         if (shared + trailing > length || rest > rest_at - entries_end || (i == 0 && shared > 0))
-            return false;
+            return miscounted;
         char* key = &node.keys[i * length];
         if (shared > 0)
             std::copy_n(key - length, shared, key);
@@ -94,7 +111,9 @@ bool decode_leaf(std::string_view bytes, std::size_t count, Node& node) {
         std::copy_n(bytes.data() + rest_at, rest, key + shared);
         node.records[i] = static_cast<std::uint32_t>(packed & mask(record_bits));
     }
-    return true;
+    if (thorough && load_le(bytes, at::free, 2) != rest_at - entries_end)
+        return miscounted;
+    return nullptr;
 }
 
 void encode_branch(const Node& node, std::string& bytes) {
@@ -183,23 +202,23 @@ bool NodeSpace::take(std::string_view previous, std::string_view key) {
     return true;
 }
 
-Node read_node(File& file, std::uint32_t offset, KeyFormat format) {
-    std::array<char, node_size> buffer{};
-    read_into(file, offset, buffer);
-    const std::string_view bytes(buffer.data(), buffer.size());
+std::optional<std::string> decode_node(std::string_view bytes, bool thorough, Node& node) {
     const std::uint64_t kind = load_le(bytes, at::kind, 2);
     const std::size_t count = load_le(bytes, at::count, 2);
-    Node node{format, (kind & leaf_bit) != 0, (kind & root_bit) != 0,
-              static_cast<std::uint32_t>(load_le(bytes, at::left, 4)),
-              static_cast<std::uint32_t>(load_le(bytes, at::right, 4))};
-    if (offset == 0 || offset % node_size != 0 ||
-        !(node.leaf ? decode_leaf : decode_branch)(bytes, count, node))
-        damaged(file, "there is no sound node at byte " + std::to_string(offset));
+    node.leaf = (kind & leaf_bit) != 0;
+    node.root = (kind & root_bit) != 0;
+    node.left = static_cast<std::uint32_t>(load_le(bytes, at::left, 4));
+    node.right = static_cast<std::uint32_t>(load_le(bytes, at::right, 4));
+    if (thorough && kind > (root_bit | leaf_bit))
+        return "is of no known kind";
+    if (const char* fault =
+            node.leaf ? decode_leaf(bytes, count, thorough, node) : decode_branch(bytes, count, node))
+        return fault;
     for (std::size_t i = 1; i < count; ++i) {
         if (node.entry(i - 1) >= node.entry(i))
-            damaged(file, "the keys at byte " + std::to_string(offset) + " are out of order");
+            return "has its keys out of order";
     }
-    return node;
+    return std::nullopt;
 }
 
 std::string encode_node(const Node& node) {

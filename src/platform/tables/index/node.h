@@ -4,6 +4,7 @@
 #include "platform/tables/file_system.h"
 
 #include <compare>
+#include <optional>
 
 namespace ksw::tables {
 
@@ -66,7 +67,10 @@ private:
     std::size_t free_;
 };
 
-Node read_node(File& file, std::uint32_t offset, KeyFormat format);
+/// Fills in `node`, whose format is set, from the bytes of one node, and returns what makes them no sound
+/// node, if anything. `thorough` adds the checks that only damage fails, such as a leaf whose packing does
+/// not add up to the space that it says is free.
+std::optional<std::string> decode_node(std::string_view bytes, bool thorough, Node& node);
 /// The node must fit.
 std::string encode_node(const Node& node);
 

@@ -3,6 +3,8 @@
 
 #include "platform/tables/format/bytes.h"
 #include "platform/tables/format/file_access.h"
+#include "platform/tables/format/names.h"
+#include "platform/tables/index/tag_header.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,20 +16,61 @@ constexpr std::size_t cached_sets = 2048; // Up to 4 MB of the file.
 
 } // namespace
 
-NodePointer NodeStore::get(std::uint32_t offset, KeyFormat format) {
-    NodePointer node = find(offset, format);
+void NodeStore::set_headers(std::vector<std::uint32_t> offsets) {
+    offsets.push_back(0);
+    std::sort(offsets.begin(), offsets.end());
+    headers_ = std::move(offsets);
+}
+
+NodePointer NodeStore::get(std::uint32_t offset, KeyFormat format, std::string_view tag) {
+    NodePointer node = find(offset, format, tag);
     if (node->format != format)
-        damaged(file_, "two tags share the node at byte " + std::to_string(offset));
+        broken(tag, "two tags share the node at byte " + std::to_string(offset));
     return node;
 }
 
-NodePointer NodeStore::find(std::uint32_t offset, KeyFormat format) {
+NodePointer NodeStore::find(std::uint32_t offset, KeyFormat format, std::string_view tag) {
     if (const auto changed = changed_.find(offset); changed != changed_.end())
         return changed->second;
     NodePointer& cached = slot_for(offset);
     if (!cached)
-        cached = std::make_shared<const Node>(read_node(file_, offset, format));
+        cached = std::make_shared<const Node>(read(offset, format, tag));
     return cached;
+}
+
+Node NodeStore::read(std::uint32_t offset, KeyFormat format, std::string_view tag) {
+    if (offset == 0 || offset % node_size != 0)
+        broken(tag, "there is no sound node at byte " + std::to_string(offset));
+    std::array<char, node_size> bytes{};
+    if (file_.read(offset, bytes) != bytes.size())
+        broken(tag, "it ends before byte " + std::to_string(offset + node_size));
+    Node node{format};
+    if (const auto fault = decode_node({bytes.data(), bytes.size()}, read_checks_, node))
+        broken(tag, "the node at byte " + std::to_string(offset) + " " + *fault);
+    if (!read_checks_)
+        return node;
+    const auto check = [&](std::uint32_t pointer) {
+        if (pointer == no_node)
+            return;
+        if (const auto fault = misplaced(pointer))
+            broken(tag, "the node at byte " + std::to_string(offset) + " points " + *fault);
+    };
+    check(node.left);
+    check(node.right);
+    std::for_each(node.children.begin(), node.children.end(), check);
+    return node;
+}
+
+std::optional<std::string> NodeStore::misplaced(std::uint32_t offset) {
+    const auto at = [offset] { return "byte " + std::to_string(offset); };
+    if (offset % node_size != 0)
+        return "to " + at() + ", where no node can begin";
+    if (const auto after = std::upper_bound(headers_.begin(), headers_.end(), offset);
+        after != headers_.begin() && offset < *std::prev(after) + tag_header_size)
+        return (*std::prev(after) == 0 ? "into the file's header, at " : "into a tag's header, at ") + at();
+    if (offset + node_size > file_end())
+        return "past the end of the file, to " + at();
+    return std::nullopt;
 }
 
 /// Empty when the node was not cached; the one longest unused in its set has then made way.
@@ -47,10 +90,16 @@ void NodeStore::put(std::uint32_t offset, Node node) {
 }
 
 std::uint32_t NodeStore::grow() {
-    const std::uint64_t offset = end_ ? *end_ : round_up(file_.size(), node_size);
+    const std::uint64_t offset = end_ ? *end_ : round_up(file_end(), node_size);
     check_room(file_, offset + node_size);
     end_ = offset + node_size;
     return static_cast<std::uint32_t>(offset);
+}
+
+std::uint64_t NodeStore::file_end() {
+    if (!file_end_)
+        file_end_ = file_.size();
+    return *file_end_;
 }
 
 std::vector<Patch> NodeStore::take_changes() {
@@ -59,13 +108,21 @@ std::vector<Patch> NodeStore::take_changes() {
         patches.push_back({offset, encode_node(*node)});
         slot_for(offset) = node;
     }
+    file_end_.reset();
     return patches;
 }
 
 void NodeStore::forget() {
     changed_.clear();
     end_.reset();
+    file_end_.reset();
     cache_.clear();
+}
+
+void NodeStore::broken(std::string_view tag, const std::string& fault) const {
+    const std::string path = utf8(file_.path());
+    const std::string place = tag.empty() ? std::string() : "in the tag " + in_quotes(tag) + ", ";
+    throw Damaged(path, path + " is damaged: " + place + fault + ". " + cure_);
 }
 
 } // namespace ksw::tables

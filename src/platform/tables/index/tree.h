@@ -13,6 +13,7 @@ enum class Direction { forward, backward };
 struct TreePosition {
     NodePointer leaf;
     std::size_t index = 0;
+    std::uint32_t offset = no_node; ///< The leaf's.
 
     explicit operator bool() const { return leaf != nullptr; }
     Entry entry() const { return leaf->entry(index); }
@@ -20,8 +21,9 @@ struct TreePosition {
 
 class Tree {
 public:
-    Tree(NodeStore& nodes, std::uint32_t header_offset, KeyFormat format)
-        : nodes_(nodes), header_offset_(header_offset), format_(format) {}
+    /// `name` is the tag's, for the messages; empty for the directory of tags.
+    Tree(NodeStore& nodes, std::uint32_t header_offset, KeyFormat format, std::string name = {})
+        : nodes_(nodes), header_offset_(header_offset), format_(format), name_(std::move(name)) {}
 
     /// The nearest entry beyond `from`, which need not be in the tree.
     TreePosition beyond(const Entry& from, Direction direction);
@@ -55,7 +57,9 @@ private:
 
     Anchors& anchors();
     NodePointer node_at(std::uint32_t offset, std::size_t depth);
+    std::uint32_t outermost_leaf(Direction direction);
     Path descend(const Entry& wanted);
+    void check_below(const Step& parent, const Node& child, std::uint32_t offset) const;
     [[noreturn]] void broken(const std::string& fault) const;
 
     void write_back(Path path, Node node);
@@ -67,6 +71,7 @@ private:
     NodeStore& nodes_;
     std::uint32_t header_offset_;
     KeyFormat format_;
+    std::string name_;
     std::optional<Anchors> anchors_;
     bool anchors_changed_ = false;
 };

@@ -107,7 +107,7 @@ std::uint32_t Tree::allocate() {
     const std::uint32_t offset = anchors().free;
     if (offset == no_node || offset == 0)
         return nodes_.grow();
-    const NodePointer node = nodes_.get(offset, format_);
+    const NodePointer node = nodes_.get(offset, format_, name_);
     anchors().free = is_free(*node) ? node->right : no_node;
     anchors_changed_ = true;
     if (!is_free(*node))

@@ -12,6 +12,11 @@ Tree::Anchors& Tree::anchors() {
         const std::string bytes = read_exactly(nodes_.file(), header_offset_, 8);
         anchors_ = {static_cast<std::uint32_t>(load_le(bytes, 0, 4)),
                     static_cast<std::uint32_t>(load_le(bytes, 4, 4))};
+        if (const auto fault = nodes_.read_checks() ? nodes_.misplaced(anchors_->root) : std::nullopt) {
+            anchors_.reset();
+            broken((name_.empty() ? "the root of its directory of tags points " : "the root points ") +
+                   *fault);
+        }
     }
     return *anchors_;
 }
@@ -22,16 +27,30 @@ void Tree::forget() {
 }
 
 void Tree::broken(const std::string& fault) const {
-    damaged(nodes_.file(), fault);
+    nodes_.broken(name_, fault);
 }
 
 NodePointer Tree::node_at(std::uint32_t offset, std::size_t depth) {
     if (depth > max_depth)
         broken("a tree leads in a circle");
-    NodePointer node = nodes_.get(offset, format_);
+    NodePointer node = nodes_.get(offset, format_, name_);
     if (node->size() == 0 && !(node->leaf && depth == 0))
         broken("the node at byte " + std::to_string(offset) + " is empty");
+    // A root that leads into the middle of the tree would hide the rest of it.
+    if (nodes_.read_checks() && node->root != (depth == 0))
+        broken("the node at byte " + std::to_string(offset) + (depth == 0 ? " is not" : " is") +
+               " the root of its tree");
     return node;
+}
+
+std::uint32_t Tree::outermost_leaf(Direction direction) {
+    std::uint32_t offset = anchors().root;
+    for (std::size_t depth = 0;; ++depth) {
+        const NodePointer node = node_at(offset, depth);
+        if (node->leaf)
+            return offset;
+        offset = direction == Direction::forward ? node->children.back() : node->children.front();
+    }
 }
 
 Tree::Path Tree::descend(const Entry& wanted) {
@@ -39,6 +58,8 @@ Tree::Path Tree::descend(const Entry& wanted) {
     path.reserve(8);
     for (std::uint32_t offset = anchors().root;; offset = path.back().node->children[path.back().index]) {
         NodePointer node = node_at(offset, path.size());
+        if (!path.empty() && nodes_.read_checks())
+            check_below(path.back(), *node, offset);
         const bool leaf = node->leaf;
         const std::size_t index = std::min(node->lower_bound(wanted), node->size() - (leaf ? 0 : 1));
         path.push_back({offset, std::move(node), index});
@@ -47,12 +68,20 @@ Tree::Path Tree::descend(const Entry& wanted) {
     }
 }
 
+// A branch repeats the last entry of each child. A leaf whose keys damage has raised or lowered would
+// otherwise send a search past the rows that it wants; one whose first keys are lowered is caught by the step
+// into it from the leaf before.
+void Tree::check_below(const Step& parent, const Node& child, std::uint32_t offset) const {
+    if (child.last() != parent.node->entry(parent.index))
+        broken("the node at byte " + std::to_string(offset) + " does not agree with the branch above it");
+}
+
 TreePosition Tree::beyond(const Entry& from, Direction direction) {
     const bool forward = direction == Direction::forward;
     Step end = std::move(descend({from.key, from.record + (forward ? 1 : 0)}).back());
     if (end.node->size() == 0)
         return {};
-    TreePosition position{std::move(end.node), end.index};
+    TreePosition position{std::move(end.node), end.index, end.offset};
     if (forward && position.index < position.leaf->size())
         return position;
     if (forward)
@@ -72,14 +101,22 @@ void Tree::step(TreePosition& position, Direction direction) {
     }
     const std::uint32_t offset = forward ? leaf.right : leaf.left;
     if (offset == no_node) {
+        // A pointer lost to damage would end every walk here, in silence.
+        if (nodes_.read_checks() && outermost_leaf(direction) != position.offset)
+            broken("the leaf at byte " + std::to_string(position.offset) + " ends the leaves too soon");
         position = {};
         return;
     }
     NodePointer next = node_at(offset, 1);
     if (!next->leaf || (forward ? next->entry(0) <= leaf.last() : next->last() >= leaf.entry(0)))
         broken("the leaf at byte " + std::to_string(offset) + " is out of order");
+    // A pointer that skips a leaf, or more, would leave out its rows in silence.
+    if (nodes_.read_checks() && (forward ? next->left : next->right) != position.offset)
+        broken("the leaf at byte " + std::to_string(offset) + " does not point back to the leaf at byte " +
+               std::to_string(position.offset));
     position.index = forward ? 0 : next->size() - 1;
     position.leaf = std::move(next);
+    position.offset = offset;
 }
 
 double Tree::fraction_of(const Entry& entry) {
@@ -102,7 +139,7 @@ TreePosition Tree::at_fraction(double fraction) {
         // The nudge keeps a fraction that came from `fraction_of` from rounding down to the entry before.
         const std::size_t index = std::min(static_cast<std::size_t>(fraction + 1e-7), node->size() - 1);
         if (node->leaf)
-            return {std::move(node), index};
+            return {std::move(node), index, offset};
         fraction -= static_cast<double>(index);
         offset = node->children[index];
     }

@@ -46,6 +46,10 @@ Value Conversion::value(const RowView& row, std::size_t field) const {
         std::ssize(trim_right(*text)) > target.width)
         throw Error("The text of " + in_quotes(target.name) + " in row " + std::to_string(row.record()) +
                     " is longer than " + std::to_string(target.width) + " characters.");
+    // Here cutting is what the caller asked for, or a deleted row's loss.
+    if (const auto* text = std::get_if<std::string>(&converted);
+        text && target.type == FieldType::text && std::ssize(*text) > target.width)
+        return settled(target, text->substr(0, static_cast<std::size_t>(target.width)));
     return settled(target, converted);
 }
 

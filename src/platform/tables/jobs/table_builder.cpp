@@ -45,8 +45,12 @@ void TableBuilder::put(std::size_t field, const Value& value) {
     if (const auto* text = std::get_if<std::string>(&value)) {
         if (spec.type == FieldType::memo)
             layout.put(row_, field, memo_tail_->add(*text));
+        else if (const auto bytes = encode_value(spec, value))
+            layout.put(row_, field, *bytes);
         else
-            layout.put(row_, field, *text);
+            throw Error("The text of " + in_quotes(spec.name) + " in row " + std::to_string(row_count_ + 1) +
+                        " is longer than the " + std::to_string(spec.width) + " characters of the field in " +
+                        replacement_.name().rows + ".");
     } else if (!std::holds_alternative<Blank>(value)) {
         const auto bytes = encode_value(spec, value);
         if (!bytes)

@@ -75,18 +75,27 @@ private:
     static void check_tag(Table& table, Tag& tag, const Tally& expected) {
         Tally found;
         tag.tree.check([&found](const Entry& entry) { found.add(entry); });
+        const auto count = [](auto number, const char* what) {
+            return std::to_string(number) + " " + what + (number == 1 ? "" : "s");
+        };
         if (found != expected)
-            damaged(table.index()->file(), "its " + std::to_string(found.entries) +
-                                               " keys are not those of the " +
-                                               std::to_string(expected.entries) + " rows");
+            damaged(table.index()->file(), "its keys are not those of the rows (" +
+                                               count(found.entries, "key") + " for " +
+                                               count(expected.entries, "row") + ")");
     }
 };
 
 } // namespace
 
 Cure cure_for(const Error& error) {
-    const auto* damage = dynamic_cast<const Damaged*>(&error);
-    return damage && lower_name(damage->file()).ends_with(".cdx") ? Cure::rebuild_tags : Cure::backup;
+    // A missing index is built anew as a damaged one is; a missing table or memo file only the backup has.
+    std::string file;
+    if (const auto* damage = dynamic_cast<const Damaged*>(&error))
+        file = damage->file();
+    else if (const auto* fault = dynamic_cast<const FileFault*>(&error);
+             fault && fault->reason() == std::errc::no_such_file_or_directory)
+        file = fault->file();
+    return lower_name(file).ends_with(".cdx") ? Cure::rebuild_tags : Cure::backup;
 }
 
 std::vector<std::string> verify(Database& database, std::string_view table) {
@@ -108,6 +117,7 @@ std::vector<Fault> find_faults(Database& database, std::string_view table) {
             opened->forget();
         else
             opened = open_table(session.folder, name, {.writing = false});
+        session.apply_read_checks(*opened);
         opened->catch_up();
         verifier.check(*opened);
     });

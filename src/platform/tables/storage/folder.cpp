@@ -10,7 +10,6 @@
 namespace ksw::tables {
 namespace {
 
-constexpr std::string_view journal_name = "tables.jnl";
 constexpr std::chrono::milliseconds retry_pause{5};
 
 } // namespace
@@ -19,29 +18,15 @@ std::filesystem::path Folder::path_of(std::string_view name) const {
     return path_ / path_from(name);
 }
 
-void Folder::prepare_to_write() {
-    if (writable_)
-        return;
-    auto journal = files_.open(path_of(find(std::string(journal_name)).name), OpenMode::create);
-    release();
-    journal_ = std::move(journal);
-    writable_ = true;
-}
-
-bool Folder::open_journal() {
-    if (journal_)
-        return true;
-    const FoundName found = find(std::string(journal_name));
-    if (found.exists)
-        journal_ = files_.open(path_of(found.name), OpenMode::read);
-    return found.exists;
-}
-
 void Folder::enter(Intent intent) {
+    const bool held_to_write = lock_.held_to_write();
     ++holds_;
     write_holds_ += intent == Intent::write ? 1 : 0;
     try {
         secure();
+        // What is read from here on may lead to a write, which must not be made beside a second writer.
+        if (intent == Intent::write && held_to_write)
+            keep_journal();
     } catch (...) {
         leave(intent);
         throw;
@@ -74,21 +59,30 @@ void Folder::secure() {
             prepare_to_write();
             release();
         }
-        if (!open_journal()) {
+        if (!open_journal() && !remake_journal()) {
             // Nobody has ever written here with this engine, so there is no lock to take or counter to trust.
             ++doubts_;
             secured_ = true;
             return;
         }
-        if (!lock_.held())
-            lock_.take(*journal_, to_write ? Intent::write : Intent::read);
-        header_ = read_journal_header(*journal_);
+        // A reader on a pass is checked as often as it queues, which it does at least once in a pass's time:
+        // it takes a journal's replacement for a change made that much later.
+        if (!lock_.held() && lock_.take(*journal_, to_write ? Intent::write : Intent::read) &&
+            !journal_still_named())
+            continue;
+        const JournalHeader header = read_journal_header(*journal_);
+        doubts_ += header.offset != header_.offset ? 1 : 0;
+        header_ = header;
         if (header_.unfinished_length > 0 && !lock_.held_to_write()) {
             to_write = true;
             continue;
         }
         if (header_.unfinished_length > 0)
             finish_unfinished();
+        if (lock_.held_to_write() && !header_.has_notice()) {
+            add_notice(*journal_, header_);
+            files_.sync_folder(path_);
+        }
         secured_ = true;
         to_write = write_holds_ > 0;
         if (lock_.held_to_write() && !to_write)
@@ -111,6 +105,7 @@ std::size_t Folder::counter_for(const TableName& table) {
 
 void Folder::commit(const Batch& batch, const std::set<std::size_t>& counters) {
     secure();
+    keep_journal();
     if (header_.checksum == 0)
         files_.sync_folder(path_); // The journal is new, and of no use unless its name survives too.
     const Reserved reserved = reserve_space(batch);

@@ -52,16 +52,27 @@ public:
     void forget_last_batch();
 
 private:
+    static constexpr std::string_view journal_name = "tables.jnl";
+
     void secure();
     void release() noexcept;
     bool open_journal();
+    bool remake_journal();
+    /// Under the lock: whether the journal's name still leads to the file that was locked. If not, lets go
+    /// of it, since whoever opens that name now would not meet the lock.
+    bool journal_still_named();
+    /// Throws when the journal is no longer named, to stop a writer that may no longer be alone.
+    void keep_journal();
     void finish_unfinished();
     void cancel_commit();
 
     std::filesystem::path path_;
     FileSystem& files_;
     std::unique_ptr<File> journal_;
+    FileIdentity journal_identity_;
     bool writable_ = false;
+    /// Whether this user has met a journal here, which is therefore missing only when it was deleted.
+    bool met_journal_ = false;
     JournalHeader header_;
 
     int holds_ = 0;

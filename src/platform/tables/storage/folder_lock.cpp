@@ -38,13 +38,14 @@ struct InGate {
 
 } // namespace
 
-void FolderLock::take(File& journal, Intent intent) {
-    if (intent == Intent::write)
-        queue_up(journal, LockKind::exclusive);
-    else if (Clock::now() > pass_expires_ || !journal.try_lock(room, LockKind::shared))
-        queue_up(journal, LockKind::shared);
+bool FolderLock::take(File& journal, Intent intent) {
+    const bool queued =
+        intent == Intent::write || Clock::now() > pass_expires_ || !journal.try_lock(room, LockKind::shared);
+    if (queued)
+        queue_up(journal, intent == Intent::write ? LockKind::exclusive : LockKind::shared);
     journal_ = &journal;
     intent_ = intent;
+    return queued;
 }
 
 void FolderLock::queue_up(File& journal, LockKind kind) {

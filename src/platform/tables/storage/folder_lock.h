@@ -14,8 +14,9 @@ enum class Intent { read, write };
 
 class FolderLock {
 public:
-    /// Throws `InUse` when the folder stays busy for too long.
-    void take(File& journal, Intent intent);
+    /// Throws `InUse` when the folder stays busy for too long. Returns whether it passed the gate, which a
+    /// writer always does, and a reader at least once in a pass's time.
+    bool take(File& journal, Intent intent);
     void release() noexcept;
 
     bool held() const { return journal_ != nullptr; }

@@ -16,6 +16,15 @@ constexpr std::size_t counters_at = 16;
 constexpr std::size_t step_header_size = 17;
 constexpr std::uint64_t kept_journal_size = 1 << 20;
 
+/// A header of its own sector, so that writing either never tears the other.
+constexpr std::string_view notice_start = "Kestrowe journal, version ";
+constexpr std::string_view version_line = "Kestrowe journal, version 2.\r\n";
+constexpr std::string_view notice =
+    "Kestrowe journal, version 2.\r\n"
+    "Kestrowe finishes here any save that a desk could not finish. Never delete, move or replace this\r\n"
+    "file, and copy it with the tables.\r\n";
+static_assert(notice.starts_with(version_line) && notice.size() < JournalHeader::size);
+
 void add_step(std::string& body, Step step, std::string_view name, std::uint64_t offset,
               std::string_view bytes) {
     body +=
@@ -96,13 +105,29 @@ void JournalHeader::raise(std::size_t index) {
 }
 
 JournalHeader read_journal_header(File& journal) {
-    // A new journal is empty, which reads as all zeros.
-    std::array<char, JournalHeader::size> buffer{};
+    // An empty journal reads as all zeros: an old one, with nothing to finish. A garbage journal reads as an
+    // old one whose unfinished commit was never written whole.
+    std::array<char, 2 * JournalHeader::size> buffer{};
     journal.read(0, buffer);
-    const std::string_view bytes(buffer.data(), buffer.size());
-    JournalHeader header{load_le(bytes, 0, 8), load_le(bytes, 8, 8)};
+    std::string_view bytes(buffer.data(), buffer.size());
+    const bool noticed = bytes.starts_with(notice_start);
+    if (noticed && !bytes.starts_with(version_line))
+        damaged(journal, "its first line names a version that this Kestrowe does not know");
+    bytes.remove_prefix(noticed ? JournalHeader::size : 0);
+    JournalHeader header{noticed ? JournalHeader::size : 0, load_le(bytes, 0, 8), load_le(bytes, 8, 8)};
     bytes.copy(header.counters.data(), header.counters.size(), counters_at);
     return header;
+}
+
+void add_notice(File& journal, JournalHeader& header) {
+    // The header first, behind the old one: a cut before the notice lands leaves an old journal as it was.
+    header.offset = JournalHeader::size;
+    journal.write(header.offset, encode(header));
+    journal.sync();
+    std::string first(notice);
+    first.resize(JournalHeader::size, '\0');
+    journal.write(0, first);
+    journal.sync();
 }
 
 void begin_journal(File& journal, JournalHeader& header, const Batch& batch) {
@@ -110,23 +135,23 @@ void begin_journal(File& journal, JournalHeader& header, const Batch& batch) {
     check_room(journal, body.size());
     header.unfinished_length = body.size();
     header.checksum = checksum(body);
-    journal.write(0, encode(header) + body);
+    journal.write(header.offset, encode(header) + body);
     journal.sync();
 }
 
 void end_journal(File& journal, JournalHeader& header) {
     const bool large = header.unfinished_length > kept_journal_size;
     header.unfinished_length = 0;
-    journal.write(0, encode(header));
+    journal.write(header.offset, encode(header));
     if (large)
-        journal.truncate(JournalHeader::size);
+        journal.truncate(header.offset + JournalHeader::size);
 }
 
 std::optional<Batch> read_batch(File& journal, const JournalHeader& header) {
-    if (header.unfinished_length > max_file_size ||
-        JournalHeader::size + header.unfinished_length > journal.size())
+    const std::uint64_t body_at = header.offset + JournalHeader::size;
+    if (header.unfinished_length > max_file_size || body_at + header.unfinished_length > journal.size())
         return std::nullopt;
-    const std::string body = read_exactly(journal, JournalHeader::size, header.unfinished_length);
+    const std::string body = read_exactly(journal, body_at, header.unfinished_length);
     if (checksum(body) != header.checksum)
         return std::nullopt;
     return decode(journal, body);

@@ -1,5 +1,6 @@
-// The file that makes commits atomic. It begins with a header that every reader looks at: change counters,
-// and whether a commit is unfinished. The steps of the latest commit follow.
+// The file that makes commits atomic. It begins with a notice in plain text, for whoever opens it, then a
+// header that every reader looks at: change counters, and whether a commit is unfinished. The steps of the
+// latest commit follow. A journal made before the notice has the header at its start, and no notice.
 #pragma once
 
 #include "platform/tables/format/bytes.h"
@@ -36,13 +37,20 @@ struct JournalHeader {
     }
     void raise(std::size_t index);
 
+    /// Where the header lies: at the start of a journal without the notice, after it in one with.
+    std::uint64_t offset = size;
+    bool has_notice() const { return offset > 0; }
+
     std::uint64_t unfinished_length = 0;
     std::uint64_t checksum = 0;
     /// As stored, since every read fetches them all and looks at few.
     std::array<char, counter_count * 4> counters{};
 };
 
+/// A journal that is empty or has no notice is of the old kind. Throws `Damaged` for another version's.
 JournalHeader read_journal_header(File& journal);
+/// Under the write lock, with nothing unfinished: gives an old journal the notice, keeping its counters.
+void add_notice(File& journal, JournalHeader& header);
 /// Writes the batch and syncs it. Once that has succeeded the batch will be done, by us or by the next user.
 void begin_journal(File& journal, JournalHeader& header, const Batch& batch);
 /// Marks the batch as no longer to be done. Needs no sync when it is done, since doing it twice is harmless.

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t memo_cache_budget = std::size_t{256} << 10;
 constexpr std::size_t memo_cache_overhead = 64;
+const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
 
 /// An NFS client trusts the pages and the size that it has cached of a file until that very file is opened
 /// or locked; the lock on the journal does nothing for it. Nobody ever holds this byte exclusively.
@@ -30,7 +31,7 @@ Table::Table(Folder& folder, const TableName& name, Options options)
     }
     if (header_.has_index && options.with_index) {
         if (auto file = open_companion(file_names_.index))
-            index_.emplace(std::move(file), layout());
+            index_.emplace(std::move(file), layout(), folder_.path());
     }
     catch_up();
 }
@@ -39,7 +40,7 @@ std::unique_ptr<File> Table::open_rows(bool writing) {
     const FoundName found = folder_.find(name_.rows);
     const auto path = folder_.path_of(found.name);
     if (!found.exists)
-        throw Error("The table " + utf8(path) + " does not exist.");
+        throw FileFault(utf8(path), missing, "The table " + utf8(path) + " does not exist.");
     file_names_.rows = found.name;
     std::unique_ptr<File> file;
     try {
@@ -61,16 +62,16 @@ std::unique_ptr<File> Table::open_companion(std::string& name) {
     if (found.exists)
         return folder_.files().open(folder_.path_of(name), mode_);
     // A table with an extension of its own is a pattern for a structure, and often comes alone.
-    if (!name_.own_extension) {
-        const std::string path = utf8(folder_.path_of(name));
-        throw Damaged(path, "The file " + path + " is missing.");
-    }
+    if (!name_.own_extension)
+        throw FileFault(utf8(folder_.path_of(name)), missing,
+                        "The file " + utf8(folder_.path_of(name)) + " is missing.");
     return nullptr;
 }
 
 MemoFile& Table::memos() {
     if (!memos_)
-        throw Error("The file " + utf8(folder_.path_of(file_names_.memos)) + " is missing.");
+        throw FileFault(utf8(folder_.path_of(file_names_.memos)), missing,
+                        "The file " + utf8(folder_.path_of(file_names_.memos)) + " is missing.");
     return *memos_;
 }
 
@@ -86,7 +87,8 @@ Tag& Table::tag(std::string_view name) {
 
 void Table::require_writable() const {
     if (mode_ == OpenMode::read)
-        throw Error("Cannot write to " + utf8(file_->path()) + ": it is read-only.");
+        throw FileFault(utf8(file_->path()), std::make_error_code(std::errc::read_only_file_system),
+                        "Cannot write to " + utf8(file_->path()) + ": it is read-only.");
     folder_.prepare_to_write();
 }
 

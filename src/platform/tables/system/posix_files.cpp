@@ -22,6 +22,10 @@ auto uninterrupted(Call call) {
     return result;
 }
 
+FileIdentity identity_of(const struct stat& facts) {
+    return {static_cast<std::uint64_t>(facts.st_dev), static_cast<std::uint64_t>(facts.st_ino)};
+}
+
 template <class Call>
 auto checked(std::string_view action, const fs::path& file, Call call) {
     const auto result = uninterrupted(call);
@@ -90,6 +94,12 @@ public:
 
     void unlock(ByteRange range) noexcept override { set_lock(range, F_UNLCK); }
 
+    FileIdentity identity() override {
+        struct stat facts {};
+        checked("look at", path(), [&] { return ::fstat(handle_, &facts); });
+        return identity_of(facts);
+    }
+
 private:
     // These locks belong to the handle. The classic kind belongs to the process, which would let two users
     // in one process pass each other's locks, and lose them all when either closes the file.
@@ -110,6 +120,15 @@ public:
     std::unique_ptr<File> open(const fs::path& file, OpenMode mode) override {
         const int access = mode == OpenMode::read ? O_RDONLY : O_RDWR;
         return std::make_unique<PosixFile>(file, access | (mode == OpenMode::create ? O_CREAT : 0));
+    }
+
+    std::optional<FileIdentity> identity(const fs::path& file) override {
+        struct stat facts {};
+        if (uninterrupted([&] { return ::stat(file.c_str(), &facts); }) == 0)
+            return identity_of(facts);
+        if (errno != ENOENT && errno != ENOTDIR)
+            fail_to("look at", file, {errno, std::generic_category()});
+        return std::nullopt;
     }
 
     void rename(const fs::path& from, const fs::path& to) override {

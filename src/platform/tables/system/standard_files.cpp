@@ -8,7 +8,8 @@ namespace ksw::tables {
 namespace fs = std::filesystem;
 
 void fail_to(std::string_view action, const fs::path& file, std::error_code reason) {
-    throw Error("Cannot " + std::string(action) + " " + utf8(file) + ": " + reason.message() + ".");
+    throw FileFault(utf8(file), reason,
+                    "Cannot " + std::string(action) + " " + utf8(file) + ": " + reason.message() + ".");
 }
 
 bool StandardFiles::exists(const fs::path& path) {

@@ -39,6 +39,12 @@ OVERLAPPED at(std::uint64_t offset) {
     return place;
 }
 
+FileIdentity identity_of(HANDLE handle, const fs::path& file) {
+    BY_HANDLE_FILE_INFORMATION facts{};
+    check(GetFileInformationByHandle(handle, &facts), "look at", file);
+    return {facts.dwVolumeSerialNumber, std::uint64_t{facts.nFileIndexHigh} << 32 | facts.nFileIndexLow};
+}
+
 class Win32File final : public File {
 public:
     Win32File(const fs::path& file, OpenMode mode)
@@ -120,6 +126,8 @@ public:
             unlock_once(range);
     }
 
+    FileIdentity identity() override { return identity_of(handle_, path()); }
+
 private:
     struct Held {
         ByteRange range;
@@ -150,6 +158,29 @@ class Win32Files final : public StandardFiles {
 public:
     std::unique_ptr<File> open(const fs::path& file, OpenMode mode) override {
         return std::make_unique<Win32File>(file, mode);
+    }
+
+    // A handle that may neither read nor write is enough to ask, and is refused by no share mode. A file
+    // that is deleted but still open elsewhere refuses every open, and has already lost its name.
+    std::optional<FileIdentity> identity(const fs::path& file) override {
+        const HANDLE handle =
+            CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                error == ERROR_ACCESS_DENIED)
+                return std::nullopt;
+            fail_to("look at", file, {static_cast<int>(error), std::system_category()});
+        }
+        try {
+            const FileIdentity found = identity_of(handle, file);
+            CloseHandle(handle);
+            return found;
+        } catch (...) {
+            CloseHandle(handle);
+            throw;
+        }
     }
 
     void rename(const fs::path& from, const fs::path& to) override {

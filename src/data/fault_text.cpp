@@ -1,0 +1,134 @@
+// The words for a fault of a file, chosen by what kind of file it is.
+#include "data/fault_text.h"
+
+#include "data/shared_tables.h"
+#include "data/structure_check.h"
+
+#include <QFileInfo>
+
+namespace ksw {
+namespace {
+
+using tables::Damaged;
+using tables::FileFault;
+
+enum class Kind { index, table, memos, journal, other };
+
+struct Place {
+    QString name;   ///< As the user would look for it: "auto.cdx", "ksw_closed_files/auto.dbf".
+    QString folder; ///< The data folder, which the commands of kestrowe-setup take.
+    Kind kind = Kind::other;
+};
+
+Place place_of(const std::string& file) {
+    const QFileInfo info(QString::fromStdString(file));
+    Place place{info.fileName(), QDir::toNativeSeparators(info.absolutePath())};
+    if (info.dir().dirName().compare(QString::fromUtf8(archive_folder.data(), archive_folder.size()),
+                                     Qt::CaseInsensitive) == 0) {
+        place.name = info.dir().dirName() + '/' + place.name;
+        place.folder = QDir::toNativeSeparators(QFileInfo(info.absolutePath()).absolutePath());
+    }
+    const QString suffix = info.suffix().toLower();
+    if (suffix == "cdx")
+        place.kind = Kind::index;
+    else if (suffix == "dbf")
+        place.kind = Kind::table;
+    else if (suffix == "fpt")
+        place.kind = Kind::memos;
+    else if (info.fileName().compare("tables.jnl", Qt::CaseInsensitive) == 0)
+        place.kind = Kind::journal;
+    return place;
+}
+
+QString command(const QString& name, const Place& place) {
+    const QString folder = place.folder.contains(' ') ? '"' + place.folder + '"' : place.folder;
+    return "kestrowe-setup " + name + ' ' + folder;
+}
+
+QString what_of(const Place& place) {
+    switch (place.kind) {
+    case Kind::index:
+        return "The index file " + place.name;
+    case Kind::table:
+        return "The table " + place.name;
+    case Kind::memos:
+        return "The memo file " + place.name;
+    case Kind::journal:
+        return "The journal " + place.name;
+    case Kind::other:
+        break;
+    }
+    return "The file " + place.name;
+}
+
+QString restore(const Place& place) {
+    return "put back the data folder from the latest backup (" + place.folder + ").";
+}
+
+QString cure_of_damage(const Place& place) {
+    switch (place.kind) {
+    case Kind::index:
+        return "Run " + command("reindex", place) + ", which builds every index anew from the rows.";
+    case Kind::table:
+    case Kind::memos:
+        return "Run " + command("verify", place) + " to see what is wrong, and " + command("repair", place) +
+               " to take back what can be. If that cannot mend it, " + restore(place);
+    case Kind::journal:
+        return "Never delete it: it finishes a save that a desk could not. Put back the data folder from the "
+               "latest backup, with its journal.";
+    case Kind::other:
+        break;
+    }
+    return "Put back the data folder from the latest backup (" + place.folder + ").";
+}
+
+/// The engine's words after "PATH is damaged: ", which repeat the path.
+QString damage(const Damaged& error) {
+    QString detail = QString::fromUtf8(error.what());
+    const QString lead = QString::fromStdString(error.file()) + " is damaged: ";
+    if (detail.startsWith(lead))
+        detail = detail.mid(lead.size());
+    return detail;
+}
+
+QString unreachable(const FileFault& error) {
+    const Place place = place_of(error.file());
+    const std::error_condition reason = error.reason().default_error_condition();
+    const QString access = "Ask whoever looks after the office's computers to give you ";
+    if (reason == std::errc::no_such_file_or_directory) {
+        if (place.kind == Kind::index)
+            return what_of(place) + " is missing.\n\nRun " + command("reindex", place) +
+                   ", which builds it anew from the rows.";
+        return what_of(place) + " is missing.\n\nFind out who moved it, or " + restore(place);
+    }
+    if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted)
+        return "You have no permission to use " + place.name + ".\n\n" + access +
+               "read and write access to " + place.folder + " and everything in it.";
+    if (reason == std::errc::read_only_file_system)
+        return place.name + " is read-only.\n\n" + access + "write access to " + place.folder +
+               " and everything in it.";
+    return QString::fromUtf8(error.what()) + "\n\nCheck that the disk or network drive of " + place.folder +
+           " can be reached. If the fault stays, " + restore(place);
+}
+
+} // namespace
+
+QString fault_text(const std::exception& error) {
+    if (const auto* damaged = dynamic_cast<const Damaged*>(&error)) {
+        const Place place = place_of(damaged->file());
+        return what_of(place) + " is damaged: " + damage(*damaged) + "\n\n" + cure_of_damage(place);
+    }
+    if (const auto* fault = dynamic_cast<const FileFault*>(&error))
+        return unreachable(*fault);
+    if (const auto* narrow = dynamic_cast<const NarrowStructure*>(&error)) {
+        const Place place = place_of(narrow->file());
+        return what_of(place) + " cannot hold everything that Kestrowe stores in it:\n\n" +
+               QString::fromUtf8(error.what()) +
+               "\n\nNo desk may work on it, so that nothing typed is cut. Ask whoever supplies Kestrowe for "
+               "the update that widens it, or " +
+               restore(place);
+    }
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace ksw
