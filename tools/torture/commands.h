@@ -11,5 +11,6 @@ int torture_desks(const Arguments& arguments);
 int torture_desk(const Arguments& arguments);
 int torture_office(const Arguments& arguments);
 int torture_monkey(const Arguments& arguments);
+int torture_damage(const Arguments& arguments);
 
 } // namespace ksw::tools

@@ -1,0 +1,164 @@
+// Committing to a damaged table, and checking that nothing was written over.
+#include "torture/damage/commit_check.h"
+
+#include <algorithm>
+
+namespace ksw::tools {
+namespace {
+
+using tables::Cursor;
+using tables::FieldType;
+using tables::RecordNumber;
+
+constexpr int picks = 20;
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+const Read* find_read(const FolderReads& reads, const std::string& table, const std::string& name) {
+    const auto found_table = reads.find(table);
+    if (found_table == reads.end())
+        return nullptr;
+    const auto found = found_table->second.find(name);
+    if (found != found_table->second.end())
+        return &found->second;
+    const auto opened = found_table->second.find("open");
+    return opened == found_table->second.end() ? nullptr : &opened->second;
+}
+
+/// "refused as too large in clilname"
+std::string refusal_text(const tables::Outcome& outcome) {
+    const std::string_view why = outcome.refusal == tables::Refusal::locked ? "locked"
+                                 : outcome.refusal == tables::Refusal::changed_by_another
+                                     ? "changed by another"
+                                     : "too large";
+    return "refused as " + std::string(why) + (outcome.field.empty() ? "" : " in " + outcome.field);
+}
+
+} // namespace
+
+CommitCheck::CommitCheck(const Pristine& pristine, std::string table, std::optional<DataRow> in_data)
+    : pristine_(pristine), table_(std::move(table)), in_data_(std::move(in_data)) {}
+
+void CommitCheck::mark(const Cursor& cursor, tables::Row& row, const std::string& text) const {
+    const std::vector<tables::FieldSpec>& fields = row.structure().fields();
+    const auto keyed = [&](const tables::FieldSpec& field) {
+        const std::vector<tables::TagSpec> tags = cursor.tags();
+        return field.type == FieldType::text &&
+               std::any_of(tags.begin(), tags.end(), [&](const tables::TagSpec& tag) {
+                   return lower(tag.expression).find(field.name) != std::string::npos;
+               });
+    };
+    auto field = std::find_if(fields.begin(), fields.end(), keyed);
+    if (field == fields.end())
+        field = std::find_if(fields.begin(), fields.end(),
+                             [](const auto& f) { return f.type == FieldType::text; });
+    if (field != fields.end())
+        row.set_value(field->name, text.substr(0, static_cast<std::size_t>(field->width)));
+    for (const tables::FieldSpec& memo : fields) {
+        if (memo.type == FieldType::memo)
+            row.set_value(memo.name,
+                          text + ", in a memo long enough to take more than one block of its own.");
+    }
+}
+
+void CommitCheck::fail(const std::string& who, const std::string& why) {
+    if (named_.empty())
+        named_ = who + " commit to " + table_ + ": " + why;
+}
+
+void CommitCheck::commit(tables::Database& desk, const FolderReads& before, std::mt19937& random) {
+    const TableReads& undamaged = pristine_.reads.at(table_);
+    const RecordNumber rows = pristine_.map.rows(table_);
+    try {
+        Cursor cursor = desk.open(table_);
+        tables::Record model(cursor.structure());
+        for (int pick = 0; pick < picks && rows > 0 && !changed_; ++pick) {
+            const RecordNumber record = 1 + static_cast<RecordNumber>(random() % rows);
+            const std::string name = row_read(record);
+            const Read* read = find_read(before, table_, name);
+            if (!read || read->raised || *read != undamaged.at(name) || read->text == "none" ||
+                (in_data_ && in_data_->table == table_ && in_data_->record == record) || !cursor.go(record))
+                continue;
+            model = tables::Record::copy_of(cursor);
+            tables::Record changed = model;
+            mark(cursor, changed, "changed by the sweep");
+            mark(cursor, cursor, "changed by the sweep");
+            changed_ = {record, as_text(changed)};
+        }
+        cursor.append();
+        cursor.copy_from(model);
+        mark(cursor, model, "appended by the sweep");
+        mark(cursor, cursor, "appended by the sweep");
+        if (const tables::Outcome outcome = cursor.commit(); !outcome) {
+            changed_.reset();
+            return fail("The", refusal_text(outcome));
+        }
+        appended_.push_back({cursor.record_number(), as_text(model)});
+        any_landed_ = true;
+    } catch (const tables::Error& error) {
+        changed_.reset();
+        fail("The", error.what());
+    }
+}
+
+void CommitCheck::commit_colleague(Cursor& theirs) {
+    try {
+        tables::Record row(theirs.structure());
+        mark(theirs, row, "appended by a colleague");
+        theirs.append();
+        theirs.copy_from(row);
+        if (const tables::Outcome outcome = theirs.commit(); !outcome)
+            return fail("The colleague's", refusal_text(outcome));
+        appended_.push_back({theirs.record_number(), as_text(row)});
+        any_landed_ = true;
+    } catch (const tables::Error& error) {
+        fail("The colleague's", error.what());
+    }
+}
+
+RecordNumber CommitCheck::rows_to_read(const std::string& table) const {
+    RecordNumber rows = pristine_.map.rows(table);
+    if (table != table_)
+        return rows;
+    for (const Landed& row : appended_)
+        rows = std::max(rows, row.record);
+    return rows + 2;
+}
+
+std::string CommitCheck::fault(const FolderReads& before, const FolderReads& after) const {
+    for (RecordNumber record = 1; record <= pristine_.map.rows(table_); ++record) {
+        const std::string name = row_read(record);
+        const Read* then = find_read(before, table_, name);
+        const Read* now = find_read(after, table_, name);
+        if (!then || then->raised)
+            continue;
+        const Read& undamaged = pristine_.reads.at(table_).at(name);
+        if (changed_ && changed_->record == record) {
+            if (!now || now->raised || now->text != changed_->text)
+                return "the changed " + name + " of " + table_ + " reads " +
+                       (now ? difference(now->text, changed_->text) : "nothing");
+        } else if (!now || (*now != *then && *now != undamaged)) {
+            // A row that was hidden before may still be hidden, but nothing may have taken its place.
+            return "after the commit, " + table_ + ' ' + name + " reads " +
+                   (now ? difference(now->text, then->text) : "nothing") + " as before";
+        }
+    }
+    for (const Landed& row : appended_) {
+        const Read* now = find_read(after, table_, row_read(row.record));
+        if (!now || now->raised || now->text != row.text)
+            return "the row appended as " + row_read(row.record) + " of " + table_ + " reads " +
+                   (now ? difference(now->text, row.text) : "nothing");
+    }
+    const Read* rows_then = find_read(before, table_, "rows");
+    const Read* rows_now = find_read(after, table_, "rows");
+    if (!any_landed_ && rows_then && rows_now && !rows_then->raised && *rows_now != *rows_then)
+        return "a commit that did not go through left " + table_ + " with " + rows_now->text + " rows, not " +
+               rows_then->text;
+    return {};
+}
+
+} // namespace ksw::tools

@@ -1,0 +1,49 @@
+// The append and the change that a round commits to a damaged table, and what they must leave behind.
+#pragma once
+
+#include "torture/damage/pristine.h"
+
+#include <random>
+
+namespace ksw::tools {
+
+class CommitCheck {
+public:
+    /// `in_data` is a row whose own bytes were damaged, which is therefore not the one changed.
+    CommitCheck(const Pristine& pristine, std::string table, std::optional<DataRow> in_data);
+
+    const std::string& table() const { return table_; }
+
+    /// Changes a row that reads as it does in the undamaged folder, and appends one, in one commit.
+    void commit(tables::Database& desk, const FolderReads& before, std::mt19937& random);
+    /// Appends a row through a colleague's cursor, which was opened before the damage.
+    void commit_colleague(tables::Cursor& theirs);
+
+    /// Enough to read the appended rows back.
+    tables::RecordNumber rows_to_read(const std::string& table) const;
+    /// The error or refusal of a commit; empty when every commit went through.
+    const std::string& named() const { return named_; }
+    /// Empty when each commit that went through was read back whole, no row of the table that read well
+    /// before reads otherwise now, and a commit that did not go through left no row behind.
+    std::string fault(const FolderReads& before, const FolderReads& after) const;
+
+private:
+    struct Landed {
+        tables::RecordNumber record = 0;
+        std::string text;
+    };
+
+    /// Sets a text field, one that a tag uses where there is one, and every memo.
+    void mark(const tables::Cursor& cursor, tables::Row& row, const std::string& text) const;
+    void fail(const std::string& who, const std::string& why);
+
+    const Pristine& pristine_;
+    const std::string table_;
+    const std::optional<DataRow> in_data_;
+    std::optional<Landed> changed_;
+    std::vector<Landed> appended_;
+    bool any_landed_ = false;
+    std::string named_;
+};
+
+} // namespace ksw::tools

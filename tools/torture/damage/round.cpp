@@ -1,0 +1,145 @@
+// Using a damaged folder as a desk would, and comparing every read with the undamaged folder.
+#include "torture/damage/round.h"
+
+#include "data/file_names.h"
+#include "data/reindex.h"
+#include "torture/damage/commit_check.h"
+
+namespace ksw::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t seeks_per_other_table = 8;
+
+void copy_folder(const Pristine& pristine, const fs::path& work) {
+    for (const MappedFile& file : pristine.map.files()) {
+        fs::create_directories((work / file.name).parent_path());
+        fs::copy_file(pristine.folder / file.name, work / file.name);
+    }
+}
+
+std::string first_line(const QList<FolderFault>& faults) {
+    return faults.isEmpty() ? std::string() : faults.front().text.toStdString();
+}
+
+class Round {
+public:
+    Round(const Pristine& pristine, const Damage& damage, fs::path folder, bool read_checks,
+          std::mt19937& random)
+        : pristine_(pristine), damage_(damage), folder_(std::move(folder)), read_checks_(read_checks),
+          random_(random),
+          commit_(pristine, damage.file.kind == FileKind::journal ? std::string("auto") : damage.file.table,
+                  damage.in_data) {}
+
+    RoundResult run() {
+        copy_folder(pristine_, folder_);
+        if (damage_.needs_colleague()) {
+            // The colleague has read the table under the write lock, as a desk does that takes the next key.
+            tables::Database colleague(folder_);
+            const auto writing = colleague.lock_for_writing();
+            tables::Cursor theirs = colleague.open(commit_.table());
+            theirs.last();
+            make_damage(damage_, folder_);
+            use_folder();
+            commit_.commit_colleague(theirs);
+        } else {
+            make_damage(damage_, folder_);
+            use_folder();
+        }
+        // Only the committed table can have changed since the reads before.
+        tables::Database judge(folder_);
+        const std::string& table = commit_.table();
+        after_[table] = read_table(judge, table, {.rows = commit_.rows_to_read(table)});
+        try {
+            if (const std::vector<std::string> faults = tables::verify(judge, table); !faults.empty())
+                verify_after_ = table + ": " + faults.front();
+        } catch (const tables::Error& error) {
+            // Verify names the faults of a table, but a damaged journal stops it before the table.
+            verify_after_ = table + ": " + error.what();
+        }
+        return verdict();
+    }
+
+private:
+    void use_folder() {
+        tables::Database desk(folder_);
+        desk.set_read_checks(read_checks_);
+        verify_before_ = first_line(verify_all_tables(desk));
+        for (const std::string& table : pristine_.map.tables())
+            before_[table] = read_table(desk, table, plan_for(table));
+        commit_.commit(desk, before_, random_);
+    }
+
+    ReadPlan plan_for(const std::string& table) {
+        ReadPlan plan = pristine_.plans.at(table);
+        if (table == commit_.table() || plan.seeks.size() <= seeks_per_other_table)
+            return plan;
+        std::vector<Seek> some;
+        std::sample(plan.seeks.begin(), plan.seeks.end(), std::back_inserter(some), seeks_per_other_table,
+                    random_);
+        plan.seeks = std::move(some);
+        return plan;
+    }
+
+    /// Notes the first read that raised, and the first that gave another answer than the undamaged folder.
+    void compare_reads() {
+        for (const auto& [table, reads] : before_) {
+            const TableReads& undamaged = pristine_.reads.at(table);
+            for (const auto& [name, read] : reads) {
+                if (read.raised) {
+                    if (named_.empty())
+                        named_ = table + ": " + read.text;
+                    continue;
+                }
+                if (read == undamaged.at(name))
+                    continue;
+                const bool own_row = damage_.in_data && damage_.in_data->table == table &&
+                                     name == row_read(damage_.in_data->record);
+                std::string& note = own_row ? in_data_ : wrong_;
+                if (note.empty())
+                    note = table + ' ' + name + " reads " + difference(read.text, undamaged.at(name).text);
+            }
+        }
+    }
+
+    RoundResult verdict() {
+        compare_reads();
+        const std::string commit_fault = commit_.fault(before_, after_);
+        if (!commit_fault.empty())
+            return {Verdict::silent, commit_fault};
+        for (const std::string& name : {verify_before_, commit_.named(), verify_after_}) {
+            if (named_.empty())
+                named_ = name;
+        }
+        // An index is read at every seek and walk, so its damage must show there, whatever verify says.
+        // A table's rows or a memo's text cannot all be checked at each read, and must be named by verify.
+        if (!wrong_.empty() && (damage_.file.kind == FileKind::index || named_.empty()))
+            return {Verdict::silent, wrong_};
+        if (!named_.empty())
+            return {Verdict::named, named_};
+        if (!in_data_.empty())
+            return {Verdict::in_data, in_data_};
+        return {Verdict::harmless, {}};
+    }
+
+    const Pristine& pristine_;
+    const Damage& damage_;
+    const fs::path folder_;
+    const bool read_checks_;
+    std::mt19937& random_;
+    CommitCheck commit_;
+    FolderReads before_, after_;
+    /// The first fault that each verify found.
+    std::string verify_before_, verify_after_;
+    std::string named_, wrong_, in_data_;
+};
+
+} // namespace
+
+RoundResult try_damage(const Pristine& pristine, const Damage& damage, const fs::path& work, bool read_checks,
+                       std::mt19937& random) {
+    return Round(pristine, damage, work, read_checks, random).run();
+}
+
+} // namespace ksw::tools

@@ -1,0 +1,26 @@
+// One round of the damage sweep: a fresh copy of the folder, one damage, a user's work on it, and the
+// verdict.
+#pragma once
+
+#include "torture/damage/damages.h"
+#include "torture/damage/pristine.h"
+
+namespace ksw::tools {
+
+enum class Verdict { named, harmless, in_data, silent, crashed };
+inline constexpr std::array<std::string_view, 5> verdict_names{"named", "harmless", "in the data", "silent",
+                                                               "crashed"};
+
+struct RoundResult {
+    Verdict verdict = Verdict::harmless;
+    /// What named it, or what went wrong in silence.
+    std::string note;
+};
+
+/// Copies the undamaged folder to `work`, which must not exist, and damages the copy. Then verifies it, reads
+/// it, and commits an append and a change to the damaged table (`auto` when the journal was hit), and reads
+/// it again. An exception other than the engine's `tables::Error` passes through.
+RoundResult try_damage(const Pristine& pristine, const Damage& damage, const std::filesystem::path& work,
+                       bool read_checks, std::mt19937& random);
+
+} // namespace ksw::tools
