@@ -18,6 +18,17 @@ std::size_t hash_of(std::string_view name) {
     return hash ^ (hash >> 11);
 }
 
+// Stored names are in lower case already; a loop spares the general comparison's call for so few letters.
+bool is_stored_name(const std::string& stored, std::string_view name) {
+    if (stored.size() != name.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (stored[i] != lower_letter(name[i]))
+            return false;
+    }
+    return true;
+}
+
 bool settle_fixed_width(FieldSpec& field, int width) {
     if (field.width == 0)
         field.width = width;
@@ -62,7 +73,7 @@ Structure::Structure(std::vector<FieldSpec> fields)
 std::size_t Structure::slot_of(std::string_view name) const {
     const std::size_t mask = by_name_.size() - 1;
     std::size_t slot = hash_of(name) & mask;
-    while (by_name_[slot] != vacant && !same_name(fields_[by_name_[slot]].name, name))
+    while (by_name_[slot] != vacant && !is_stored_name(fields_[by_name_[slot]].name, name))
         slot = (slot + 1) & mask;
     return slot;
 }

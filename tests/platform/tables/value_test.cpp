@@ -45,6 +45,25 @@ TEST(Structure, RefusesFieldsThatTheFormatCannotHold) {
         EXPECT_THROW(Structure{fields}, Error) << fields[0].name;
 }
 
+TEST(Structure, FindsAFieldWithoutRegardToCaseAndNothingElse) {
+    const Structure structure({{"status", FieldType::text, 1},
+                               {"text1", FieldType::text, 5},
+                               {"text12", FieldType::text, 5},
+                               {"a_", FieldType::date}});
+    const std::pair<std::string_view, std::optional<std::size_t>> cases[] = {
+        {"status", 0},     {"STATUS", 0},
+        {"sTaTuS", 0},     {"TEXT12", 2},
+        {"text1", 1},      {"A_", 3},
+        {"statu", {}},     {"statuss", {}},
+        {"text2", {}},     {"", {}},
+        {"a\x7f", {}},     {"status0123456", {}},
+        {"\xd3tatus", {}}, {std::string_view("text12\0", 7), {}},
+    };
+    for (const auto& [name, index] : cases)
+        EXPECT_EQ(structure.find(name), index) << name;
+    EXPECT_THROW((void)structure.index_of("statu"), Error);
+}
+
 using Values = TablesTest;
 
 TEST_F(Values, ComeBackFromTheFileAsARecordHoldsThem) {

@@ -49,9 +49,7 @@ void PendingRows::drop(RecordNumber record) {
     }
 }
 
-void PendingRows::catch_up() {
-    if (outside_version_ == table_.outside_version())
-        return;
+void PendingRows::read_again() {
     orders_.clear();
     RowReader reader(table_);
     for (auto row = rows_.begin(); row != rows_.end() && row->first < appended_ranks; ++row)

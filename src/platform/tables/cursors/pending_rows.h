@@ -59,7 +59,10 @@ public:
     void edit(RecordNumber record, std::string_view stored, const std::function<void(PendingRow&)>& change);
     void drop(RecordNumber record);
     /// Reads the stored rows again if another user may have changed them.
-    void catch_up();
+    void catch_up() {
+        if (outside_version_ != table_.outside_version())
+            read_again();
+    }
     /// For a row that starts from a copy made at that `Table::outside_version`.
     void note_copy_from(std::uint64_t version) { outside_version_ = std::min(outside_version_, version); }
 
@@ -70,6 +73,8 @@ public:
     const Place* beyond(const Tag* tag, const Entry& from, Direction direction);
 
 private:
+    void read_again();
+
     Table& table_;
     std::map<std::int64_t, PendingRow> rows_;      ///< By rank.
     std::map<const Tag*, std::set<Place>> orders_; ///< Made when first walked, then kept up.

@@ -21,6 +21,19 @@ std::optional<RowView> Walker::find(const Stretch& stretch, Direction direction,
     const Entry limit = forward ? stretch.end : stretch.start;
     for (Entry from = forward ? stretch.start : stretch.end;;) {
         catch_up();
+        if (!stretch.tag && pending_.empty()) {
+            // The stored order with nothing pending, as in most counts and reports: the next row is simply
+            // the next number, and no step searches the pending rows.
+            const RecordNumber rows = table_.rows();
+            const RecordNumber record = forward ? from.record + 1 : std::min(from.record - 1, rows);
+            from = {{}, record};
+            if (record < 1 || record > rows || !comes_before(from, limit))
+                return std::nullopt;
+            const RowView row(table_, record, reader_.read(record));
+            if (row.is_live() && accept(row))
+                return row;
+            continue;
+        }
         const std::optional<Entry> stored = stored_beyond(stretch.tag, from, direction);
         const Place* own = pending_.beyond(stretch.tag, from, direction);
         const bool take_own = own && !(stored && comes_before(*stored, own->entry()));

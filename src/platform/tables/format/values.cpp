@@ -85,10 +85,6 @@ Value settled(const FieldSpec& field, const Value& value) {
     return expect<std::string>(field, value);
 }
 
-std::string_view trim_right(std::string_view text) {
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 std::string date_digits(const Value& value) {
     const Day* day = std::get_if<Day>(&value);
     if (!day)

@@ -8,7 +8,9 @@ namespace ksw::tables {
 Value blank_value(const FieldSpec& field);
 /// The value as it will read back: text cut and trimmed, a number rounded. Throws for the wrong type.
 Value settled(const FieldSpec& field, const Value& value);
-std::string_view trim_right(std::string_view text);
+inline std::string_view trim_right(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
 /// YYYYMMDD, or eight blanks for no date.
 std::string date_digits(const Value& value);
 

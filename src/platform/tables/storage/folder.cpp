@@ -103,12 +103,6 @@ std::size_t Folder::counter_for(const TableName& table) {
     return checksum(table.base) % JournalHeader::counter_count;
 }
 
-std::uint64_t Folder::stamp(std::size_t counter) {
-    if (!secured_)
-        secure();
-    return std::uint64_t{doubts_} << 32 | header_.counter(counter);
-}
-
 void Folder::commit(const Batch& batch, const std::set<std::size_t>& counters) {
     secure();
     keep_journal();

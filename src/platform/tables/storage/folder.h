@@ -40,7 +40,11 @@ public:
 
     static std::size_t counter_for(const TableName& table);
     /// Under a hold: differs from its last answer whenever a table with that counter may have changed.
-    std::uint64_t stamp(std::size_t counter);
+    std::uint64_t stamp(std::size_t counter) {
+        if (!secured_)
+            secure();
+        return std::uint64_t{doubts_} << 32 | header_.counter(counter);
+    }
 
     /// Under a write hold. Returns once the batch is sure to be done; after an exception it never will be.
     void commit(const Batch& batch, const std::set<std::size_t>& counters);

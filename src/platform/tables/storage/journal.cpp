@@ -100,10 +100,6 @@ void Batch::write(const std::string& name, File* file, Patch patch) {
         to.patches.push_back(std::move(patch));
 }
 
-std::uint32_t JournalHeader::counter(std::size_t index) const {
-    return static_cast<std::uint32_t>(load_le({counters.data(), counters.size()}, index * 4, 4));
-}
-
 void JournalHeader::raise(std::size_t index) {
     le_bytes(4, counter(index) + 1).copy(&counters[index * 4], 4);
 }

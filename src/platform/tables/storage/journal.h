@@ -3,6 +3,7 @@
 // latest commit follow. A journal made before the notice has the header at its start, and no notice.
 #pragma once
 
+#include "platform/tables/format/bytes.h"
 #include "platform/tables/format/layout.h"
 
 #include <array>
@@ -31,7 +32,9 @@ struct JournalHeader {
     static constexpr std::size_t counter_count = 124;
 
     /// Each table raises the one that its name falls to, so that a commit leaves most caches standing.
-    std::uint32_t counter(std::size_t index) const;
+    std::uint32_t counter(std::size_t index) const {
+        return static_cast<std::uint32_t>(load_le({counters.data(), counters.size()}, index * 4, 4));
+    }
     void raise(std::size_t index);
 
     /// Where the header lies: at the start of a journal without the notice, after it in one with.

@@ -12,23 +12,20 @@ constexpr std::size_t most_read_ahead = std::size_t{128} << 10;
 
 } // namespace
 
-std::string_view RowReader::read(RecordNumber record) {
+void RowReader::read_ahead(RecordNumber record) {
     const std::size_t length = table_.layout().row_length();
     if (version_ != table_.version())
         count_ = 0;
-    if (record < first_ || record >= first_ + count_) {
-        const auto most = static_cast<std::int64_t>(most_read_ahead / length);
-        const std::int64_t ahead = record == first_ + count_ ? std::min(count_ * 2, most) : 1;
-        const std::int64_t count = std::max<std::int64_t>(1, std::min(ahead, table_.rows() - record + 1));
-        const std::size_t size = static_cast<std::size_t>(count) * length;
-        count_ = 0;
-        buffer_.resize(std::max(buffer_.size(), size));
-        read_into(table_.file(), table_.layout().row_offset(record), {buffer_.data(), size});
-        version_ = table_.version();
-        first_ = record;
-        count_ = count;
-    }
-    return {&buffer_[static_cast<std::size_t>(record - first_) * length], length};
+    const auto most = static_cast<std::int64_t>(most_read_ahead / length);
+    const std::int64_t ahead = record == first_ + count_ ? std::min(count_ * 2, most) : 1;
+    const std::int64_t count = std::max<std::int64_t>(1, std::min(ahead, table_.rows() - record + 1));
+    const std::size_t size = static_cast<std::size_t>(count) * length;
+    count_ = 0;
+    buffer_.resize(std::max(buffer_.size(), size));
+    read_into(table_.file(), table_.layout().row_offset(record), {buffer_.data(), size});
+    version_ = table_.version();
+    first_ = record;
+    count_ = count;
 }
 
 } // namespace ksw::tables

@@ -10,9 +10,17 @@ public:
     explicit RowReader(Table& table) : table_(table) {}
 
     /// The row must exist, and the table have caught up. The bytes are good until the next call.
-    std::string_view read(RecordNumber record);
+    std::string_view read(RecordNumber record) {
+        // Inline, since a walk in the stored order finds nearly every row already read.
+        if (version_ != table_.version() || record < first_ || record >= first_ + count_)
+            read_ahead(record);
+        const std::size_t length = table_.layout().row_length();
+        return {&buffer_[static_cast<std::size_t>(record - first_) * length], length};
+    }
 
 private:
+    void read_ahead(RecordNumber record);
+
     Table& table_;
     std::string buffer_;
     std::uint64_t version_ = 0;

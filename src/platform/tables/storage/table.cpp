@@ -98,10 +98,7 @@ void Table::require_all_rows_counted() {
                             " has taken them back");
 }
 
-void Table::catch_up() {
-    const std::uint64_t stamp = folder_.stamp(counter_);
-    if (stamp == stamp_)
-        return;
+void Table::read_again(std::uint64_t stamp) {
     if (version_ > 0) {
         revalidate(*file_);
         if (memos_)
@@ -135,8 +132,8 @@ Value Table::value(std::string_view row, std::size_t field) {
     const std::string_view bytes = layout().bytes_of(row, field);
     if (spec.type == FieldType::memo)
         return memo_text(memo_block(bytes));
-    if (spec.type == FieldType::text)
-        return std::string(trim_right(bytes));
+    if (spec.type == FieldType::text) // Made in place: a filter may ask for one at every row.
+        return Value(std::in_place_type<std::string>, trim_right(bytes));
     auto decoded = decode_value(spec, bytes);
     if (!decoded)
         damaged(*file_, "the field " + in_quotes(spec.name) + " holds " + in_quotes(bytes));

@@ -40,7 +40,11 @@ public:
 
     /// Under a hold on the folder: drops what is cached if another user has written. Rows, tags and the
     /// numbers below may be read only after this.
-    void catch_up();
+    void catch_up() {
+        // Inline, since walks ask at every row and almost always in vain.
+        if (const std::uint64_t stamp = folder_.stamp(counter_); stamp != stamp_)
+            read_again(stamp);
+    }
     std::int64_t rows() const { return rows_; }
     /// Moves with every change.
     std::uint64_t version() const { return version_; }
@@ -57,6 +61,7 @@ public:
     Value value(std::string_view row, std::size_t field);
 
 private:
+    void read_again(std::uint64_t stamp);
     std::unique_ptr<File> open_rows(bool writing);
     std::unique_ptr<File> open_companion(std::string& name);
     std::string memo_text(std::uint32_t block);
