@@ -202,5 +202,20 @@ TEST_F(LetterSetup, TheEnvelopeCarriesTheLastAddressUnderTheUsersOwnOptions) {
     user.answer("Another user is printing");
 }
 
+TEST_F(LetterSetup, AMarginThatLeavesNoRoomForTheAddressIsNamedAndNothingIsPrinted) {
+    user.app().state.enveline = {"Ann Adams", "1 Elm Street", "Ojai", ""};
+    user.open([](App& app) { v_envelope(app); });
+    const auto printed = user.printer.jobs().size();
+    user.enter(settings::enve_left, "200");
+    user.click("Print");
+    user.answer("The Left Margin of 200 leaves no room for the address.");
+    EXPECT_EQ(user.printer.jobs().size(), printed);
+
+    user.enter(settings::enve_left, "90");
+    user.click("Print");
+    ASSERT_EQ(user.printer.jobs().size(), printed + 1);
+    EXPECT_THAT(pdf_text(user.printer.jobs().back().file), HasSubstr("Ann Adams"));
+}
+
 } // namespace
 } // namespace ksw::testing

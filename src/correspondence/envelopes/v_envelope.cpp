@@ -36,6 +36,18 @@ Cursor load_work_table(tables::Database& database, const QStringList& lines) {
 
 void print_envelope(App& app, const Row& options, const AddressLines& office) {
     const QStringList lines = envelope_lines(options, office, app.state.enveline);
+    // The margins come before the text of a line, so a wide margin can push the address off its line.
+    if (std::any_of(lines.begin(), lines.end(),
+                    [](const QString& line) { return line.size() > envelope_line.width; })) {
+        fox_alert1(
+            app,
+            QString("The Left Margin of %1 leaves no room for the address.")
+                .arg(options[settings::enve_left]),
+            QString("A line of the envelope holds %1 characters, margin included. Please make the Left "
+                    "Margin smaller.")
+                .arg(envelope_line.width));
+        return;
+    }
     try {
         Cursor rows = load_work_table(app.database, lines);
         write_file(path_in_folder(app.folder, "tempENVE.ENV"),
