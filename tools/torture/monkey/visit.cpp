@@ -32,8 +32,9 @@ bool betrays_fault(const QString& text, Trouble trouble) {
                                            "order|has no tag|cannot hold|to calculate with|"
                                            "divided by zero|std::|bad_|Permission denied");
     static const QRegularExpression failure("could not be completed|Error number|Fatal Error");
-    static const QRegularExpression bad_input("is damaged, or is not|valid field name|is used twice|that "
-                                              "width or|years 1 to 9999|\\.exe cannot be read");
+    static const QRegularExpression bad_input(
+        "is damaged, or is not|valid field name|is used twice|that "
+        "width or|years 1 to 9999|\\.exe cannot be read|leave no room on the page");
     static const QRegularExpression rival("Another user (has|is)|By Another User|modified by another user");
     return text.contains(misuse) || (trouble != Trouble::colleague && text.contains(rival)) ||
            (trouble != Trouble::full_disk && text.contains(failure) && !text.contains(bad_input));
