@@ -4,6 +4,7 @@
 #include "platform/tables/format/bytes.h"
 #include "platform/tables/format/file_access.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ksw::tables {
@@ -27,19 +28,54 @@ MemoFile::MemoFile(std::unique_ptr<File> file)
         damaged(*file_, "its block size is 0");
 }
 
-std::string MemoFile::read(std::uint32_t block) const {
-    const std::uint64_t offset = block * block_size_;
+std::uint64_t MemoFile::text_length(std::uint64_t offset, std::string& bytes) const {
     // Most memos are short, and come whole with the read that finds their length.
-    std::string bytes(first_read_length, '\0');
+    bytes.resize(first_read_length);
     bytes.resize(file_->read(offset, bytes));
-    if (offset < header_length || bytes.size() < prefix_length || load_be(bytes, 0, 4) > text_kind)
-        damaged(*file_, "there is no memo at block " + std::to_string(block));
+    const std::string block = std::to_string(offset / block_size_);
+    // A zeroed block would otherwise read as an empty memo.
+    if (offset < header_length || bytes.size() < prefix_length || load_be(bytes, 0, 4) != text_kind ||
+        load_be(bytes, 4, 4) == 0)
+        damaged(*file_, "there is no memo at block " + block);
     const std::uint64_t length = load_be(bytes, 4, 4);
+    if (offset + prefix_length + length > file_->size())
+        damaged(*file_, "the memo at block " + block + " runs past its end");
+    return length;
+}
+
+std::string MemoFile::read(std::uint32_t block) const {
+    std::string bytes;
+    const std::uint64_t offset = block * block_size_;
+    const std::uint64_t length = text_length(offset, bytes);
     if (prefix_length + length <= bytes.size())
         return bytes.substr(prefix_length, length);
-    if (offset + prefix_length + length > file_->size())
-        damaged(*file_, "the memo at block " + std::to_string(block) + " runs past its end");
     return read_exactly(*file_, offset + prefix_length, length);
+}
+
+std::vector<bool> MemoFile::memo_starts() const {
+    const std::uint64_t first = round_up(header_length, block_size_);
+    // A new file's header says 0 until its first memo.
+    const std::uint64_t end = std::max(load_be(read_exactly(*file_, 0, 4), 0, 4) * block_size_, first);
+    if (end > file_->size())
+        damaged(*file_, "its free space begins past its end");
+    std::vector<bool> starts(end / block_size_);
+    std::string bytes;
+    for (std::uint64_t offset = first; offset < end;) {
+        const std::uint64_t text_end = offset + prefix_length + text_length(offset, bytes);
+        const std::uint64_t next = round_up(text_end, block_size_);
+        if (next > end)
+            damaged(*file_, "the memo at block " + std::to_string(offset / block_size_) +
+                                " runs into the free space");
+        // The rest of the last block is zeros as written, so a length cut within the block shows here.
+        std::string rest = next - offset <= bytes.size() ? bytes.substr(text_end - offset, next - text_end)
+                                                         : read_exactly(*file_, text_end, next - text_end);
+        if (rest.find_first_not_of('\0') != std::string::npos)
+            damaged(*file_, "the length of the memo at block " + std::to_string(offset / block_size_) +
+                                " does not fit its blocks");
+        starts[offset / block_size_] = true;
+        offset = next;
+    }
+    return starts;
 }
 
 std::string MemoTail::new_file_header() {
