@@ -119,6 +119,9 @@ TEST_F(IndexDamage, IsNamedWithItsTagAndCureWhereverItIsRead) {
              cdx[key] = '4';
          },
          quiet_client, "does not agree with row 100"},
+        // The first entry, the quiet client's first task, now stands where a seek of that client begins.
+        {"a row number zeroed", [&] { cdx[node_with(leaf_kind, quiet_client) + 24] = 0; }, quiet_client,
+         "has an entry for row 0"},
         {"a count too big", [&] { cdx[leaf_going_on_with_busy_client() + count_at] += 1; }, late_client,
          "does not hold the keys that it counts"},
         // The first entry's child, the first leaf.

@@ -69,6 +69,8 @@ TEST_F(MemoDamage, IsNamedByAReadOrByVerify) {
         {"a length cut inside its block", [&] { fpt[first_memo + length_at + 3] = 10; },
          "the length of the memo at block 8 does not fit its blocks", false},
         // Now the first memo runs over the second's header, and the walk goes on from the false one.
+        {"a length grown inside its block", [&] { fpt[first_memo + length_at + 3] = 40; },
+         "the memo at block 8 ends in a zero byte", true},
         {"a length grown over the next header",
          [&] { fpt[first_memo + length_at + 3] = static_cast<char>(2 * block_size - 8); },
          "the field notes points to block 9, where no memo begins", false},

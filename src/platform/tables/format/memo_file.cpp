@@ -40,6 +40,10 @@ std::uint64_t MemoFile::text_length(std::uint64_t offset, std::string& bytes) co
     const std::uint64_t length = load_be(bytes, 4, 4);
     if (offset + prefix_length + length > file_->size())
         damaged(*file_, "the memo at block " + block + " runs past its end");
+    // No memo is written with a zero at its end, so a length raised into the zeros that fill its block shows.
+    if (const std::uint64_t last = prefix_length + length - 1;
+        (last < bytes.size() ? bytes[last] : read_exactly(*file_, offset + last, 1)[0]) == '\0')
+        damaged(*file_, "the memo at block " + block + " ends in a zero byte");
     return length;
 }
 

@@ -1,6 +1,7 @@
 // The .fpt file. A memo is never written over: a change goes to the end of the file, so a block number
 // stands for one text until the table is packed. Every memo is text, and none is empty, since an empty memo
-// is stored as block 0; a block header that says otherwise is damage.
+// is stored as block 0; a block header that says otherwise is damage. Nor does a memo end in a zero byte,
+// which could not be told from the zeros that fill its last block.
 #pragma once
 
 #include "platform/tables/format/layout.h"
@@ -9,6 +10,11 @@ namespace ksw::tables {
 
 /// The block that a memo field's bytes point to; 0 for an empty memo.
 std::uint32_t memo_block(std::string_view field_bytes);
+
+/// Whether a memo can hold the text.
+inline bool memo_can_hold(std::string_view text) {
+    return !text.ends_with('\0');
+}
 
 class MemoFile {
 public:
