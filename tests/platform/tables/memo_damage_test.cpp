@@ -70,7 +70,7 @@ TEST_F(MemoDamage, IsNamedByAReadOrByVerify) {
          "the length of the memo at block 8 does not fit its blocks", false},
         // Now the first memo runs over the second's header, and the walk goes on from the false one.
         {"a length grown inside its block", [&] { fpt[first_memo + length_at + 3] = 40; },
-         "the memo at block 8 ends in a zero byte", true},
+         "the memo at block 8 runs into the zeros after it", true},
         {"a length grown over the next header",
          [&] { fpt[first_memo + length_at + 3] = static_cast<char>(2 * block_size - 8); },
          "the field notes points to block 9, where no memo begins", false},
@@ -105,6 +105,35 @@ TEST_F(MemoDamage, APointerIntoAMemoIsNamedByVerify) {
     EXPECT_THAT(verify(other, "people"),
                 ElementsAre(AllOf(HasSubstr("Row 3: "), HasSubstr("people.fpt is damaged"),
                                   HasSubstr("the field notes points to block 10, where no memo begins"))));
+}
+
+// Such a memo is followed by end marks, which a length raised into its block's filling would not meet; one
+// that ends a block has a block of them after it.
+TEST_F(MemoDamage, AMemoThatEndsInAZeroIsKeptWhole) {
+    const std::string memos[] = {"Scanned\0"s, std::string(block_size - 9, 'x') + '\0'};
+    Cursor people = me.open("people");
+    for (const std::string& memo : memos) {
+        people.append();
+        people.set_value("notes", memo);
+    }
+    ASSERT_TRUE(people.commit());
+    Cursor read = other.open("people");
+    ASSERT_TRUE(read.go(4));
+    EXPECT_EQ(text(read, "notes"), memos[0]);
+    ASSERT_TRUE(read.go(5));
+    EXPECT_EQ(text(read, "notes"), memos[1]);
+    EXPECT_THAT(verify(other, "people"), IsEmpty());
+}
+
+// A commit that a killed desk never finished leaves the blocks with which it lengthened the file.
+TEST_F(MemoDamage, FillingBetweenMemosIsNoDamage) {
+    overwrite(memo_file, fpt + std::string(2 * block_size, '\x1A'));
+    Cursor people = me.open("people");
+    people.append();
+    people.set_value("notes", "After the filling"s);
+    ASSERT_TRUE(people.commit());
+    EXPECT_THAT(verify(other, "people"), IsEmpty());
+    EXPECT_EQ(contents(memo_file).substr(first_memo + 6 * block_size + 8, 17), "After the filling");
 }
 
 } // namespace

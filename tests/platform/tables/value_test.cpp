@@ -87,23 +87,12 @@ TEST_F(Values, ComeBackFromTheFileAsARecordHoldsThem) {
     EXPECT_THROW(mine.value("missing"), Error);
 }
 
-// Nor does a memo end in one, which would look like the zeros that fill its last block.
-TEST_F(Values, ACharacterFieldTakesNoZeroByteFromAnyWriterAndAMemoNoneAtItsEnd) {
+TEST_F(Values, ACharacterFieldTakesNoZeroByteFromAnyWriter) {
     make("people", {"Ann"});
     Cursor mine = me.open("people");
     const auto refused = ::testing::ThrowsMessage<Error>(HasSubstr("\"people.name\" holds a zero character"));
     EXPECT_THAT([&] { mine.set_value("name", "Ann\0B"s); }, refused);
     EXPECT_THAT([&] { (void)mine.write_value("name", "\0"s); }, refused);
-    EXPECT_THAT([&] { mine.set_value("notes", "Seen\0"s); },
-                ::testing::ThrowsMessage<Error>(HasSubstr("\"people.notes\" ends in a zero character")));
-    EXPECT_THAT(
-        [&] {
-            create_table(me, "copy", people_fields, {}, [](Record& row) {
-                row.set_value("notes", "Seen\0"s);
-                return true;
-            });
-        },
-        ::testing::ThrowsMessage<Error>(HasSubstr("ends in a zero character")));
     EXPECT_FALSE(mine.has_changes());
     EXPECT_EQ(text(other.open("people")), "Ann");
 }

@@ -1,14 +1,12 @@
 // The part of `Cursor` that writes: pending changes, commits and locks.
 #include "platform/tables/cursors/commit.h"
-#include "platform/tables/format/memo_file.h"
 #include "platform/tables/format/names.h"
 #include "platform/tables/format/values.h"
 
 namespace ksw::tables {
 namespace {
 
-/// Other readers of the file end a text at a zero byte, so two names that look alike would differ. A memo
-/// holds any byte but a zero at its end, which would look like the filling of its last block.
+/// Other readers of the file end a text at a zero byte, so two names that look alike would differ.
 void refuse_zero_byte(const CursorState& cursor, std::size_t field, const Value& value) {
     const FieldSpec& spec = cursor.layout().field(field);
     const auto* text = std::get_if<std::string>(&value);
@@ -16,9 +14,6 @@ void refuse_zero_byte(const CursorState& cursor, std::size_t field, const Value&
         throw Error(
             "The text for " + in_quotes(cursor.name + '.' + spec.name) +
             " holds a zero character, which a character field cannot store. Type the text again without it.");
-    if (spec.type == FieldType::memo && text && !memo_can_hold(*text))
-        throw Error("The text for " + in_quotes(cursor.name + '.' + spec.name) +
-                    " ends in a zero character, which a memo cannot store. Type the text again without it.");
 }
 
 /// Keeps the original of an earlier change to the field.

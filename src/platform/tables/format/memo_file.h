@@ -1,7 +1,7 @@
 // The .fpt file. A memo is never written over: a change goes to the end of the file, so a block number
 // stands for one text until the table is packed. Every memo is text, and none is empty, since an empty memo
-// is stored as block 0; a block header that says otherwise is damage. Nor does a memo end in a zero byte,
-// which could not be told from the zeros that fill its last block.
+// is stored as block 0; a block header that says otherwise is damage. The rest of a memo's last block is
+// zeros, or end marks when its text ends in a zero, so that its length cannot grow into the filling unseen.
 #pragma once
 
 #include "platform/tables/format/layout.h"
@@ -11,11 +11,6 @@ namespace ksw::tables {
 /// The block that a memo field's bytes point to; 0 for an empty memo.
 std::uint32_t memo_block(std::string_view field_bytes);
 
-/// Whether a memo can hold the text.
-inline bool memo_can_hold(std::string_view text) {
-    return !text.ends_with('\0');
-}
-
 class MemoFile {
 public:
     explicit MemoFile(std::unique_ptr<File> file);
@@ -24,8 +19,8 @@ public:
     std::uint64_t block_size() const { return block_size_; }
     std::string read(std::uint32_t block) const;
     /// Walks the memos from the first block to the header's first free one, and throws at the first that
-    /// is not whole: a changed length or a zeroed block breaks the walk, since every memo, live or dead, is
-    /// still where it was written. Marks the blocks that begin a memo.
+    /// is not whole: a changed length breaks the walk, since every memo, live or dead, is still where it was
+    /// written. Blocks of filling between them are passed over. Marks the blocks that begin a memo.
     std::vector<bool> memo_starts() const;
 
 private:

@@ -43,10 +43,6 @@ void TableBuilder::put(std::size_t field, const Value& value) {
     const Layout& layout = header_.layout;
     const FieldSpec& spec = layout.field(field);
     if (const auto* text = std::get_if<std::string>(&value)) {
-        if (spec.type == FieldType::memo && !memo_can_hold(*text))
-            throw Error("The memo " + in_quotes(spec.name) + " in row " + std::to_string(row_count_ + 1) +
-                        " ends in a zero character, which a memo of " + replacement_.name().rows +
-                        " cannot store.");
         if (spec.type == FieldType::memo)
             layout.put(row_, field, memo_tail_->add(*text));
         else if (const auto bytes = encode_value(spec, value))

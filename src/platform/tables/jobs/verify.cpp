@@ -72,6 +72,7 @@ private:
         if (row.front() != ' ' && !is_deleted(row))
             damaged(table.file(), "it is marked neither live nor deleted");
         for (std::size_t field = 0; field < table.layout().field_count(); ++field) {
+            table.value(row, field);
             // A block inside another memo could read as one, if its text happened to look like a header.
             if (const Layout& layout = table.layout(); memos && layout.field(field).type == FieldType::memo) {
                 const std::uint32_t block = memo_block(layout.bytes_of(row, field));
@@ -80,7 +81,6 @@ private:
                                                       " points to block " + std::to_string(block) +
                                                       ", where no memo begins");
             }
-            table.value(row, field);
         }
     }
 
