@@ -52,8 +52,8 @@ protected:
 
     /// As the Things To Do list reads one client's tasks.
     std::vector<std::string> tasks_of(const std::string& client) {
-        Cursor tasks = me.open("notes", "client_id");
-        tasks.set_range({client, client});
+        Cursor tasks = me.open("notes");
+        tasks.set_view({"client_id", {}, {client, client}});
         std::vector<std::string> lines;
         for (const Row& task : tasks)
             lines.push_back(text(task, "line"));
@@ -110,6 +110,18 @@ TEST_F(IndexDamage, IsNamedWithItsTagAndCureWhereverItIsRead) {
          "packs its keys in a way that does not add up"},
         // Past the part that the late client's key shares with it, which so sorts before it.
         {"keys out of order", [&] { flip_a_bit_in_busy_key(6); }, busy_client, "out of order"},
+        // The quiet client's keys, whole at the start of the first leaf, now sort just before the one that
+        // a seek of that client wants, and the seek finds nothing.
+        {"a bit flipped in a key, lowering it",
+         [&] {
+             const std::size_t key = cdx.find(quiet_client, node_with(leaf_kind, quiet_client)) + 15;
+             ASSERT_EQ(cdx[key], '5');
+             cdx[key] = '4';
+         },
+         quiet_client, "does not agree with row 100"},
+        // The first entry, the quiet client's first task, now stands where a seek of that client begins.
+        {"a row number zeroed", [&] { cdx[node_with(leaf_kind, quiet_client) + 24] = 0; }, quiet_client,
+         "has an entry for row 0"},
         {"a count too big", [&] { cdx[leaf_going_on_with_busy_client() + count_at] += 1; }, late_client,
          "does not hold the keys that it counts"},
         // The first entry's child, the first leaf.

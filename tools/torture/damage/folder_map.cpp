@@ -106,8 +106,11 @@ void FolderMap::map_table(const fs::path& folder, const MappedFile& file) {
             const std::uint64_t block = little_endian(bytes, row + field, 4);
             if (block == 0 || bytes.compare(row + field, 4, "    ") == 0)
                 continue;
+            // The zeros that fill the memo's last block are its own: zeroing them with its text changes
+            // only that row's text.
             const std::uint64_t begin = block * block_size + memo_prefix;
-            spans.push_back({begin, begin + big_endian(memos, begin - 4, 4), record});
+            const std::uint64_t end = begin + big_endian(memos, begin - 4, 4);
+            spans.push_back({begin, (end + block_size - 1) / block_size * block_size, record});
         }
     }
     std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) { return a.begin < b.begin; });

@@ -38,7 +38,8 @@ public:
     /// Rows in the header of the table's file.
     tables::RecordNumber rows(const std::string& table) const { return tables_at_.at(table).rows; }
 
-    /// The row whose field bytes, or whose memo's text, hold all the bytes from `begin` up to `end`. Not
+    /// The row whose field bytes, or whose memo's text and filling, hold all the bytes from `begin` up to
+    /// `end`. Not
     /// when they reach a deletion flag, a header, a memo's block header or free space: those are the
     /// format's own bytes.
     std::optional<DataRow> row_at(const MappedFile& file, std::uint64_t begin, std::uint64_t end) const;
@@ -48,7 +49,7 @@ private:
         std::uint64_t first_row = 0, row_length = 0;
         tables::RecordNumber rows = 0;
     };
-    /// The text of one memo, from `begin` up to `end`.
+    /// The text of one memo and the filling of its last block, from `begin` up to `end`.
     struct MemoSpan {
         std::uint64_t begin = 0, end = 0;
         tables::RecordNumber record = 0;

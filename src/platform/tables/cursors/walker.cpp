@@ -19,7 +19,9 @@ std::optional<RowView> Walker::find(const Stretch& stretch, Direction direction,
     const bool forward = direction == Direction::forward;
     const auto comes_before = [forward](const Entry& a, const Entry& b) { return forward ? a < b : a > b; };
     const Entry limit = forward ? stretch.end : stretch.start;
-    for (Entry from = forward ? stretch.start : stretch.end;;) {
+    const Entry edge = forward ? stretch.start : stretch.end;
+    bool passed = false;
+    for (Entry from = edge;;) {
         catch_up();
         if (!stretch.tag && pending_.empty()) {
             // The stored order with nothing pending, as in most counts and reports: the next row is simply
@@ -41,10 +43,15 @@ std::optional<RowView> Walker::find(const Stretch& stretch, Direction direction,
         if (!comes_before(next, limit)) {
             // A key that damage has raised would end the walk early in silence, so the entry that ends it
             // must lead to its row as well. It costs one row for each walk, and none for a seek that finds.
-            if (stretch.tag && stored && table_.index()->read_checks())
-                stored_row(stretch.tag, *stored);
+            if (stretch.tag && table_.index()->read_checks()) {
+                if (stored)
+                    stored_row(stretch.tag, *stored);
+                if (!passed && is_bound(edge))
+                    check_behind(stretch.tag, edge, direction);
+            }
             return std::nullopt;
         }
+        passed = true;
         passed_key_ = next.key;
         from = {passed_key_, next.record};
 
@@ -82,6 +89,20 @@ std::optional<Entry> Walker::stored_beyond(Tag* tag, const Entry& from, Directio
     position_tag_ = tag;
     position_version_ = table_.version();
     return position_ ? std::optional(position_.entry()) : std::nullopt;
+}
+
+bool Walker::is_bound(const Entry& edge) {
+    return edge.record == 0 || edge.record == rank_after_all;
+}
+
+// A key that damage has lowered past the sought ones hides its row just behind where the search landed, as
+// one that it has raised hides it at the entry that ends the walk. A search that finds nothing from a bound,
+// as a seek that misses does, costs one more row; one that finds, and a step from a row, cost nothing more.
+void Walker::check_behind(Tag* tag, const Entry& edge, Direction direction) {
+    const TreePosition behind =
+        tag->tree.beyond(edge, direction == Direction::forward ? Direction::backward : Direction::forward);
+    if (behind)
+        stored_row(tag, behind.entry());
 }
 
 // A row under a wrong key would be shown out of order, and could send a walk round in a circle.

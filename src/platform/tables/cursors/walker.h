@@ -46,6 +46,9 @@ private:
     void catch_up();
     std::optional<Entry> stored_beyond(Tag* tag, const Entry& from, Direction direction);
     RowView stored_row(const Tag* tag, const Entry& entry);
+    /// Whether the edge lies between rows, as the end of a range does, rather than at one.
+    static bool is_bound(const Entry& edge);
+    void check_behind(Tag* tag, const Entry& edge, Direction direction);
     double position_of(const Route& route, const Entry& entry);
     std::pair<double, double> extent_of(const Route& route);
 

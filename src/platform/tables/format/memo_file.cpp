@@ -4,6 +4,7 @@
 #include "platform/tables/format/bytes.h"
 #include "platform/tables/format/file_access.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ksw::tables {
@@ -14,6 +15,13 @@ constexpr std::size_t block_size_at = 6;
 constexpr std::size_t prefix_length = 8;
 constexpr std::uint64_t text_kind = 1;
 constexpr std::size_t first_read_length = 4096;
+
+/// Whole blocks of the end marks with which a commit lengthens a file before it writes, or of the zeros of
+/// a hole that a power cut left where they were to be.
+bool is_filling(std::string_view block) {
+    return block.find_first_not_of(end_of_table) == std::string_view::npos ||
+           block.find_first_not_of('\0') == std::string_view::npos;
+}
 
 } // namespace
 
@@ -27,19 +35,67 @@ MemoFile::MemoFile(std::unique_ptr<File> file)
         damaged(*file_, "its block size is 0");
 }
 
-std::string MemoFile::read(std::uint32_t block) const {
-    const std::uint64_t offset = block * block_size_;
+std::uint64_t MemoFile::text_length(std::uint64_t offset, std::string& bytes) const {
     // Most memos are short, and come whole with the read that finds their length.
-    std::string bytes(first_read_length, '\0');
+    bytes.resize(first_read_length);
     bytes.resize(file_->read(offset, bytes));
-    if (offset < header_length || bytes.size() < prefix_length || load_be(bytes, 0, 4) > text_kind)
-        damaged(*file_, "there is no memo at block " + std::to_string(block));
+    const std::string block = std::to_string(offset / block_size_);
+    // A zeroed block would otherwise read as an empty memo.
+    if (offset < header_length || bytes.size() < prefix_length || load_be(bytes, 0, 4) != text_kind ||
+        load_be(bytes, 4, 4) == 0)
+        damaged(*file_, "there is no memo at block " + block);
     const std::uint64_t length = load_be(bytes, 4, 4);
+    if (offset + prefix_length + length > file_->size())
+        damaged(*file_, "the memo at block " + block + " runs past its end");
+    // Zeros follow a text only when it does not end in one, so a length raised into them shows.
+    const auto byte_at = [&](std::uint64_t at) {
+        return at < bytes.size() ? bytes[at] : read_exactly(*file_, offset + at, 1)[0];
+    };
+    if (byte_at(prefix_length + length - 1) == '\0' && byte_at(prefix_length + length) != end_of_table)
+        damaged(*file_, "the memo at block " + block + " runs into the zeros after it");
+    return length;
+}
+
+std::string MemoFile::read(std::uint32_t block) const {
+    std::string bytes;
+    const std::uint64_t offset = block * block_size_;
+    const std::uint64_t length = text_length(offset, bytes);
     if (prefix_length + length <= bytes.size())
         return bytes.substr(prefix_length, length);
-    if (offset + prefix_length + length > file_->size())
-        damaged(*file_, "the memo at block " + std::to_string(block) + " runs past its end");
     return read_exactly(*file_, offset + prefix_length, length);
+}
+
+std::vector<bool> MemoFile::memo_starts() const {
+    const std::uint64_t first = round_up(header_length, block_size_);
+    // A new file's header says 0 until its first memo.
+    const std::uint64_t end = std::max(load_be(read_exactly(*file_, 0, 4), 0, 4) * block_size_, first);
+    if (end > file_->size())
+        damaged(*file_, "its free space begins past its end");
+    std::vector<bool> starts(end / block_size_);
+    std::string bytes;
+    for (std::uint64_t offset = first; offset < end;) {
+        // A commit that never came to its moment leaves its filling, and the next one writes after it.
+        if (is_filling(read_exactly(*file_, offset, block_size_))) {
+            offset += block_size_;
+            continue;
+        }
+        const std::uint64_t text_end = offset + prefix_length + text_length(offset, bytes);
+        const std::uint64_t next = round_up(text_end, block_size_);
+        if (next > end)
+            damaged(*file_, "the memo at block " + std::to_string(offset / block_size_) +
+                                " runs into the free space");
+        // The rest of the last block is filling as written, so a length cut within the block shows here. The
+        // text's last byte comes first.
+        const std::string tail = next - offset <= bytes.size()
+                                     ? bytes.substr(text_end - offset - 1, next - text_end + 1)
+                                     : read_exactly(*file_, text_end - 1, next - text_end + 1);
+        if (tail.find_first_not_of(tail[0] == '\0' ? end_of_table : '\0', 1) != std::string::npos)
+            damaged(*file_, "the length of the memo at block " + std::to_string(offset / block_size_) +
+                                " does not fit its blocks");
+        starts[offset / block_size_] = true;
+        offset = next;
+    }
+    return starts;
 }
 
 std::string MemoTail::new_file_header() {
@@ -55,10 +111,14 @@ std::string MemoTail::add(std::string_view text) {
     if (text.empty())
         return le_bytes(4, 0);
     const std::uint64_t offset = added_.offset + added_.bytes.size();
-    check_room(file_, offset + prefix_length + text.size());
+    // A text that ends in a zero is followed by end marks, at least one, in place of the zeros that fill a
+    // block, so that a length raised into those zeros cannot read as text.
+    const bool ends_in_zero = text.back() == '\0';
+    check_room(file_, offset + prefix_length + text.size() + (ends_in_zero ? 1 : 0));
     added_.bytes += be_bytes(4, text_kind) + be_bytes(4, text.size());
     added_.bytes += text;
-    added_.bytes.resize(round_up(added_.bytes.size(), block_size_));
+    added_.bytes.resize(round_up(added_.bytes.size() + (ends_in_zero ? 1 : 0), block_size_),
+                        ends_in_zero ? end_of_table : '\0');
     return le_bytes(4, offset / block_size_);
 }
 

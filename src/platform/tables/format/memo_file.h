@@ -1,5 +1,7 @@
 // The .fpt file. A memo is never written over: a change goes to the end of the file, so a block number
-// stands for one text until the table is packed.
+// stands for one text until the table is packed. Every memo is text, and none is empty, since an empty memo
+// is stored as block 0; a block header that says otherwise is damage. The rest of a memo's last block is
+// zeros, or end marks when its text ends in a zero, so that its length cannot grow into the filling unseen.
 #pragma once
 
 #include "platform/tables/format/layout.h"
@@ -16,8 +18,15 @@ public:
     File& file() const { return *file_; }
     std::uint64_t block_size() const { return block_size_; }
     std::string read(std::uint32_t block) const;
+    /// Walks the memos from the first block to the header's first free one, and throws at the first that
+    /// is not whole: a changed length breaks the walk, since every memo, live or dead, is still where it was
+    /// written. Blocks of filling between them are passed over. Marks the blocks that begin a memo.
+    std::vector<bool> memo_starts() const;
 
 private:
+    /// Reads at least the memo's block header into `bytes`, and returns the length of its text.
+    std::uint64_t text_length(std::uint64_t offset, std::string& bytes) const;
+
     std::unique_ptr<File> file_;
     std::uint64_t block_size_;
 };

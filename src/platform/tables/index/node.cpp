@@ -218,6 +218,10 @@ std::optional<std::string> decode_node(std::string_view bytes, bool thorough, No
         if (node.entry(i - 1) >= node.entry(i))
             return "has its keys out of order";
     }
+    // Rows count from 1, and an entry for row 0 would lie on the edge of a search for its key, where
+    // neither the entry beyond nor the one behind is it.
+    if (thorough && std::find(node.records.begin(), node.records.end(), 0) != node.records.end())
+        return "has an entry for row 0";
     return std::nullopt;
 }
 

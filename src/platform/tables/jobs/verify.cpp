@@ -47,10 +47,13 @@ public:
         std::vector<std::pair<Tag*, Tally>> tags;
         for (const TagSpec& spec : table.tags())
             attempt("", [&] { tags.emplace_back(&table.tag(spec.name), Tally{}); });
+        std::optional<std::vector<bool>> memo_starts;
+        if (table.layout().has_memos())
+            attempt("", [&] { memo_starts = table.memos().memo_starts(); });
         RowReader reader(table);
         for (RecordNumber record = 1; record <= table.rows(); ++record) {
             const std::string_view row = reader.read(record);
-            attempt("Row " + std::to_string(record) + ": ", [&] { check_row(table, row); });
+            attempt("Row " + std::to_string(record) + ": ", [&] { check_row(table, row, memo_starts); });
             for (auto& [tag, tally] : tags)
                 tally.add({tag->key.key_of(row), record});
         }
@@ -65,11 +68,20 @@ public:
     std::vector<Fault> faults;
 
 private:
-    static void check_row(Table& table, std::string_view row) {
+    static void check_row(Table& table, std::string_view row, const std::optional<std::vector<bool>>& memos) {
         if (row.front() != ' ' && !is_deleted(row))
             damaged(table.file(), "it is marked neither live nor deleted");
-        for (std::size_t field = 0; field < table.layout().field_count(); ++field)
+        for (std::size_t field = 0; field < table.layout().field_count(); ++field) {
             table.value(row, field);
+            // A block inside another memo could read as one, if its text happened to look like a header.
+            if (const Layout& layout = table.layout(); memos && layout.field(field).type == FieldType::memo) {
+                const std::uint32_t block = memo_block(layout.bytes_of(row, field));
+                if (block != 0 && (block >= memos->size() || !(*memos)[block]))
+                    damaged(table.memos().file(), "the field " + layout.field(field).name +
+                                                      " points to block " + std::to_string(block) +
+                                                      ", where no memo begins");
+            }
+        }
     }
 
     static void check_tag(Table& table, Tag& tag, const Tally& expected) {
