@@ -83,6 +83,27 @@ TEST_F(LetterSetup, AnIncompleteOrDamagedSetChangesNothing) {
     EXPECT_FALSE(office.folder.exists("Let_9.frx"));
 }
 
+TEST_F(LetterSetup, ADescriptionTooLongForTheLibraryIsNamedAndNothingImported) {
+    const QDir folder(office.make_folder().filePath("sets"));
+    make_folder(folder.path());
+    const LayoutFiles files{read_file(office.folder.filePath("Let_6.frx")),
+                            read_file(office.folder.filePath("Let_6.frt"))};
+    const QString longest = QString("Reply to the adjuster").leftJustified(form_let::letdescrip.width, '.');
+    write_letter_set(folder, "Long", {longest + '!', "Dear Sir", files});
+    write_letter_set(folder, "Fits", {longest, "Dear Madam", files});
+    open_letters(user, "Import Form Letters");
+
+    import(user, folder.filePath("Long.frx"));
+    user.answer(QString("The description \"%1!\" in %2 is longer than the 30 characters")
+                    .arg(longest, QDir::toNativeSeparators(folder.filePath("long.mem"))));
+    EXPECT_EQ(office.rows(form_let::table).size(), shipped_letters);
+    EXPECT_FALSE(office.folder.exists("Let_9.frx"));
+
+    import(user, folder.filePath("Fits.frx"));
+    user.answer("letter #");
+    EXPECT_EQ(office.rows(form_let::table).back()[form_let::letdescrip], longest);
+}
+
 TEST_F(LetterSetup, TheSignatureChangesOnlyAtSave) {
     open_letters(user, "Form Letter Signature Block Setup");
     user.type(settings::signature[1], "Dropped");

@@ -30,6 +30,21 @@ TEST_F(ClientDocuments, ListsOnlyTheClientsFilesOfAFolderInsideACategory) {
                  user.has("Select All Scanned Files For This Client"));
 }
 
+TEST_F(ClientDocuments, ListsAFileWhoseNameOrPathIsLongerThanTheGridsColumns) {
+    const QString long_name = "Discharge_summary_" + QString(200, 'x') + ".pdf";
+    const QString path = put(hospitals, long_name);
+    ASSERT_GT(path.size(), 254);
+    put(hospitals, "a.pdf");
+    open_on_hospitals();
+    EXPECT_THAT(grid(), ElementsAre("a.pdf", long_name.left(70)));
+    const QString shown = user.lines(2).back().section(" | ", -1);
+    EXPECT_TRUE(shown.startsWith("...")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(prefix + long_name)) << shown.toStdString();
+
+    user.click("Chk All");
+    EXPECT_THAT(grid(), ElementsAre("a.pdf", long_name.left(70)));
+}
+
 TEST_F(ClientDocuments, ListsEveryFolderForViewingOnly) {
     qsizetype leaves = 0;
     for (const DocumentCategory& category : document_categories())

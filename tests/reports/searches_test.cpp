@@ -137,5 +137,21 @@ TEST_F(Searches, SpecialRequestsListEachNameOnce) {
     EXPECT_EQ(current_client(), kort);
 }
 
+TEST_F(Searches, SpecialRequestShowsTheLongestDoctorAndClinicWhole) {
+    const QString clinic =
+        QString("Zebra Valley Orthopaedic Clinic").leftJustified(clidocs::doc_clinic.width, '!');
+    const QString doctor =
+        QString("Dr. Zebrowski-Abernathy-Castellano").leftJustified(clidocs::doc_name.width, '!');
+    office.add_row({{clidocs::client_id, bakos}, {clidocs::doc_clinic, clinic}, {clidocs::doc_name, doctor}});
+    user.menu({"Reports", "Special Request Reports Made For Specific Law Offices"});
+
+    EXPECT_THAT(special_report(1, "zebr"), ElementsAre("Bakos ,Bea/" + doctor));
+    tables::Database desk(user.app().workstation.install_folder().filesystemAbsolutePath());
+    QStringList clinics;
+    for (const Row& line : desk.open(special_report_1::table))
+        clinics << line[special_report_1::clinicname];
+    EXPECT_THAT(clinics, ElementsAre(clinic));
+}
+
 } // namespace
 } // namespace ksw::testing

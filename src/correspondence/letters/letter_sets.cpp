@@ -16,14 +16,13 @@ namespace {
 
 constexpr auto description_name = "export_descript";
 
-/// Whatever its case; where it would be, when it is not there.
+} // namespace
+
 QString member_of_set(const QString& layout_path, const QString& extension) {
     const QFileInfo layout(layout_path);
     const QString name = with_extension(layout.fileName(), extension);
     return find_in_folder(layout.dir(), name).value_or(layout.dir().filePath(name));
 }
-
-} // namespace
 
 QString letter_set_name(const QString& description, QTime time) {
     static const QRegularExpression dropped(R"([()."])");

@@ -17,6 +17,8 @@ QString letter_set_name(const QString& description, QTime time);
 /// Writes all four files, or throws `tables::Error` and leaves none of them.
 void write_letter_set(const QDir& folder, const QString& name, const LetterSet& set);
 
+/// The member with this extension, whatever its case; where it would be, when it is not there.
+QString member_of_set(const QString& layout_path, const QString& extension);
 /// The path of the first file that is missing from the set of this layout file.
 std::optional<QString> missing_from_set(const QString& layout_path);
 /// Throws when a file cannot be read, the layout is damaged or the description is not there.

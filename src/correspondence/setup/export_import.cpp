@@ -63,6 +63,14 @@ void import_letter(App& app, Cursor& catalogue) {
         return tell_status(app, "Could not locate file: \n\n" + QDir::toNativeSeparators(*missing) +
                                     "\n\n Process Aborted! ");
     const LetterSet set = read_letter_set(picked);
+    // Another office's set may carry a description that its own program would have cut.
+    if (set.description.size() > form_let::letdescrip.width)
+        return tell_status(app,
+                           QString("The description \"%1\" in %2 is longer than the %3 characters that a "
+                                   "letter's description holds.\n\nNothing was imported. Please shorten "
+                                   "it in that file, then import the letter again.")
+                               .arg(set.description, QDir::toNativeSeparators(member_of_set(picked, ".mem")))
+                               .arg(form_let::letdescrip.width));
     const NewLetter letter{.description = set.description,
                            .body = set.body,
                            .sort_order = QString::number(sort_number_for_import(catalogue)),

@@ -15,8 +15,16 @@ QString storable(QString text) {
     return text;
 }
 
+/// The grid shows a path too long for its column by its end, which names the file; the document itself is
+/// kept beside the row, so nothing is looked up by this text.
+QString shown_in_grid(const QString& path) {
+    const int room = scan_temp::comboname.width;
+    return path.size() <= room ? path : "..." + path.right(room - 3);
+}
+
 void describe(const Document& document, const QString& path, Row& row) {
-    row.set(scan_temp::filename, storable(document.short_name()));
+    // The short name is a caption of at most that many characters; the whole name stays in the path.
+    row.set(scan_temp::filename, storable(document.short_name()).left(scan_temp::filename.width));
     row.set(scan_temp::comboname, storable(path));
     row.set(scan_temp::xtention, storable(document.type()));
     row.set(scan_temp::isselected, false);
@@ -109,7 +117,7 @@ Documents WorkList::checked() const {
 
 void WorkList::append(const Document& document) {
     rows_.append();
-    describe(document, document.shown_path(), rows_);
+    describe(document, shown_in_grid(document.shown_path()), rows_);
     by_record_.push_back(document);
 }
 

@@ -1,6 +1,7 @@
 // The two fixed questions of the special request reports, answered into a work table.
 #pragma once
 
+#include "data/schema/shapes.h"
 #include "data/shared_tables.h"
 #include "reports/search/matching.h"
 
@@ -11,8 +12,9 @@ inline constexpr std::string_view table = "special_report_1";
 inline constexpr Text comboname{table, "comboname", 30};
 inline constexpr Text casenum{table, "casenum", 12};
 inline constexpr Date dol{table, "dol"}; // date of loss
-inline constexpr Text clinicname{table, "clinicname", 30};
-inline constexpr Text doctorname{table, "doctorname", 30};
+// As wide as the doctor's own fields, so that the report shows a long name whole.
+inline constexpr Text clinicname{table, "clinicname", width::name};
+inline constexpr Text doctorname{table, "doctorname", width::name};
 
 } // namespace ksw::special_report_1
 
