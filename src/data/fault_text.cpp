@@ -116,7 +116,11 @@ QString unreachable(const FileFault& error) {
 QString fault_text(const std::exception& error) {
     if (const auto* damaged = dynamic_cast<const Damaged*>(&error)) {
         const Place place = place_of(damaged->file());
-        return what_of(place) + " is damaged: " + damage(*damaged) + "\n\n" + cure_of_damage(place);
+        const QString detail = damage(*damaged);
+        // Where the engine knows a sharper cure than the kind of file gives, it has named it already.
+        if (detail.contains("kestrowe-setup "))
+            return what_of(place) + " is damaged: " + detail;
+        return what_of(place) + " is damaged: " + detail + "\n\n" + cure_of_damage(place);
     }
     if (const auto* fault = dynamic_cast<const FileFault*>(&error))
         return unreachable(*fault);

@@ -1,5 +1,6 @@
 // Add New Client, Save and Cancel, as one user meets them.
 #include "data/file_names.h"
+#include "data/reindex.h"
 #include "data/schema/comments.h"
 #include "data/schema/defends.h"
 #include "data/tort_days.h"
@@ -38,6 +39,32 @@ TEST_F(Saving, ANewClientIsStoredWithItsStatuteAndTasks) {
     change(user, auto_::cliadd, "1 Elm St");
     user.click("Save");
     EXPECT_EQ(tasks(id).size(), 6);
+}
+
+TEST_F(Saving, ATableWithAClientPastItsCountTakesNoNewClientOverIt) {
+    // The header counts one row fewer than the table holds, as a torn copy or another program can leave it.
+    QFile table(office.folder.filePath("auto.dbf"));
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    table.seek(4);
+    QByteArray count = table.read(4);
+    count[0] = static_cast<char>(count[0] - 1);
+    table.seek(4);
+    table.write(count);
+    table.close();
+    // Its tags would name the hidden client first; rebuilt, they leave the rows to name.
+    EXPECT_THAT(rebuild_all_indexes(office.database), IsEmpty());
+    const QByteArray before = read_file(table.fileName());
+
+    Driver user(office);
+    add_client(user, "Carter");
+    user.click("Save");
+    const QString message = user.message();
+    EXPECT_THAT(message.toStdString(), ::testing::HasSubstr("auto.dbf"));
+    EXPECT_THAT(message.toStdString(), ::testing::HasSubstr("kestrowe-setup repair"));
+    user.answer("kestrowe-setup repair");
+    EXPECT_TRUE(editing(user));
+    EXPECT_EQ(user.text(auto_::clilname), "Carter");
+    EXPECT_EQ(read_file(table.fileName()), before);
 }
 
 TEST_F(Saving, ANewAccidentDateAddsAStatuteTaskAndKeepsTheOldOne) {
