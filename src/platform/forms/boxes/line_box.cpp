@@ -16,14 +16,6 @@
 namespace ksw::forms {
 namespace {
 
-/// Takes the blanks off both ends; the caret stays by the text before it.
-void trim(QString& text, int& caret) {
-    const QString kept = text.trimmed();
-    const auto first = kept.isEmpty() ? text.size() : text.indexOf(kept.front());
-    caret = static_cast<int>(std::clamp<qsizetype>(caret - first, 0, kept.size()));
-    text = kept;
-}
-
 class LineEdit : public QLineEdit {
 public:
     /// Free text may be squeezed, and scrolls; a date or an amount must always show whole.
@@ -141,34 +133,13 @@ protected:
     bool is_full() const override { return Text::decode(value()).size() >= limit(); }
 
 private:
-    static constexpr auto whole_number_notice = "This box takes only a whole number.";
+    bool is_whole_number() const { return is_whole_number_mask(options().mask); }
 
-    /// A mask of places for digits only. It is screened here, not by an input mask, which would drop a
-    /// pasted point or the digits past its end without a word.
-    bool is_whole_number() const {
-        const QString& mask = options().mask;
-        return !mask.isEmpty() &&
-               std::all_of(mask.begin(), mask.end(), [](QChar code) { return code == '#'; });
-    }
-
-    /// Digits, a sign and blanks, as the places take them; a comma goes, which changes no number. A stored
-    /// value beyond the places, such as one with cents, may be edited but not lengthened.
     bool takes_whole_number(QString& text, int& caret) const {
-        static const QRegularExpression places(R"(\A[-+ 0-9.]*\z)");
-        const QString before = Text::decode(value());
-        caret -= static_cast<int>(text.left(caret).count(','));
-        text.remove(',');
-        if (!places.match(text).hasMatch())
-            return false;
-        if (text.count('.') > before.count('.')) {
-            notice(form().ui(), whole_number_notice);
-            return false;
-        }
-        if (text.size() > std::max(options().mask.size(), before.size())) {
-            notice(form().ui(), QString("This box takes only %1 digits.").arg(options().mask.size()));
-            return false;
-        }
-        return true;
+        const Screened screened = screen_whole_number(text, caret, options().mask, Text::decode(value()));
+        if (!screened.notice.isEmpty())
+            notice(form().ui(), screened.notice);
+        return screened.taken;
     }
 
     int most() const {
@@ -230,7 +201,7 @@ protected:
     bool screen(QString& text, int& caret) const override {
         // A cell copied from a spreadsheet ends in a tab or a line break, and a number keeps no blank.
         if (keep_to_one_line(text, caret))
-            trim(text, caret);
+            trim_line(text, caret);
         if (begins_number(text, digits_)) {
             accepted_ = text;
             return true;

@@ -116,4 +116,21 @@ QString number_text(const Decimal& number, int decimals) {
                                               : QString::fromStdString(number.to_string());
 }
 
+bool is_whole_number_mask(const QString& mask) {
+    return !mask.isEmpty() && std::all_of(mask.begin(), mask.end(), [](QChar code) { return code == '#'; });
+}
+
+Screened screen_whole_number(QString& text, int& caret, const QString& mask, const QString& stored) {
+    static const QRegularExpression places(R"(\A[-+ 0-9.]*\z)");
+    caret -= static_cast<int>(text.left(caret).count(','));
+    text.remove(',');
+    if (!places.match(text).hasMatch())
+        return {};
+    if (text.count('.') > stored.count('.'))
+        return {.notice = whole_number_notice};
+    if (text.size() > std::max(mask.size(), stored.size()))
+        return {.notice = QString("This box takes only %1 digits.").arg(mask.size())};
+    return {.taken = true};
+}
+
 } // namespace ksw::forms

@@ -18,6 +18,22 @@ QString qt_mask(const QString& mask, const QString& value);
 /// What to store for the text of a masked box: up to its last filled place, or nothing.
 QString masked_value(const QString& mask, const QString& shown);
 
+inline constexpr const char* whole_number_notice = "This box takes only a whole number.";
+
+/// Whether the mask is places for digits only, as a whole-dollar box has. Such a box is screened by
+/// `screen_whole_number`, not by an input mask, which would drop a pasted point or the digits past its end
+/// without a word.
+bool is_whole_number_mask(const QString& mask);
+/// What screening took or refused, and what to tell the user of a refusal; empty when there is nothing to
+/// say.
+struct Screened {
+    bool taken = false;
+    QString notice{};
+};
+/// Digits, a sign and blanks, as the places take them; a comma goes, which changes no number, and the caret
+/// moves with it. A stored value beyond the places, such as one with cents, may be edited but not lengthened.
+Screened screen_whole_number(QString& text, int& caret, const QString& mask, const QString& stored);
+
 /// A null date for an empty box; nothing for what is not a date. A year must have four digits, since a
 /// guessed century could misdate a birth or a deadline.
 std::optional<QDate> parse_date(const QString& shown);

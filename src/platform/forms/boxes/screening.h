@@ -3,6 +3,7 @@
 
 #include <QValidator>
 
+#include <algorithm>
 #include <functional>
 
 namespace ksw::forms {
@@ -33,6 +34,14 @@ inline bool fit_to_limit(QString& text, int& caret, qsizetype limit, qsizetype o
     caret -= static_cast<int>(excess);
     text.remove(caret, excess);
     return true;
+}
+
+/// Takes the blanks off both ends; the caret stays by the text before it.
+inline void trim_line(QString& text, int& caret) {
+    const QString kept = text.trimmed();
+    const auto first = kept.isEmpty() ? text.size() : text.indexOf(kept.front());
+    caret = static_cast<int>(std::clamp<qsizetype>(caret - first, 0, kept.size()));
+    text = kept;
 }
 
 } // namespace ksw::forms
