@@ -31,7 +31,8 @@ struct Stamp {
 };
 
 inline Stamp decode_stamp(std::string_view bytes) {
-    return {static_cast<std::uint32_t>(load_le(bytes, 0, 4)), static_cast<std::uint32_t>(load_le(bytes, 4, 4))};
+    return {static_cast<std::uint32_t>(load_le(bytes, 0, 4)),
+            static_cast<std::uint32_t>(load_le(bytes, 4, 4))};
 }
 inline std::string encode(Stamp stamp) {
     return le_bytes(4, stamp.mark) + le_bytes(4, stamp.save);
@@ -53,8 +54,10 @@ struct TableMoment {
     Stamp memos() const { return {memo_save == 0 ? 0 : mark, memo_save}; }
 
     static TableMoment decode(std::string_view bytes) {
-        return {static_cast<std::uint32_t>(load_le(bytes, 0, 4)), static_cast<std::uint32_t>(load_le(bytes, 4, 4)),
-                static_cast<std::uint32_t>(load_le(bytes, 8, 4)), static_cast<std::uint32_t>(load_le(bytes, 12, 4))};
+        return {static_cast<std::uint32_t>(load_le(bytes, 0, 4)),
+                static_cast<std::uint32_t>(load_le(bytes, 4, 4)),
+                static_cast<std::uint32_t>(load_le(bytes, 8, 4)),
+                static_cast<std::uint32_t>(load_le(bytes, 12, 4))};
     }
     std::string encode() const {
         return le_bytes(4, mark) + le_bytes(4, save) + le_bytes(4, index_save) + le_bytes(4, memo_save);

@@ -101,7 +101,7 @@ bool is_table_file(std::string_view name, bool aside) {
 
 /// What a file's stamp says of a batch that expected another: from another folder, or another moment.
 std::string why_refused(const std::string& name, std::string_view now, std::string_view before,
-                     std::string_view after) {
+                        std::string_view after) {
     const Stamp stamp = decode_stamp(now);
     if (stamp.mark != decode_stamp(before).mark && stamp.mark != decode_stamp(after).mark)
         return "an unfinished save from another folder";
@@ -217,12 +217,13 @@ Reserved reserve_space(const Batch& batch) {
     return reserved;
 }
 
-void check_batch(const File& journal, const Batch& batch, FileSystem& files, const std::filesystem::path& folder) {
+void check_batch(const File& journal, const Batch& batch, FileSystem& files,
+                 const std::filesystem::path& folder) {
     const std::string cure = " To go on without it, run kestrowe-setup repair " + utf8(folder) +
                              ", which sets it aside and keeps a copy.";
     const auto refuse = [&](const std::string& fault) {
-        throw Damaged(utf8(journal.path()), utf8(journal.path()) + " holds " + fault + "; it was not applied." + cure,
-                      true);
+        throw Damaged(utf8(journal.path()),
+                      utf8(journal.path()) + " holds " + fault + "; it was not applied." + cure, true);
     };
     const auto check_name = [&](const std::string& name, bool aside) {
         if (!is_table_file(name, aside))
@@ -254,10 +255,15 @@ void check_batch(const File& journal, const Batch& batch, FileSystem& files, con
             continue; // The save passes it by as well.
         std::string now(expected.before.size(), '\0');
         now.resize(files.open(path, OpenMode::read)->read(expected.offset, now));
-        if (now == expected.before || now == expected.after)
+        // A cut in the middle of the write leaves some bytes of each.
+        bool either = now.size() == expected.before.size();
+        for (std::size_t at = 0; either && at < now.size(); ++at)
+            either = now[at] == expected.before[at] || now[at] == expected.after[at];
+        if (either)
             continue;
-        refuse(now.size() < sizeof(Stamp) ? "a save for a longer " + expected.name + " than the one in the folder"
-                                          : why_refused(expected.name, now, expected.before, expected.after));
+        refuse(now.size() < sizeof(Stamp)
+                   ? "a save for a longer " + expected.name + " than the one in the folder"
+                   : why_refused(expected.name, now, expected.before, expected.after));
     }
 }
 

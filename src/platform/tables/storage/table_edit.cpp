@@ -56,8 +56,9 @@ void TableEdit::set(RecordNumber record, std::size_t field, const Value& value) 
         const MemoHeader header = read_memo_header(file);
         if (header.stamp != table_.moment().memos())
             throw Damaged(utf8(file.path()),
-                          utf8(file.path()) + " is damaged: it has been replaced since this desk opened it, and "
-                                              "was not last written by the save that " +
+                          utf8(file.path()) +
+                              " is damaged: it has been replaced since this desk opened it, and "
+                              "was not last written by the save that " +
                               utf8(table_.file().path().filename()) +
                               " records. Nothing was stored. Close Kestrowe at every desk, then run "
                               "kestrowe-setup verify " +
@@ -76,17 +77,22 @@ void TableEdit::add_to(Batch& batch) {
             batch.write(name, &file, std::move(patch));
     };
     IndexFile* index = table_.index();
+    bool changed = rows_ != table_.rows() || memos_;
     for (const auto& [record, row] : edited_) {
+        changed = changed || row.before != row.after;
         write(names.rows, table_.file(), difference(layout.row_offset(record), row.before, row.after));
         if (index)
             index->update(record, row.before, row.after);
     }
+    moment_ = table_.moment();
+    if (!changed)
+        return; // A save that changes nothing leaves the files as they were.
     if (rows_ > table_.rows())
         write(names.rows, table_.file(), {layout.row_offset(rows_ + 1), {end_of_table}});
 
     // Each file that the save writes carries it, and the journal keeps what each carried before, so that the
     // save is never done again to a file from another moment.
-    const TableMoment before = table_.moment();
+    const TableMoment before = moment_;
     moment_ = before.next();
     const Stamp stamp{moment_.mark, moment_.save};
     if (index) {
@@ -95,7 +101,8 @@ void TableEdit::add_to(Batch& batch) {
         if (!changes.empty() || rows_ != table_.rows()) {
             moment_.index_save = moment_.save;
             batch.expect({names.index, IndexMoment::offset, encode(before.index()), encode(stamp)});
-            changes.push_back({IndexMoment::offset, IndexMoment{stamp, static_cast<std::uint32_t>(rows_)}.encode()});
+            changes.push_back(
+                {IndexMoment::offset, IndexMoment{stamp, static_cast<std::uint32_t>(rows_)}.encode()});
         }
         for (Patch& patch : changes)
             write(names.index, index->file(), std::move(patch));

@@ -44,15 +44,15 @@ void Table::check_companions() {
                                             "lists would leave out rows." +
                                             reindex);
         if (index.stamp.save > expected.save)
-            throw fault(*file_, "it is older than its index " + cdx +
-                                    ", which holds saves that the table does not, as a copy put back from an "
-                                    "older moment would be. Put back " +
-                                    table + " and " + cdx + " together, from one copy of the backup of " +
-                                    folder + "; to go on with the table as it is, run kestrowe-setup reindex " +
-                                    folder + ".");
+            throw fault(*file_,
+                        "it is older than its index " + cdx +
+                            ", which holds saves that the table does not, as a copy put back from an "
+                            "older moment would be. Put back " +
+                            table + " and " + cdx + " together, from one copy of the backup of " + folder +
+                            "; to go on with the table as it is, run kestrowe-setup reindex " + folder + ".");
         if (index.stamp.save != 0 && rows_ > index.rows)
-            throw fault(index_->file(), "it knows " + count_rows(index.rows) + " of " + table + ", which holds " +
-                                            count_rows(static_cast<std::uint64_t>(rows_)) +
+            throw fault(index_->file(), "it knows " + count_rows(index.rows) + " of " + table +
+                                            ", which holds " + count_rows(static_cast<std::uint64_t>(rows_)) +
                                             ": another program has added rows without bringing the index up "
                                             "to date, so its lists would leave them out." +
                                             reindex);
@@ -62,21 +62,25 @@ void Table::check_companions() {
         const Stamp expected = moment_.memos();
         const std::string fpt = name_of(memos_->file());
         const std::string until = " It takes no new memo, and " + table + " no change, until the " + fpt +
-                                  " that goes with " + table + " is put back from the backup of " + folder + ".";
+                                  " that goes with " + table + " is put back from the backup of " + folder +
+                                  ".";
         if (stamp.mark != expected.mark)
             discord_ = fault(memos_->file(), "it was not written for " + table +
                                                  ": it belongs to another table or another folder." + until);
         else if (stamp.save < expected.save)
-            discord_ = fault(memos_->file(), "it is older than " + table +
-                                                 ", as a copy put back from an older moment would be, and rows "
-                                                 "may point to memos that it does not hold." +
-                                                 until);
+            discord_ =
+                fault(memos_->file(), "it is older than " + table +
+                                          ", as a copy put back from an older moment would be, and rows "
+                                          "may point to memos that it does not hold." +
+                                          until);
         else if (stamp.save > expected.save)
             discord_ = fault(*file_, "it is older than its memo file " + fpt +
                                          ", as a copy put back from an older moment would be. It takes no "
                                          "change until " +
-                                         table + " and " + fpt + " are put back together, from one copy of the "
-                                         "backup of " + folder + ".");
+                                         table + " and " + fpt +
+                                         " are put back together, from one copy of the "
+                                         "backup of " +
+                                         folder + ".");
     }
 }
 
