@@ -118,6 +118,13 @@ QString table_left_as_it_was(const tables::Error& error) {
 
 QList<FolderFault> verify_all_tables(tables::Database& database) {
     QList<FolderFault> faults;
+    try {
+        // A journal that cannot be finished stands in the way of every table alike.
+        const tables::Database::Lock lock = database.lock_for_reading();
+    } catch (const tables::Damaged& error) {
+        if (tables::cure_for(error) == tables::Cure::set_aside)
+            return {FolderFault{QString::fromUtf8(error.what()), tables::Cure::set_aside}};
+    }
     for (const schema::Table& table : schema::all_tables()) {
         for (const std::string& name : {std::string(table.name), archived(table.name)}) {
             const auto fault = [&](const std::string& text, tables::Cure cure) {

@@ -45,6 +45,11 @@ Repaired repair_folder(tables::Database& database) {
     const std::vector<std::string> names = existing_tables(database);
     require_nobody_at_work(database, names);
     Repaired repaired;
+    if (const auto copy = tables::set_aside_journal(database))
+        repaired.taken_back
+            << "tables.jnl: set aside an unfinished save that belongs to another folder or to "
+               "another moment of its files, and kept the journal as it was in " +
+                   QString::fromStdString(*copy) + '.';
     for (const std::string& name : names) {
         const QString file = QString::fromStdString(name) + ".dbf";
         try {
@@ -78,6 +83,7 @@ QString describe_faults(const QList<FolderFault>& faults, const QString& folder)
         {tables::Cure::rebuild_tags,
          "kestrowe-setup reindex " + folder + " mends these, by writing the indexes anew:"},
         {tables::Cure::take_back_rows, "kestrowe-setup repair " + folder + " takes back these rows:"},
+        {tables::Cure::set_aside, "kestrowe-setup repair " + folder + " sets aside this unfinished save:"},
         {tables::Cure::widen,
          "Only an update of Kestrowe that widens these tables, or the backup, mends these:"},
         {tables::Cure::backup, "Only the backup mends these, since any other mending would be a guess:"},
@@ -96,7 +102,7 @@ QString describe_faults(const QList<FolderFault>& faults, const QString& folder)
         present.insert(cure);
     }
     QStringList steps;
-    if (present.contains(tables::Cure::take_back_rows))
+    if (present.contains(tables::Cure::take_back_rows) || present.contains(tables::Cure::set_aside))
         steps << "run kestrowe-setup repair " + folder + ", which writes the indexes anew as well";
     else if (present.contains(tables::Cure::rebuild_tags))
         steps << "run kestrowe-setup reindex " + folder;

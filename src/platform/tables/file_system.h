@@ -70,6 +70,8 @@ public:
 
     virtual std::unique_ptr<File> open(const std::filesystem::path& file, OpenMode mode) = 0;
     virtual bool exists(const std::filesystem::path& path) = 0;
+    /// Whether the name is a symbolic link, or another kind of redirection, whatever it leads to.
+    virtual bool is_link(const std::filesystem::path& path) = 0;
     /// Which file has that name now; none when there is none.
     virtual std::optional<FileIdentity> identity(const std::filesystem::path& file) = 0;
     /// The bare names in a folder; none when it is missing.

@@ -48,9 +48,10 @@ void rebuild_tags(Database& database, std::string_view table, const std::vector<
 Structure read_structure(const std::filesystem::path& file);
 /// What mends a fault: a new index file, taking back the whole rows that lie past the header's count, a
 /// wider structure from the table's own program (for a table that is sound but narrower than that program
-/// needs; the engine itself never names this cure), or nothing but a copy of the files from before the
-/// damage, since any other mending would be a guess.
-enum class Cure { rebuild_tags, take_back_rows, widen, backup };
+/// needs; the engine itself never names this cure), nothing but a copy of the files from before the damage,
+/// since any other mending would be a guess, or
+/// a journal's unfinished save set aside, for one from another folder or moment, which must not be done here,
+enum class Cure { rebuild_tags, take_back_rows, widen, backup, set_aside };
 struct Fault {
     std::string text;
     Cure cure;
@@ -63,6 +64,11 @@ Cure cure_for(const Error& error);
 std::vector<Fault> find_faults(Database& database, std::string_view table);
 /// The sentences of `find_faults`.
 std::vector<std::string> verify(Database& database, std::string_view table);
+
+/// Marks as finished the journal's unfinished save when it is one that must not be done here, since it
+/// belongs to another folder or to another moment of the files that it would change, keeping a copy of the
+/// journal beside it. Returns the copy's name, or nothing when the journal held no such save.
+std::optional<std::string> set_aside_journal(Database& database);
 
 /// What `take_back_rows` did.
 struct TakenBack {

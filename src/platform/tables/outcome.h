@@ -18,11 +18,15 @@ public:
 /// `file()` is its path in UTF-8, so that a message can say which file it is and how to mend it.
 class Damaged : public Error {
 public:
-    Damaged(std::string file, const std::string& what) : Error(what), file_(std::move(file)) {}
+    Damaged(std::string file, const std::string& what, bool names_cure = false)
+        : Error(what), file_(std::move(file)), names_cure_(names_cure) {}
     const std::string& file() const { return file_; }
+    /// Whether `what()` already says what mends it, where the kind of file alone would say it wrongly.
+    bool names_cure() const { return names_cure_; }
 
 private:
     std::string file_;
+    bool names_cure_ = false;
 };
 
 /// A file that could not be found, opened, read or written: missing, not permitted, read-only, or on a

@@ -28,6 +28,8 @@ public:
 
     std::unique_ptr<tables::File> open(const Path& file, tables::OpenMode mode) override;
     bool exists(const Path& path) override;
+    /// The simulated disk has no links.
+    bool is_link(const Path&) override { return false; }
     std::optional<tables::FileIdentity> identity(const Path& file) override;
     std::vector<Path> list(const Path& folder) override;
     void rename(const Path& from, const Path& to) override;

@@ -137,7 +137,7 @@ void Commit::store(Edits& edits) {
         throw;
     }
     for (auto& [table, edit] : edits)
-        table->committed(edit.rows());
+        table->committed(edit.rows(), edit.moment());
 }
 
 /// Tells the cursor that made a change that it is stored.

@@ -86,14 +86,17 @@ TableHeader read_header(File& file) {
     Layout layout = read_layout(file, load_le(start, at::first_row, 2));
     if (layout.row_length() != load_le(start, at::row_length, 2))
         damaged(file, "its row length is not that of its fields");
-    return {std::move(layout), (start[at::flags] & index_flag) != 0};
+    return {std::move(layout), (start[at::flags] & index_flag) != 0,
+            TableMoment::decode(std::string_view(start).substr(TableMoment::offset, TableMoment::size))};
 }
 
-std::int64_t read_row_count(File& file, const Layout& layout, bool check_size) {
-    const auto rows = static_cast<std::int64_t>(load_le(read_exactly(file, at::rows, 4), 0, 4));
+Counts read_counts(File& file, const Layout& layout, bool check_size) {
+    constexpr std::size_t end = TableMoment::offset + TableMoment::size;
+    const std::string bytes = read_exactly(file, at::rows, end - at::rows);
+    const auto rows = static_cast<std::int64_t>(load_le(bytes, 0, 4));
     if (check_size && layout.row_offset(rows + 1) > file.size())
         damaged(file, "it is too short for its " + std::to_string(rows) + " rows");
-    return rows;
+    return {rows, TableMoment::decode(std::string_view(bytes).substr(TableMoment::offset - at::rows))};
 }
 
 std::uint64_t uncounted_length(File& file, const Layout& layout, std::int64_t rows) {
@@ -148,12 +151,16 @@ std::string encode_header(const TableHeader& header) {
     return bytes;
 }
 
-Patch row_count_patch(std::int64_t rows) {
+Patch counts_patch(const Layout& layout, std::int64_t rows, const TableMoment& moment) {
     const Day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
     const std::string date{static_cast<char>(static_cast<int>(today.year()) - 1900),
                            static_cast<char>(static_cast<unsigned>(today.month())),
                            static_cast<char>(static_cast<unsigned>(today.day()))};
-    return {at::changed, date + le_bytes(4, static_cast<std::uint64_t>(rows))};
+    // The bytes between, the first row's place and the row length, are written as they stand.
+    std::string between(TableMoment::offset - at::first_row, '\0');
+    store_le(between, 0, 2, layout.row_offset(1));
+    store_le(between, at::row_length - at::first_row, 2, layout.row_length());
+    return {at::changed, date + le_bytes(4, static_cast<std::uint64_t>(rows)) + between + moment.encode()};
 }
 
 Patch flags_patch(const TableHeader& header) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/tables/file_system.h"
+#include "platform/tables/format/moment.h"
 #include "platform/tables/row.h"
 
 namespace ksw::tables {
@@ -47,6 +48,7 @@ private:
 struct TableHeader {
     Layout layout;
     bool has_index = false;
+    TableMoment moment{};
 };
 
 /// Some bytes of a file and their place.
@@ -56,8 +58,13 @@ struct Patch {
 };
 
 TableHeader read_header(File& file);
+/// What every save changes in the header: read in one call.
+struct Counts {
+    std::int64_t rows = 0;
+    TableMoment moment;
+};
 /// Checked against the size of the file only when `check_size` is set, since that costs a call.
-std::int64_t read_row_count(File& file, const Layout& layout, bool check_size);
+Counts read_counts(File& file, const Layout& layout, bool check_size);
 /// How far the file reaches past its counted rows with bytes other than the end mark and the filling that a
 /// commit reserves ahead (0x1A, or 0x00 where a power cut left a hole): 0 in a sound file. It costs a call
 /// for the size, and reads only when the file is longer than its rows.
@@ -66,8 +73,8 @@ std::uint64_t uncounted_length(File& file, const Layout& layout, std::int64_t ro
 std::string uncounted_fault(File& file, const Layout& layout, std::int64_t rows);
 /// The header of a table without rows.
 std::string encode_header(const TableHeader& header);
-/// Also stamps today as the date of the last change.
-Patch row_count_patch(std::int64_t rows);
+/// The row count and the moment of a save, and today as the date of the last change.
+Patch counts_patch(const Layout& layout, std::int64_t rows, const TableMoment& moment);
 Patch flags_patch(const TableHeader& header);
 
 } // namespace ksw::tables

@@ -29,10 +29,19 @@ std::uint32_t memo_block(std::string_view field_bytes) {
     return field_bytes == "    " ? 0 : static_cast<std::uint32_t>(load_le(field_bytes, 0, 4));
 }
 
-MemoFile::MemoFile(std::unique_ptr<File> file)
-    : file_(std::move(file)), block_size_(load_be(read_exactly(*file_, 0, header_length), block_size_at, 2)) {
-    if (block_size_ == 0)
-        damaged(*file_, "its block size is 0");
+MemoHeader read_memo_header(File& file) {
+    const std::string bytes = read_exactly(file, 0, MemoMoment::offset + MemoMoment::size);
+    const MemoHeader header{load_be(bytes, 0, 4), load_be(bytes, block_size_at, 2),
+                            decode_stamp(std::string_view(bytes).substr(MemoMoment::offset))};
+    if (header.block_size == 0)
+        damaged(file, "its block size is 0");
+    return header;
+}
+
+MemoFile::MemoFile(std::unique_ptr<File> file) : file_(std::move(file)) {
+    const MemoHeader header = read_memo_header(*file_);
+    block_size_ = header.block_size;
+    stamp_ = header.stamp;
 }
 
 std::uint64_t MemoFile::text_length(std::uint64_t offset, std::string& bytes) const {
@@ -104,8 +113,9 @@ std::string MemoTail::new_file_header() {
     return header;
 }
 
-MemoTail::MemoTail(const File& file, std::uint64_t file_size, std::uint64_t block_size)
-    : file_(file), block_size_(block_size), added_{round_up(file_size, block_size), {}} {}
+MemoTail::MemoTail(const File& file, std::uint64_t file_size, const MemoHeader& header)
+    : file_(file), block_size_(header.block_size),
+      added_{std::max(round_up(file_size, block_size_), header.free_block * block_size_), {}} {}
 
 std::string MemoTail::add(std::string_view text) {
     if (text.empty())
@@ -126,8 +136,9 @@ Patch MemoTail::take() {
     return std::exchange(added_, {added_.offset + added_.bytes.size(), {}});
 }
 
-Patch MemoTail::header_patch() const {
-    return {0, be_bytes(4, (added_.offset + added_.bytes.size()) / block_size_)};
+Patch MemoTail::header_patch(Stamp stamp) const {
+    return {0, be_bytes(4, (added_.offset + added_.bytes.size()) / block_size_) + std::string(2, '\0') +
+                   be_bytes(2, block_size_) + encode(stamp)};
 }
 
 } // namespace ksw::tables

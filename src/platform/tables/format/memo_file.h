@@ -5,11 +5,21 @@
 #pragma once
 
 #include "platform/tables/format/layout.h"
+#include "platform/tables/format/moment.h"
 
 namespace ksw::tables {
 
 /// The block that a memo field's bytes point to; 0 for an empty memo.
 std::uint32_t memo_block(std::string_view field_bytes);
+
+/// What a save changes in a memo file's header.
+struct MemoHeader {
+    std::uint64_t free_block = 0;
+    std::uint64_t block_size = 0;
+    Stamp stamp;
+};
+/// Throws `Damaged` for a block size of 0.
+MemoHeader read_memo_header(File& file);
 
 class MemoFile {
 public:
@@ -17,6 +27,8 @@ public:
 
     File& file() const { return *file_; }
     std::uint64_t block_size() const { return block_size_; }
+    /// As the file was opened.
+    Stamp stamp() const { return stamp_; }
     std::string read(std::uint32_t block) const;
     /// Walks the memos from the first block to the header's first free one, and throws at the first that
     /// is not whole: a changed length breaks the walk, since every memo, live or dead, is still where it was
@@ -29,6 +41,7 @@ private:
 
     std::unique_ptr<File> file_;
     std::uint64_t block_size_;
+    Stamp stamp_;
 };
 
 /// Lays out memos for the end of a file; writing them is left to the caller.
@@ -37,13 +50,15 @@ public:
     static constexpr std::uint64_t usual_block_size = 64;
     static std::string new_file_header();
 
-    MemoTail(const File& file, std::uint64_t file_size, std::uint64_t block_size);
+    /// From the end of the file, or from the header's free block should that lie beyond it.
+    MemoTail(const File& file, std::uint64_t file_size, const MemoHeader& header);
 
     /// Returns the bytes for the row's field.
     std::string add(std::string_view text);
     /// What was added since the last call.
     Patch take();
-    Patch header_patch() const;
+    /// The free block and the stamp of the save.
+    Patch header_patch(Stamp stamp) const;
 
 private:
     const File& file_;

@@ -1,6 +1,7 @@
 // An open .cdx file and its tags.
 #pragma once
 
+#include "platform/tables/format/moment.h"
 #include "platform/tables/index/key_expression.h"
 #include "platform/tables/index/tree.h"
 
@@ -18,6 +19,8 @@ public:
     IndexFile(std::unique_ptr<File> file, const Layout& layout, const std::filesystem::path& folder);
 
     File& file() const { return *file_; }
+    /// The save that last wrote it, as the file was opened.
+    const IndexMoment& moment() const { return moment_; }
     /// In the order in which they were made.
     const std::vector<TagSpec>& specs() const { return specs_; }
     /// Null when there is no such tag. Throws for a tag of a kind that only other programs make.
@@ -39,6 +42,7 @@ private:
     void load_tag(std::string name, std::uint32_t offset, const Layout& layout);
 
     std::unique_ptr<File> file_;
+    IndexMoment moment_;
     NodeStore nodes_;
     std::vector<TagSpec> specs_;
     std::map<std::string, Tag, std::less<>> usable_;

@@ -90,7 +90,7 @@ void IndexBuilder::add(std::string_view row) {
         tag.sorter.add(tag.key.key_of(row), rows_);
 }
 
-void IndexBuilder::write_to(File& file) {
+void IndexBuilder::write_to(File& file, const IndexMoment& moment) {
     Appender out(file);
     out.add(std::string(tag_header_size, '\0'));
     std::map<std::string, std::uint32_t> headers;
@@ -106,7 +106,9 @@ void IndexBuilder::write_to(File& file) {
     LevelWriter directory(out, directory_format, true, static_cast<std::uint32_t>(out.size()));
     for (const auto& [name, offset] : headers)
         directory.add({name, offset});
-    out.finish({0, encode_tag_header({directory.finish(), directory_format.length})});
+    std::string header = encode_tag_header({directory.finish(), directory_format.length});
+    moment.encode().copy(&header[IndexMoment::offset], IndexMoment::size);
+    out.finish({0, std::move(header)});
 }
 
 } // namespace ksw::tables

@@ -1,6 +1,7 @@
 // Makes a whole .cdx file from one pass over the rows.
 #pragma once
 
+#include "platform/tables/format/moment.h"
 #include "platform/tables/index/key_expression.h"
 #include "platform/tables/jobs/key_sorter.h"
 
@@ -13,7 +14,8 @@ public:
 
     /// Every row in turn, deleted ones included.
     void add(std::string_view row);
-    void write_to(File& file);
+    /// Stamped with the save that makes it.
+    void write_to(File& file, const IndexMoment& moment);
 
 private:
     struct NewTag {

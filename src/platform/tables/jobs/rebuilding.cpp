@@ -24,14 +24,21 @@ void for_each_row(Table& table, const Progress& progress, const std::function<vo
 void replace_tags(Replacement& replacement, Table& table, const std::vector<TagSpec>& tags,
                   const Progress& progress) {
     const TableName& name = replacement.name();
+    // The table is stamped with the new index's save, keeping the memo file's.
+    TableMoment moment = replacement.moment();
+    moment.memo_save = table.moment().memo_save;
+    moment.index_save = tags.empty() ? 0 : moment.save;
+    replacement.set_moment(moment);
     if (tags.empty()) {
         replacement.remove(name.index);
     } else {
         IndexBuilder builder(table.layout(), tags,
                              [&replacement]() -> File& { return replacement.scratch(); });
         for_each_row(table, progress, [&builder](const RowView& row) { builder.add(row.bytes()); });
-        builder.write_to(replacement.create(name.index));
+        builder.write_to(replacement.create(name.index),
+                         {{moment.mark, moment.save}, static_cast<std::uint32_t>(table.rows())});
     }
+    replacement.patch(name.rows, counts_patch(table.layout(), table.rows(), moment));
     if (table.marked_as_indexed() == tags.empty())
         replacement.patch(name.rows, flags_patch({table.layout(), !tags.empty()}));
     replacement.swap();

@@ -20,6 +20,12 @@ Replacement::Replacement(Database& database, std::string_view table)
     // Were the last swap done again after a power cut, it would take our half-built files for its own.
     folder_.forget_last_batch();
     claim();
+    if (claim_) {
+        const std::string start = read_exactly(*claim_, 0, TableMoment::offset + TableMoment::size);
+        if (start.front() == '\x30')
+            before_ = TableMoment::decode(std::string_view(start).substr(TableMoment::offset));
+    }
+    moment_ = before_.value_or(TableMoment{}).next();
 }
 
 Replacement::~Replacement() {
@@ -106,6 +112,8 @@ void Replacement::swap() {
         made.file.reset();
         batch_.renames.emplace_back(made.target + aside, made.target);
     }
+    if (before_)
+        batch_.expect({folder_.find(name_.rows).name, TableMoment::offset, before_->encode(), moment_.encode()});
     if (is_new && batch_.removals.empty())
         put_in_place_unseen();
     else

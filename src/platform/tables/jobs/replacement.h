@@ -15,6 +15,10 @@ public:
     Replacement& operator=(const Replacement&) = delete;
 
     const TableName& name() const { return name_; }
+    /// The moment that the job gives the table: the next save of the table it replaces, which the job sets
+    /// once it knows which files it writes.
+    const TableMoment& moment() const { return moment_; }
+    void set_moment(const TableMoment& moment) { moment_ = moment; }
     /// The table as it is, for reading. It is closed by the swap.
     Table& open_old(bool with_index);
 
@@ -44,6 +48,9 @@ private:
     std::vector<NewFile> new_files_;
     std::unique_ptr<File> scratch_;
     Batch batch_;
+    /// The table's moment before the job, when there was a table.
+    std::optional<TableMoment> before_;
+    TableMoment moment_;
 };
 
 } // namespace ksw::tables

@@ -18,7 +18,7 @@ TableBuilder::TableBuilder(Replacement& replacement, const Structure& structure,
     }
     File& file = replacement.create(replacement.name().memos);
     memos_.emplace(file).add(MemoTail::new_file_header());
-    memo_tail_.emplace(file, memos_->size(), MemoTail::usual_block_size);
+    memo_tail_.emplace(file, memos_->size(), MemoHeader{0, MemoTail::usual_block_size, {}});
 }
 
 void TableBuilder::add(const std::function<Value(std::size_t)>& value_of, bool deleted) {
@@ -70,12 +70,18 @@ void TableBuilder::write_row() {
 }
 
 void TableBuilder::finish() {
+    TableMoment moment = replacement_.moment();
+    moment.index_save = header_.has_index ? moment.save : 0;
+    moment.memo_save = memos_ ? moment.save : 0;
+    replacement_.set_moment(moment);
+    const Stamp stamp{moment.mark, moment.save};
     rows_.add({&end_of_table, 1});
-    rows_.finish(row_count_patch(row_count_));
+    rows_.finish(counts_patch(header_.layout, row_count_, moment));
     if (memos_)
-        memos_->finish(memo_tail_->header_patch());
+        memos_->finish(memo_tail_->header_patch(stamp));
     if (header_.has_index)
-        index_.write_to(replacement_.create(replacement_.name().index));
+        index_.write_to(replacement_.create(replacement_.name().index),
+                        {stamp, static_cast<std::uint32_t>(row_count_)});
     else
         replacement_.remove(replacement_.name().index);
     replacement_.swap();

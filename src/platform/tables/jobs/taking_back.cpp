@@ -46,7 +46,12 @@ TakenBack take_back_rows(Database& database, std::string_view table) {
     if (taken.bytes_left == 0)
         taken.why_left.clear(); // Only filling follows, which a commit leaves when it fails.
     if (taken.rows > 0) {
-        replacement.patch(replacement.name().rows, row_count_patch(old.rows() + taken.rows));
+        // The index does not know the rows yet, and says so until the tags are rebuilt.
+        TableMoment moment = replacement.moment();
+        moment.index_save = old.moment().index_save;
+        moment.memo_save = old.moment().memo_save;
+        replacement.set_moment(moment);
+        replacement.patch(replacement.name().rows, counts_patch(layout, old.rows() + taken.rows, moment));
         replacement.swap();
     }
     return taken;

@@ -107,7 +107,15 @@ Cure cure_for(const Error& error) {
     else if (const auto* fault = dynamic_cast<const FileFault*>(&error);
              fault && fault->reason() == std::errc::no_such_file_or_directory)
         file = fault->file();
+    // The journal names its own cure only when it holds a save that must not be done here.
+    if (const auto* damage = dynamic_cast<const Damaged*>(&error);
+        damage && damage->names_cure() && lower_name(file).ends_with(".jnl"))
+        return Cure::set_aside;
     return lower_name(file).ends_with(".cdx") ? Cure::rebuild_tags : Cure::backup;
+}
+
+std::optional<std::string> set_aside_journal(Database& database) {
+    return Session::of(database).folder.set_aside_refused_batch();
 }
 
 std::vector<std::string> verify(Database& database, std::string_view table) {
@@ -131,6 +139,7 @@ std::vector<Fault> find_faults(Database& database, std::string_view table) {
             opened = open_table(session.folder, name, {.writing = false});
         session.apply_read_checks(*opened);
         opened->catch_up();
+        verifier.attempt("", [&] { opened->require_in_step(); });
         verifier.check(*opened);
     });
     return verifier.faults;

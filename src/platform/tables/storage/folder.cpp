@@ -93,10 +93,45 @@ void Folder::secure() {
 void Folder::finish_unfinished() {
     ++doubts_;
     if (const auto batch = read_batch(*journal_, header_)) {
+        try {
+            check_batch(*journal_, *batch, files_, path_);
+        } catch (const Damaged&) {
+            if (!set_aside_)
+                throw;
+            *set_aside_ = keep_copy_of_journal();
+            end_journal(*journal_, header_);
+            journal_->sync();
+            return;
+        }
         journal_->sync(); // Its writer may have died before doing so.
         apply(*batch, files_, path_);
     }
     end_journal(*journal_, header_);
+}
+
+std::string Folder::keep_copy_of_journal() {
+    std::string name;
+    for (int number = 1; name.empty() || files_.exists(path_of(name)); ++number)
+        name = std::string(journal_name) + ".set-aside-" + std::to_string(number);
+    const auto copy = files_.open(path_of(name), OpenMode::create);
+    const std::string bytes = read_exactly(*journal_, 0, static_cast<std::size_t>(journal_->size()));
+    copy->write(0, bytes);
+    copy->sync();
+    files_.sync_folder(path_);
+    return name;
+}
+
+std::optional<std::string> Folder::set_aside_refused_batch() {
+    set_aside_.emplace();
+    try {
+        const Hold hold(*this, Intent::write);
+    } catch (...) {
+        set_aside_.reset();
+        throw;
+    }
+    const std::optional<std::string> copy = *set_aside_;
+    set_aside_.reset();
+    return copy;
 }
 
 std::size_t Folder::counter_for(const TableName& table) {

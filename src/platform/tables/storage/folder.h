@@ -50,6 +50,9 @@ public:
     void commit(const Batch& batch, const std::set<std::size_t>& counters);
     /// Under a hold: makes sure that no power cut can have the last batch done a second time.
     void forget_last_batch();
+    /// Takes the write lock, and marks as finished an unfinished batch that `check_batch` refuses, keeping
+    /// a copy of the journal beside it. Returns the copy's name, or nothing when there was none to set aside.
+    std::optional<std::string> set_aside_refused_batch();
 
 private:
     static constexpr std::string_view journal_name = "tables.jnl";
@@ -64,6 +67,8 @@ private:
     /// Throws when the journal is no longer named, to stop a writer that may no longer be alone.
     void keep_journal();
     void finish_unfinished();
+    /// Returns the copy's name in the folder.
+    std::string keep_copy_of_journal();
     void cancel_commit();
 
     std::filesystem::path path_;
@@ -82,6 +87,8 @@ private:
     bool secured_ = false;
     /// Raised when the counters cannot be relied on, which drops every cache.
     std::uint32_t doubts_ = 0;
+    /// While `set_aside_refused_batch` runs: where the copy went.
+    std::optional<std::optional<std::string>> set_aside_;
 };
 
 } // namespace ksw::tables

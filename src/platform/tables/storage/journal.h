@@ -21,8 +21,18 @@ struct Batch {
 
     /// Joins a patch to the one before it when they touch.
     void write(const std::string& name, File* file, Patch patch);
+    /// The stamp of the save that last wrote a file, before the batch and after it. The batch is done
+    /// again to a file only while it holds one of the two.
+    struct Expectation {
+        std::string name;
+        std::uint64_t offset = 0;
+        std::string before;
+        std::string after;
+    };
+    void expect(Expectation expectation) { expectations.push_back(std::move(expectation)); }
 
     std::map<std::string, Writes> writes;
+    std::vector<Expectation> expectations;
     std::vector<std::pair<std::string, std::string>> renames;
     std::vector<std::string> removals;
 };
@@ -69,6 +79,11 @@ struct Reserved {
 /// Makes the files as long as the batch needs, so that a full disk shows before the commit is made. Should
 /// that fail, the files are as long as they were.
 Reserved reserve_space(const Batch& batch);
+/// Throws `Damaged`, naming the journal, unless every step of a batch read from it changes only a table,
+/// index or memo file of the folder, through no symbolic link and within the size that the engine allows,
+/// and every file still holds what the batch expects of it: so a journal copied in from another folder, or
+/// one that is older than the files that it would change, is never done.
+void check_batch(const File& journal, const Batch& batch, FileSystem& files, const std::filesystem::path& folder);
 /// Does and syncs every step.
 void apply(const Batch& batch, FileSystem& files, const std::filesystem::path& folder);
 

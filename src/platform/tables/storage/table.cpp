@@ -34,6 +34,7 @@ Table::Table(Folder& folder, const TableName& name, Options options)
             index_.emplace(std::move(file), layout(), folder_.path());
     }
     catch_up();
+    check_companions();
 }
 
 std::unique_ptr<File> Table::open_rows(bool writing) {
@@ -108,14 +109,17 @@ void Table::read_again(std::uint64_t stamp) {
     }
     if (index_)
         index_->forget();
-    rows_ = read_row_count(*file_, layout(), version_ == 0);
+    const Counts counts = read_counts(*file_, layout(), version_ == 0);
+    rows_ = counts.rows;
+    moment_ = counts.moment;
     ++version_;
     ++outside_version_;
     stamp_ = stamp;
 }
 
-void Table::committed(std::int64_t rows) {
+void Table::committed(std::int64_t rows, const TableMoment& moment) {
     rows_ = rows;
+    moment_ = moment;
     ++version_;
     // Exactly our own step: whatever else has moved the stamp meanwhile still shows as a difference.
     if (stamp_)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/tables/format/memo_file.h"
+#include "platform/tables/outcome.h"
 #include "platform/tables/index/index_file.h"
 #include "platform/tables/storage/folder.h"
 #include "platform/tables/storage/table_locks.h"
@@ -37,6 +38,13 @@ public:
     /// Under a hold, after `catch_up`: throws `Damaged` when the file holds rows past its count, which an
     /// append would write over and a pack would drop. Reads go on meanwhile.
     void require_all_rows_counted();
+    /// Throws `Damaged` when the memo file was not last written by the save that the table records, as when
+    /// one of them was put back from another moment or belongs to another folder: a save would write beside
+    /// it, and the memo writer could give out a block that a row already points to. Reads go on meanwhile.
+    void require_in_step() const {
+        if (discord_)
+            throw *discord_;
+    }
 
     /// Under a hold on the folder: drops what is cached if another user has written. Rows, tags and the
     /// numbers below may be read only after this.
@@ -46,6 +54,8 @@ public:
             read_again(stamp);
     }
     std::int64_t rows() const { return rows_; }
+    /// The save that last wrote the table, as `catch_up` last read it.
+    const TableMoment& moment() const { return moment_; }
     /// Moves with every change.
     std::uint64_t version() const { return version_; }
     /// Moves with every change that this user's cursors were not told of.
@@ -53,7 +63,7 @@ public:
 
     std::size_t counter() const { return counter_; }
     /// After this user's own commit, which has kept the caches up.
-    void committed(std::int64_t rows);
+    void committed(std::int64_t rows, const TableMoment& moment);
     /// Drops all that is cached.
     void forget();
 
@@ -62,6 +72,8 @@ public:
 
 private:
     void read_again(std::uint64_t stamp);
+    /// Compares the companions' stamps with the table's record of them, as the files were opened.
+    void check_companions();
     std::unique_ptr<File> open_rows(bool writing);
     std::unique_ptr<File> open_companion(std::string& name);
     std::string memo_text(std::uint32_t block);
@@ -79,6 +91,8 @@ private:
     std::size_t counter_;
     std::optional<std::uint64_t> stamp_;
     std::int64_t rows_ = 0;
+    TableMoment moment_;
+    std::optional<Damaged> discord_;
     std::uint64_t version_ = 0;
     std::uint64_t outside_version_ = 0;
     std::unordered_map<std::uint32_t, std::string> memo_cache_;

@@ -22,6 +22,7 @@ Patch difference(std::uint64_t offset, std::string_view before, std::string_view
 
 TableEdit::TableEdit(Table& table) : table_(table), reader_(table) {
     table.catch_up();
+    table.require_in_step();
     rows_ = table.rows();
 }
 
@@ -48,8 +49,23 @@ void TableEdit::set(RecordNumber record, std::size_t field, const Value& value) 
         layout.put(row(record), field, encode_value(layout.field(field), value).value());
         return;
     }
-    if (!memos_)
-        memos_.emplace(table_.memos().file(), table_.memos().file().size(), table_.memos().block_size());
+    if (!memos_) {
+        // The header is read again, since only what it says now keeps a new memo off the blocks that rows
+        // point to.
+        File& file = table_.memos().file();
+        const MemoHeader header = read_memo_header(file);
+        if (header.stamp != table_.moment().memos())
+            throw Damaged(utf8(file.path()),
+                          utf8(file.path()) +
+                              " is damaged: it has been replaced since this desk opened it, and "
+                              "was not last written by the save that " +
+                              utf8(table_.file().path().filename()) +
+                              " records. Nothing was stored. Close Kestrowe at every desk, then run "
+                              "kestrowe-setup verify " +
+                              utf8(table_.folder().path()) + ", which says what mends it.",
+                          true);
+        memos_.emplace(file, file.size(), header);
+    }
     layout.put(row(record), field, memos_->add(std::get<std::string>(value)));
 }
 
@@ -61,22 +77,44 @@ void TableEdit::add_to(Batch& batch) {
             batch.write(name, &file, std::move(patch));
     };
     IndexFile* index = table_.index();
+    bool changed = rows_ != table_.rows() || memos_;
     for (const auto& [record, row] : edited_) {
+        changed = changed || row.before != row.after;
         write(names.rows, table_.file(), difference(layout.row_offset(record), row.before, row.after));
         if (index)
             index->update(record, row.before, row.after);
     }
+    moment_ = table_.moment();
+    if (!changed)
+        return; // A save that changes nothing leaves the files as they were.
     if (rows_ > table_.rows())
         write(names.rows, table_.file(), {layout.row_offset(rows_ + 1), {end_of_table}});
-    write(names.rows, table_.file(), row_count_patch(rows_));
-    if (memos_) {
-        write(names.memos, table_.memos().file(), memos_->take());
-        write(names.memos, table_.memos().file(), memos_->header_patch());
-    }
+
+    // Each file that the save writes carries it, and the journal keeps what each carried before, so that the
+    // save is never done again to a file from another moment.
+    const TableMoment before = moment_;
+    moment_ = before.next();
+    const Stamp stamp{moment_.mark, moment_.save};
     if (index) {
-        for (Patch& patch : index->take_changes())
+        std::vector<Patch> changes = index->take_changes();
+        // A new row always reaches the index, even one that has no tags, so that the rows it knows show.
+        if (!changes.empty() || rows_ != table_.rows()) {
+            moment_.index_save = moment_.save;
+            batch.expect({names.index, IndexMoment::offset, encode(before.index()), encode(stamp)});
+            changes.push_back(
+                {IndexMoment::offset, IndexMoment{stamp, static_cast<std::uint32_t>(rows_)}.encode()});
+        }
+        for (Patch& patch : changes)
             write(names.index, index->file(), std::move(patch));
     }
+    if (memos_) {
+        moment_.memo_save = moment_.save;
+        batch.expect({names.memos, MemoMoment::offset, encode(before.memos()), encode(stamp)});
+        write(names.memos, table_.memos().file(), memos_->take());
+        write(names.memos, table_.memos().file(), memos_->header_patch(stamp));
+    }
+    batch.expect({names.rows, TableMoment::offset, before.encode(), moment_.encode()});
+    write(names.rows, table_.file(), counts_patch(layout, rows_, moment_));
 }
 
 } // namespace ksw::tables

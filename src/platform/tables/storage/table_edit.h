@@ -18,6 +18,8 @@ public:
     /// Also changes the cached tags, so the table must be told to `forget` unless the batch is committed.
     void add_to(Batch& batch);
     std::int64_t rows() const { return rows_; }
+    /// After `add_to`: the moment that the save gives the table.
+    const TableMoment& moment() const { return moment_; }
 
 private:
     struct EditedRow {
@@ -30,6 +32,7 @@ private:
     std::int64_t rows_;
     std::map<RecordNumber, EditedRow> edited_;
     std::optional<MemoTail> memos_;
+    TableMoment moment_;
 };
 
 } // namespace ksw::tables

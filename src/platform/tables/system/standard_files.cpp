@@ -20,6 +20,14 @@ bool StandardFiles::exists(const fs::path& path) {
     return found;
 }
 
+bool StandardFiles::is_link(const fs::path& path) {
+    std::error_code failure;
+    const fs::file_status status = fs::symlink_status(path, failure);
+    if (failure && failure != std::errc::no_such_file_or_directory)
+        fail_to("look for", path, failure);
+    return fs::is_symlink(status);
+}
+
 std::vector<fs::path> StandardFiles::list(const fs::path& folder) {
     std::vector<fs::path> names;
     std::error_code failure;

@@ -11,6 +11,7 @@ namespace ksw::tables {
 class StandardFiles : public FileSystem {
 public:
     bool exists(const std::filesystem::path& path) override;
+    bool is_link(const std::filesystem::path& path) override;
     std::vector<std::filesystem::path> list(const std::filesystem::path& folder) override;
     void remove(const std::filesystem::path& file) override;
     void create_folder(const std::filesystem::path& folder) override;

@@ -1,0 +1,89 @@
+// Which save last wrote each file of a table. A table's three files are copied, put back and opened by other
+// programs one by one, and each on its own may be well formed; what shows that they belong together is that
+// each carries the save that last wrote it, in header bytes that other programs leave alone:
+//
+// | File   | Bytes | What                                                                           |
+// | ------ | ----- | ------------------------------------------------------------------------------ |
+// | `.dbf` | 12-15 | the table's mark, made at random when the table is first stamped             |
+// | `.dbf` | 16-19 | the table's save, raised by every commit and job that changes it               |
+// | `.dbf` | 20-23 | the save that last wrote the index                                             |
+// | `.dbf` | 24-27 | the save that last wrote the memo file                                         |
+// | `.cdx` | 16-27 | the table's mark, the save that last wrote it, and the rows it was brought to |
+// | `.fpt` | 8-15  | the table's mark and the save that last wrote it                              |
+//
+// All are little-endian. A file that was never stamped holds zeros there, and so does a table's record of a
+// companion that it has not stamped yet.
+#pragma once
+
+#include "platform/tables/format/bytes.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ksw::tables {
+
+/// A companion's stamp: the table it belongs to, and the save that last wrote it.
+struct Stamp {
+    std::uint32_t mark = 0;
+    std::uint32_t save = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+inline Stamp decode_stamp(std::string_view bytes) {
+    return {static_cast<std::uint32_t>(load_le(bytes, 0, 4)),
+            static_cast<std::uint32_t>(load_le(bytes, 4, 4))};
+}
+inline std::string encode(Stamp stamp) {
+    return le_bytes(4, stamp.mark) + le_bytes(4, stamp.save);
+}
+
+/// What a `.dbf` records of itself and its companions.
+struct TableMoment {
+    static constexpr std::size_t offset = 12;
+    static constexpr std::size_t size = 16;
+
+    std::uint32_t mark = 0;
+    std::uint32_t save = 0;
+    std::uint32_t index_save = 0;
+    std::uint32_t memo_save = 0;
+
+    bool stamped() const { return mark != 0; }
+    /// What the index must carry, and the memo file.
+    Stamp index() const { return {index_save == 0 ? 0 : mark, index_save}; }
+    Stamp memos() const { return {memo_save == 0 ? 0 : mark, memo_save}; }
+
+    static TableMoment decode(std::string_view bytes) {
+        return {static_cast<std::uint32_t>(load_le(bytes, 0, 4)),
+                static_cast<std::uint32_t>(load_le(bytes, 4, 4)),
+                static_cast<std::uint32_t>(load_le(bytes, 8, 4)),
+                static_cast<std::uint32_t>(load_le(bytes, 12, 4))};
+    }
+    std::string encode() const {
+        return le_bytes(4, mark) + le_bytes(4, save) + le_bytes(4, index_save) + le_bytes(4, memo_save);
+    }
+    /// The moment of the next save: a table never stamped gets its mark now.
+    TableMoment next() const;
+};
+
+/// What an index carries: the stamp, and how many rows the table had then.
+struct IndexMoment {
+    static constexpr std::size_t offset = 16;
+    static constexpr std::size_t size = 12;
+
+    Stamp stamp;
+    std::uint32_t rows = 0;
+
+    static IndexMoment decode(std::string_view bytes) {
+        return {decode_stamp(bytes), static_cast<std::uint32_t>(load_le(bytes, 8, 4))};
+    }
+    std::string encode() const { return tables::encode(stamp) + le_bytes(4, rows); }
+};
+
+/// Where a memo file carries its stamp.
+struct MemoMoment {
+    static constexpr std::size_t offset = 8;
+    static constexpr std::size_t size = 8;
+};
+
+} // namespace ksw::tables

@@ -1,0 +1,87 @@
+// Whether a table's index and memo file were last written by the saves that its header records. A file put
+// back from another moment, taken from another folder, or left by a program that knows nothing of the
+// stamps disagrees, and is named with what mends it before a list is read through it or a save written
+// beside it.
+#include "platform/tables/storage/table.h"
+
+#include "platform/tables/format/file_access.h"
+
+namespace ksw::tables {
+namespace {
+
+std::string name_of(const File& file) {
+    return utf8(file.path().filename());
+}
+
+std::string count_rows(std::uint64_t count) {
+    return std::to_string(count) + (count == 1 ? " row" : " rows");
+}
+
+Damaged fault(const File& file, const std::string& text) {
+    return Damaged(utf8(file.path()), utf8(file.path()) + " is damaged: " + text, true);
+}
+
+} // namespace
+
+void Table::check_companions() {
+    const std::string folder = utf8(folder_.path());
+    const std::string table = name_of(*file_);
+    const std::string reindex =
+        " To mend it, run kestrowe-setup reindex " + folder + ", which rebuilds the indexes.";
+    if (index_) {
+        const IndexMoment& index = index_->moment();
+        const Stamp expected = moment_.index();
+        const std::string cdx = name_of(index_->file());
+        if (index.stamp.mark != expected.mark)
+            throw fault(index_->file(), "it was not made for " + table +
+                                            ": it belongs to another table or another folder, or another "
+                                            "program made it, so its lists would not be those of the rows." +
+                                            reindex);
+        if (index.stamp.save < expected.save)
+            throw fault(index_->file(), "it is older than " + table +
+                                            ", which has been saved since the index was last brought up to "
+                                            "date, as a copy put back from an older moment would be; its "
+                                            "lists would leave out rows." +
+                                            reindex);
+        if (index.stamp.save > expected.save)
+            throw fault(*file_,
+                        "it is older than its index " + cdx +
+                            ", which holds saves that the table does not, as a copy put back from an "
+                            "older moment would be. Put back " +
+                            table + " and " + cdx + " together, from one copy of the backup of " + folder +
+                            "; to go on with the table as it is, run kestrowe-setup reindex " + folder + ".");
+        if (index.stamp.save != 0 && rows_ > index.rows)
+            throw fault(index_->file(), "it knows " + count_rows(index.rows) + " of " + table +
+                                            ", which holds " + count_rows(static_cast<std::uint64_t>(rows_)) +
+                                            ": another program has added rows without bringing the index up "
+                                            "to date, so its lists would leave them out." +
+                                            reindex);
+    }
+    if (memos_) {
+        const Stamp stamp = memos_->stamp();
+        const Stamp expected = moment_.memos();
+        const std::string fpt = name_of(memos_->file());
+        const std::string until = " It takes no new memo, and " + table + " no change, until the " + fpt +
+                                  " that goes with " + table + " is put back from the backup of " + folder +
+                                  ".";
+        if (stamp.mark != expected.mark)
+            discord_ = fault(memos_->file(), "it was not written for " + table +
+                                                 ": it belongs to another table or another folder." + until);
+        else if (stamp.save < expected.save)
+            discord_ =
+                fault(memos_->file(), "it is older than " + table +
+                                          ", as a copy put back from an older moment would be, and rows "
+                                          "may point to memos that it does not hold." +
+                                          until);
+        else if (stamp.save > expected.save)
+            discord_ = fault(*file_, "it is older than its memo file " + fpt +
+                                         ", as a copy put back from an older moment would be. It takes no "
+                                         "change until " +
+                                         table + " and " + fpt +
+                                         " are put back together, from one copy of the "
+                                         "backup of " +
+                                         folder + ".");
+    }
+}
+
+} // namespace ksw::tables

@@ -1,0 +1,247 @@
+// Files that are each well formed but belong to another moment or another folder: an index or a memo file
+// put back from an older copy, rows added by a program that knows nothing of the index, a journal copied in.
+#include "platform/tables/fixture.h"
+
+#include "platform/tables/format/bytes.h"
+
+namespace ksw::tables {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t journal_header = 512;
+constexpr std::size_t journal_body = 1024;
+
+std::string upper(std::string_view name) {
+    std::string key(name);
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char letter) { return std::toupper(letter); });
+    return key;
+}
+
+class Moments : public TablesTest {
+protected:
+    Moments() { make("people", {"Ann", "Bob"}); }
+
+    fs::path file(const char* name) const { return folder / name; }
+
+    void write_notes(std::string_view name, const std::string& notes) {
+        Cursor people = me.open("people", "name");
+        ASSERT_TRUE(people.seek(upper(name)));
+        people.set_value("notes", notes);
+        ASSERT_TRUE(people.commit());
+    }
+
+    std::string notes_of(Database& user, std::string_view name) {
+        Cursor people = user.open("people", "name");
+        EXPECT_TRUE(people.seek(upper(name)));
+        return std::get<std::string>(people.value("notes"));
+    }
+};
+
+/// The journal as a desk leaves it that dies once it has synced the last commit's steps: the steps stay in
+/// the journal after a commit, so only the header's length and checksum must say that they are unfinished.
+std::string unfinished(const std::string& journal) {
+    const std::uint64_t sum = load_le(journal, journal_header + 8, 8);
+    for (std::size_t length = 1; journal_body + length <= journal.size(); ++length) {
+        if (checksum(std::string_view(journal).substr(journal_body, length)) == sum) {
+            std::string armed = journal;
+            store_le(armed, journal_header, 8, length);
+            return armed;
+        }
+    }
+    ADD_FAILURE() << "The journal holds no steps of a commit.";
+    return journal;
+}
+
+/// A journal whose unfinished save is the given steps, as someone might craft it.
+std::string crafted(const std::string& journal, const std::string& steps) {
+    std::string made = journal.substr(0, journal_body);
+    store_le(made, journal_header, 8, steps.size());
+    store_le(made, journal_header + 8, 8, checksum(steps));
+    return made + steps;
+}
+
+std::string step(char kind, const std::string& name, std::uint64_t offset, const std::string& bytes) {
+    return kind + le_bytes(4, name.size()) + le_bytes(4, offset) + le_bytes(8, bytes.size()) + name + bytes;
+}
+
+/// What a plain DBF writer does to append a row: the row where the end mark was, a new end mark and a
+/// higher count, and nothing to the index or to header bytes that it does not know.
+void append_as_another_program(const fs::path& table, const std::string& name) {
+    std::string bytes = contents(table);
+    const std::uint64_t rows = load_le(bytes, 4, 4);
+    const std::uint64_t row_length = load_le(bytes, 10, 2);
+    const std::uint64_t end = load_le(bytes, 8, 2) + rows * row_length;
+    std::string row(row_length, ' ');
+    name.copy(&row[1], name.size());
+    std::fill(row.end() - 4, row.end(), '\0'); // The empty memo.
+    bytes.resize(end);
+    bytes += row + '\x1A';
+    store_le(bytes, 4, 4, rows + 1);
+    overwrite(table, bytes);
+}
+
+TEST_F(Moments, RowsAddedByAnotherProgramAreNamedUntilTheIndexIsRebuilt) {
+    append_as_another_program(file("people.dbf"), "Cyd");
+    const std::string table = contents(file("people.dbf"));
+    EXPECT_THAT(error_of([&] { me.open("people", "name"); }),
+                HasSubstr("people.cdx is damaged: it knows 2 rows of people.dbf, which holds 3 rows: another "
+                          "program has added rows"));
+    const std::vector<Fault> faults = find_faults(other, "people");
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_EQ(faults[0].cure, Cure::rebuild_tags);
+    EXPECT_EQ(contents(file("people.dbf")), table);
+
+    rebuild_tags(me, "people", people_tags);
+    EXPECT_EQ(names(me.open("people", "name")), "Ann Bob Cyd");
+    EXPECT_THAT(verify(me, "people"), IsEmpty());
+}
+
+TEST_F(Moments, AnOlderMemoFileTakesNoSaveAndKeepsEveryTextThatARowPointsTo) {
+    write_notes("Ann", "Ann's injuries");
+    const std::string older = contents(file("people.fpt"));
+    write_notes("Bob", "Bob's injuries");
+    overwrite(file("people.fpt"), older);
+
+    Database later(folder);
+    EXPECT_EQ(notes_of(later, "Ann"), "Ann's injuries");
+    Cursor people = later.open("people", "name");
+    ASSERT_TRUE(people.seek("ANN"s));
+    people.set_value("notes", "Ann's new injuries"s);
+    EXPECT_THAT(error_of([&] { (void)people.commit(); }),
+                HasSubstr("people.fpt is damaged: it is older than people.dbf"));
+    EXPECT_TRUE(people.has_changes());
+    people.set_value("notes", "Ann's injuries"s);
+    people.set_value("name", "Anne"s);
+    EXPECT_THAT(error_of([&] { (void)people.commit(); }), HasSubstr("It takes no new memo"));
+    EXPECT_EQ(contents(file("people.fpt")), older);
+
+    const std::vector<Fault> faults = find_faults(later, "people");
+    ASSERT_FALSE(faults.empty());
+    EXPECT_THAT(faults[0].text, HasSubstr("people.fpt is damaged: it is older than people.dbf"));
+    EXPECT_EQ(faults[0].cure, Cure::backup);
+}
+
+// Each file put back from the copy taken before the last save, beside the newer others.
+TEST_F(Moments, AFileFromAnOlderCopyIsNamedWithWhatMendsIt) {
+    const struct {
+        const char* file;
+        const char* named;
+        Cure cure;
+    } cases[] = {
+        {"people.cdx", "people.cdx is damaged: it is older than people.dbf", Cure::rebuild_tags},
+        {"people.dbf", "people.dbf is damaged: it is older than its index people.cdx", Cure::backup},
+    };
+    for (const auto& put_back : cases) {
+        SCOPED_TRACE(put_back.file);
+        const std::string older = contents(file(put_back.file));
+        {
+            Cursor people = me.open("people", "name");
+            add(people, "Cyd");
+            ASSERT_TRUE(people.commit());
+        }
+        const std::string newest = contents(file(put_back.file));
+        overwrite(file(put_back.file), older);
+        Database later(folder);
+        EXPECT_THAT(error_of([&] { later.open("people", "name"); }), HasSubstr(put_back.named));
+        const std::vector<Fault> faults = find_faults(later, "people");
+        ASSERT_EQ(faults.size(), 1U);
+        EXPECT_EQ(faults[0].cure, put_back.cure);
+        overwrite(file(put_back.file), newest);
+        EXPECT_EQ(names(later.open("people", "name")), "Ann Bob Cyd");
+        EXPECT_THAT(verify(later, "people"), IsEmpty());
+        Cursor people = later.open("people", "name");
+        ASSERT_TRUE(people.seek("CYD"s));
+        people.remove();
+        ASSERT_TRUE(people.commit());
+    }
+}
+
+TEST_F(Moments, AJournalIsReplayedOnlyOntoTheFilesOfItsOwnMoment) {
+    // The save of "first" is left unfinished, as by a desk that died; a later save says "second".
+    std::map<std::string, std::string> before_first;
+    for (const char* name : {"people.dbf", "people.cdx", "people.fpt"})
+        before_first[name] = contents(file(name));
+    write_notes("Ann", "first");
+    const std::string journal = unfinished(contents(file("tables.jnl")));
+    write_notes("Ann", "second");
+
+    overwrite(file("tables.jnl"), journal);
+    Database later(folder);
+    EXPECT_THAT(error_of([&] { later.open("people", "name"); }),
+                HasSubstr("tables.jnl holds an unfinished save from an older copy of this folder; it was not "
+                          "applied. To go on without it, run kestrowe-setup repair"));
+    EXPECT_EQ(contents(file("tables.jnl")), journal);
+
+    const std::optional<std::string> copy = set_aside_journal(later);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(contents(folder / *copy), journal);
+    EXPECT_EQ(notes_of(later, "Ann"), "second");
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
+    EXPECT_FALSE(set_aside_journal(later));
+
+    // The same journal with the files of its own moment, in a folder moved elsewhere, is done as ever.
+    testing::TemporaryFolder moved;
+    for (const auto& [name, bytes] : before_first)
+        overwrite(moved.path / name, bytes);
+    overwrite(moved.path / "tables.jnl", journal);
+    Database elsewhere(moved.path);
+    EXPECT_EQ(notes_of(elsewhere, "Ann"), "first");
+    EXPECT_THAT(verify(elsewhere, "people"), IsEmpty());
+}
+
+TEST_F(Moments, AJournalFromAnotherFolderIsNeverApplied) {
+    testing::TemporaryFolder elsewhere;
+    {
+        Database office(elsewhere.path);
+        std::size_t count = 0;
+        create_table(office, "people", people_fields, people_tags, [&](Record& row) {
+            row.set_value("name", count == 0 ? "Zed"s : "Yul"s);
+            return count++ < 2;
+        });
+        Cursor people = office.open("people", "name");
+        ASSERT_TRUE(people.seek("YUL"s));
+        people.set_value("name", "Other office"s);
+        ASSERT_TRUE(people.commit());
+    }
+    const std::string table = contents(file("people.dbf"));
+    overwrite(file("tables.jnl"), unfinished(contents(elsewhere.path / "tables.jnl")));
+    EXPECT_THAT(error_of([&] { me.open("people", "name"); }),
+                HasSubstr("tables.jnl holds an unfinished save from another folder; it was not applied."));
+    EXPECT_EQ(contents(file("people.dbf")), table);
+    EXPECT_THAT(error_of([&] { verify(other, "people"); }), HasSubstr("from another folder"));
+    ASSERT_TRUE(set_aside_journal(me));
+    EXPECT_EQ(names(me.open("people", "name")), "Ann Bob");
+}
+
+TEST_F(Moments, AJournalStepOutsideTheTablesIsNeverApplied) {
+    overwrite(file("kestrowe.ini"), "[office]\n");
+    ASSERT_TRUE(fs::create_directory(folder / "elsewhere"));
+    fs::create_directory_symlink(folder / "elsewhere", folder / "linked");
+    const std::string journal = contents(file("tables.jnl"));
+    const struct {
+        const char* what;
+        std::string steps;
+        const char* named;
+    } cases[] = {
+        {"a removal of the settings", step('D', "kestrowe.ini", 0, ""),
+         "which is no table, index or memo file"},
+        {"a write to the settings", step('W', "kestrowe.ini", 0, "x"),
+         "which is no table, index or memo file"},
+        {"a write past the size limit", step('W', "people.dbf", 0xFFFF'FF00, "x"),
+         "larger than a table's file can be"},
+        {"a write through a link", step('W', "linked/people.dbf", 0, "x"), "through the symbolic link"},
+    };
+    for (const auto& crafted_save : cases) {
+        SCOPED_TRACE(crafted_save.what);
+        overwrite(file("tables.jnl"), crafted(journal, crafted_save.steps));
+        EXPECT_THAT(error_of([&] { Database(folder).open("people"); }), HasSubstr(crafted_save.named));
+        EXPECT_EQ(contents(file("kestrowe.ini")), "[office]\n");
+        EXPECT_LT(fs::file_size(file("people.dbf")), 4096U);
+        EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
+    }
+}
+
+} // namespace
+} // namespace ksw::tables
