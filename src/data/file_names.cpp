@@ -79,7 +79,15 @@ QByteArray read_file(const QString& path) {
     return bytes;
 }
 
+void refuse_link(const QString& path) {
+    if (QFileInfo(path).isSymLink())
+        throw_file_error(path, "is a symbolic link, and nothing is written through one, since it may lead "
+                               "out of its folder. Remove the link, and try again");
+}
+
 void write_file(const QString& path, const QByteArray& bytes) {
+    // The file would otherwise be written wherever the link leads.
+    refuse_link(path);
     QSaveFile file(path);
     if (!file.open(QFile::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw_file_error(path, "cannot be written: " + file.errorString());

@@ -21,10 +21,13 @@ std::optional<QString> find_in_folder(const QDir& folder, const QString& name);
 QString path_in_folder(const QDir& folder, const QString& name);
 
 QByteArray read_file(const QString& path);
-/// Afterwards the file holds all of the bytes, or what it held before.
+/// Afterwards the file holds all of the bytes, or what it held before. A name that is a symbolic link, even
+/// one that leads nowhere, is refused, and nothing is written: the bytes would land wherever it leads.
 void write_file(const QString& path, const QByteArray& bytes);
 /// Replaces the target as `write_file` does. The copy is writable even when the source is not.
 void copy_file(const QString& source, const QString& target);
+/// Throws when the name is a symbolic link, as `write_file` does; for a check before the user is asked.
+void refuse_link(const QString& path);
 /// A file that is not there is no fault.
 void remove_file(const QString& path);
 /// With its parents; nothing happens when it exists.

@@ -54,6 +54,23 @@ TEST_F(SmallFiles, AFailedCopyNamesTheFileAndKeepsTheTarget) {
     EXPECT_EQ(read_file(target), "old");
 }
 
+TEST_F(SmallFiles, NothingIsWrittenThroughALink) {
+    const QTemporaryDir outside;
+    const QString source = folder.filePath("source");
+    write_file(source, "new");
+    write_file(outside.filePath("kept"), "old");
+    // A link that leads nowhere is no file, and yet the bytes would land where it leads.
+    for (const char* target : {"landed", "kept"}) {
+        const QString link = folder.filePath(QString("to_") + target);
+        QFile::link(outside.filePath(target), link);
+        EXPECT_THAT([&] { write_file(link, "new"); }, fails_with(link.toStdString() + " is a symbolic link"));
+        EXPECT_THAT([&] { copy_file(source, link); }, fails_with("Remove the link, and try again."));
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << target;
+    }
+    EXPECT_THAT(QDir(outside.path()).entryList(QDir::Files), testing::ElementsAre("kept"));
+    EXPECT_EQ(read_file(outside.filePath("kept")), "old");
+}
+
 TEST_F(SmallFiles, NamedValuesComeBackAsWritten) {
     const QString path = folder.filePath("a.mem");
     const QString text = "  100%41 é\r\nend\n ";

@@ -82,6 +82,9 @@ TEST_F(ClientDocuments, NeedAClientAndTheDesksWorkTable) {
 
 TEST_F(ClientDocuments, ScansTheFeederPastTakenPageNumbers) {
     const QString taken = put(hospitals, "Car_damage_02.JPG");
+    // Its name is taken too, and no page is written through it.
+    const QString outside = office.make_folder().filePath("landed.jpg");
+    QFile::link(outside, hospitals.filePath(prefix + "Car_damage_05.jpg"));
     user.menu({"File", "Image Editor / Select TWAIN Device"});
     user.answer("The following program is an external utility program");
     user.double_click_line("test:1");
@@ -97,8 +100,9 @@ TEST_F(ClientDocuments, ScansTheFeederPastTakenPageNumbers) {
 
     EXPECT_EQ(files_in(hospitals).size(), 11);
     EXPECT_EQ(read_file(taken), "Car_damage_02.JPG");
+    EXPECT_FALSE(QFileInfo::exists(outside));
     EXPECT_EQ(grid().value(0), "Car_damage_01.jpg");
-    const QImage last_page(hospitals.filePath(prefix + "Car_damage_11.jpg"));
+    const QImage last_page(hospitals.filePath(prefix + "Car_damage_12.jpg"));
     EXPECT_EQ(qRound(last_page.dotsPerMeterX() * 0.0254), 200);
 }
 
@@ -170,6 +174,28 @@ TEST_F(ClientDocuments, ImportsACopyAndAsksBeforeReplacingOne) {
     import("Lost.pdf", "");
     user.answer("Do you want to IMPORT", "Yes");
     user.answer("cannot be written");
+}
+
+TEST_F(ClientDocuments, ImportNeverWritesThroughALinkInTheFolder) {
+    const QDir sources = office.make_folder(), outside = office.make_folder();
+    write_file(outside.filePath("kept.pdf"), "kept");
+    // The first link leads nowhere, so that no file of its name seems to be there.
+    const std::vector<std::pair<QString, QString>> links{{"Plan.pdf", "landed.pdf"},
+                                                         {"Bill.pdf", "kept.pdf"}};
+    open_on_hospitals();
+    for (const auto& [name, target] : links) {
+        const QString link = hospitals.filePath(prefix + name);
+        QFile::link(outside.filePath(target), link);
+        write_file(sources.filePath(name), "imported");
+        user.click("Import File");
+        user.pick_path(sources.filePath(name));
+        user.answer("Do you want to IMPORT", "Yes");
+        EXPECT_THAT(user.message().toStdString(), HasSubstr((link + " is a symbolic link").toStdString()));
+        user.answer("Remove the link, and try again.");
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    EXPECT_THAT(files_in(outside), ElementsAre("kept.pdf"));
+    EXPECT_EQ(read_file(outside.filePath("kept.pdf")), "kept");
 }
 
 TEST(DocumentFiles, OddNamesCannotBreakOutOfThePageOrTheSlideList) {
