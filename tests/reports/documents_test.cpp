@@ -1,8 +1,11 @@
 // Listing, scanning and importing a client's documents.
 #include "data/work_folders.h"
+#include "platform/fields/code_page.h"
 #include "reports/documents/document_files.h"
 #include "reports/documents_fixture.h"
 #include "reports/reports.h"
+
+#include <fstream>
 
 namespace ksw::testing {
 namespace {
@@ -10,6 +13,7 @@ namespace {
 using namespace reports;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ClientDocuments = DocumentsTest;
 
 TEST_F(ClientDocuments, ListsOnlyTheClientsFilesOfAFolderInsideACategory) {
@@ -196,6 +200,31 @@ TEST_F(ClientDocuments, ImportNeverWritesThroughALinkInTheFolder) {
     }
     EXPECT_THAT(files_in(outside), ElementsAre("kept.pdf"));
     EXPECT_EQ(read_file(outside.filePath("kept.pdf")), "kept");
+}
+
+TEST_F(ClientDocuments, NameTheFilesWhoseNamesAreNotInUtf8) {
+    const auto put_in_code_page = [](const QDir& folder, const QString& name) {
+        std::ofstream(folder.path().toStdString() + '/' + to_code_page(name)) << "written by an older desk";
+    };
+    put(hospitals, "a.pdf");
+    put_in_code_page(hospitals, prefix + "café.pdf");
+    put_in_code_page(hospitals, "19990101120000_other_café.pdf");
+    put_in_code_page(maps, prefix + "señal.jpg");
+    open_on_hospitals();
+    const std::string told = user.message().toStdString();
+    EXPECT_THAT(told,
+                HasSubstr(QDir::toNativeSeparators(hospitals.filePath(prefix + "café.pdf")).toStdString()));
+    EXPECT_THAT(told, Not(HasSubstr("other")));
+    user.answer("Rename them, and list the folder again.");
+    EXPECT_THAT(grid(), ElementsAre("a.pdf"));
+
+    // Once is enough for a folder, however often it is listed again.
+    user.click("Step 1 - Select Folder");
+    pick_folder("Personal_Injury_Damages", "Hospitals");
+    EXPECT_EQ(user.message(), "");
+    user.click("Step 1 - Select Folder");
+    pick_folder("Accident_Reconstruction", "Maps");
+    user.answer(prefix + "señal.jpg");
 }
 
 TEST(DocumentFiles, OddNamesCannotBreakOutOfThePageOrTheSlideList) {

@@ -59,7 +59,7 @@ Item ViewingSection::tasks() {
     };
     const auto remove = [this] {
         delete_checked(app_, list_);
-        read_existing();
+        list_existing_again();
     };
     return Line{
         Column{task("Slideshow of Chk JPG Files", show_slides),
@@ -75,6 +75,7 @@ void ViewingSection::list_folder(const QDir& folder) {
     folder_ = folder;
     read_existing();
     list_.list(existing_);
+    tell_of_unlisted();
 }
 
 void ViewingSection::list_folder_after_adding(const QDir& folder) {
@@ -91,6 +92,12 @@ void ViewingSection::list_every_folder() {
         all.insert(all.end(), existing_.begin(), existing_.end());
     }
     list_.list(all);
+    tell_of_unlisted();
+}
+
+void ViewingSection::list_existing_again() {
+    read_existing();
+    tell_of_unlisted();
 }
 
 void ViewingSection::read_existing() {
@@ -99,6 +106,22 @@ void ViewingSection::read_existing() {
     for (const Document& document : existing_)
         existing_names_ << document.short_name().left(50);
     existing_line_ = 0;
+    for (const QString& name : names_not_listed(folder_.value(), client_id_))
+        unlisted_ << shown_folder(*folder_) + name;
+}
+
+void ViewingSection::tell_of_unlisted() {
+    QStringList untold = std::exchange(unlisted_, {});
+    untold.removeIf([this](const QString& path) { return told_unlisted_.contains(path); });
+    if (untold.isEmpty())
+        return;
+    told_unlisted_ += untold;
+    tell_status(
+        app_,
+        "These files of the client cannot be listed or opened here, since their names are not in UTF-8, "
+        "as an older Windows desk may write names:\n\n" +
+            untold.join('\n') + "\n\nRename them, and list the folder again.",
+        Icon::stop);
 }
 
 void ViewingSection::add_existing() {
