@@ -134,6 +134,8 @@ TEST_F(DocumentTasks, MoveNeverReplacesOrLosesAFile) {
     EXPECT_EQ(read_file(maps.filePath(prefix + "a_front.jpg")), picture);
     EXPECT_EQ(read_file(in_the_way), "C_BILL.PDF");
     EXPECT_THAT(grid().join(" | ").toStdString(), ::testing::StartsWith("b_rear.jpg | c_bill.pdf | d_"));
+    // What the folder holds now, not what it held before the move.
+    EXPECT_THAT(user.lines(1), ElementsAre("c_bill.pdf", "d_письмо.docx"));
 }
 
 TEST_F(DocumentTasks, DeleteKeepsTheRowOfAFileThatWillNotGo) {

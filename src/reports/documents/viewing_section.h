@@ -22,7 +22,7 @@ public:
 
 private:
     forms::Item tasks();
-    /// After a delete.
+    /// After a task has moved or deleted files.
     void list_existing_again();
     void read_existing();
     /// Names each file that the lists leave out once, however often its folder is listed again.
