@@ -1,11 +1,13 @@
 // Safe names, and whole-file reading and writing.
 #include "data/file_names.h"
 
+#include "platform/fields/code_page.h"
 #include "platform/tables/outcome.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace ksw {
 namespace {
@@ -74,12 +76,42 @@ QByteArray read_file(const QString& path) {
     QByteArray bytes;
     if (file.open(QFile::ReadOnly))
         bytes = file.readAll();
+    // Qt gave the bytes that are not UTF-8 as this character, so the name leads nowhere.
+    if (file.error() != QFile::NoError && path.contains(QChar::ReplacementCharacter))
+        throw_file_error(path, "cannot be read, since its name is not in UTF-8, as an older Windows desk may "
+                               "write names. Rename the file, and try again");
     if (file.error() != QFile::NoError)
         throw_file_error(path, "cannot be read: " + file.errorString());
     return bytes;
 }
 
+void refuse_link(const QString& path) {
+    if (QFileInfo(path).isSymLink())
+        throw_file_error(path, "is a symbolic link, and nothing is written through one, since it may lead "
+                               "out of its folder. Remove the link, and try again");
+}
+
+QStringList names_not_in_utf8(const QDir& folder) {
+    QStringList names;
+    // On Windows every name is Unicode.
+#ifndef Q_OS_WIN
+    std::error_code fault;
+    for (std::filesystem::directory_iterator entry(to_path(folder.path()), fault), end;
+         !fault && entry != end; entry.increment(fault)) {
+        const std::string bytes = entry->path().filename().native();
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString decoded = utf8(QByteArrayView(bytes.data(), std::ssize(bytes)));
+        if (utf8.hasError())
+            names << from_code_page(bytes);
+    }
+#endif
+    names.sort();
+    return names;
+}
+
 void write_file(const QString& path, const QByteArray& bytes) {
+    // The file would otherwise be written wherever the link leads.
+    refuse_link(path);
     QSaveFile file(path);
     if (!file.open(QFile::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw_file_error(path, "cannot be written: " + file.errorString());

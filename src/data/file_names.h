@@ -20,11 +20,19 @@ std::optional<QString> find_in_folder(const QDir& folder, const QString& name);
 /// for a name that is not bare.
 QString path_in_folder(const QDir& folder, const QString& name);
 
+/// A name that Qt could not decode (see `names_not_in_utf8`) is refused with a fault that says how to mend
+/// it.
 QByteArray read_file(const QString& path);
-/// Afterwards the file holds all of the bytes, or what it held before.
+/// Afterwards the file holds all of the bytes, or what it held before. A name that is a symbolic link, even
+/// one that leads nowhere, is refused, and nothing is written: the bytes would land wherever it leads.
 void write_file(const QString& path, const QByteArray& bytes);
 /// Replaces the target as `write_file` does. The copy is writable even when the source is not.
 void copy_file(const QString& source, const QString& target);
+/// Throws when the name is a symbolic link, as `write_file` does; for a check before the user is asked.
+void refuse_link(const QString& path);
+/// The names in the folder that are not valid UTF-8, as older Windows desks may write them. Qt cannot name
+/// such a file, and leaves it out of every list. Each is given as the tables' code page reads its bytes.
+QStringList names_not_in_utf8(const QDir& folder);
 /// A file that is not there is no fault.
 void remove_file(const QString& path);
 /// With its parents; nothing happens when it exists.

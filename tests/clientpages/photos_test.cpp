@@ -49,11 +49,17 @@ TEST_F(Photos, EachIsReducedUnderANameOfItsOwnAndStoredWithoutThePendingEdit) {
     EXPECT_EQ(kept().size(), 2);
 }
 
-TEST_F(Photos, AFileThatIsNoPictureOrARefusedCommitChangesNothing) {
+TEST_F(Photos, AFileThatIsNoPictureARefusedCommitOrALinkChangesNothing) {
     open_tab(12);
     write_file(camera.filePath("letter.jpg"), "Dear Sir");
     add(1, camera.filePath("letter.jpg"));
     user.answer("is not a picture");
+    const QString outside = office.make_folder().filePath("landed.png");
+    QFile::link(outside, folder.filePath(stem + "100000.png"));
+    add(1, picture("small.png", {60, 40}));
+    user.answer("is a symbolic link");
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    remove_file(folder.filePath(stem + "100000.png"));
     const auto held = office.locked(adams, auto_::table);
     add(1, picture("large.png", {1300, 100}));
     user.answer("nother user");

@@ -5,6 +5,8 @@
 #include "data/workstation_settings.h"
 #include "new_folder.h"
 
+#include <fstream>
+
 namespace ksw {
 namespace {
 
@@ -52,6 +54,35 @@ TEST_F(SmallFiles, AFailedCopyNamesTheFileAndKeepsTheTarget) {
     EXPECT_THAT([&] { copy_file(folder.filePath("missing"), target); }, fails_with("missing"));
     EXPECT_THAT([&] { copy_file(target, folder.filePath("no/copy")); }, fails_with("no/copy"));
     EXPECT_EQ(read_file(target), "old");
+}
+
+TEST_F(SmallFiles, NothingIsWrittenThroughALink) {
+    const QTemporaryDir outside;
+    const QString source = folder.filePath("source");
+    write_file(source, "new");
+    write_file(outside.filePath("kept"), "old");
+    // A link that leads nowhere is no file, and yet the bytes would land where it leads.
+    for (const char* target : {"landed", "kept"}) {
+        const QString link = folder.filePath(QString("to_") + target);
+        QFile::link(outside.filePath(target), link);
+        EXPECT_THAT([&] { write_file(link, "new"); }, fails_with(link.toStdString() + " is a symbolic link"));
+        EXPECT_THAT([&] { copy_file(source, link); }, fails_with("Remove the link, and try again."));
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << target;
+    }
+    EXPECT_THAT(QDir(outside.path()).entryList(QDir::Files), testing::ElementsAre("kept"));
+    EXPECT_EQ(read_file(outside.filePath("kept")), "old");
+}
+
+TEST_F(SmallFiles, ANameThatIsNotUtf8IsNamedAndNotLostInSilence) {
+    // As a desk that writes names in its code page leaves it.
+    const std::string name = folder.path().toStdString() + "/123_caf\xe9.pdf";
+    std::ofstream(name) << "pdf";
+    write_file(folder.filePath("123_tea.pdf"), "");
+    EXPECT_THAT(names_not_in_utf8(folder), testing::ElementsAre("123_café.pdf"));
+    EXPECT_THAT(folder.entryList(QDir::Files), testing::ElementsAre("123_tea.pdf"));
+    EXPECT_THAT([&] { read_file(QFile::decodeName(name.c_str())); }, fails_with("its name is not in UTF-8"));
+    EXPECT_THAT([&] { read_file(QFile::decodeName(name.c_str())); }, fails_with("Rename the file"));
+    EXPECT_THAT([&] { read_file(folder.filePath("123_missing.pdf")); }, fails_with("No such file"));
 }
 
 TEST_F(SmallFiles, NamedValuesComeBackAsWritten) {

@@ -111,6 +111,9 @@ TEST_F(DocumentTasks, UseTheImageProgramWhenThereIsOne) {
 
 TEST_F(DocumentTasks, MoveNeverReplacesOrLosesAFile) {
     const QString in_the_way = put(maps, "C_BILL.PDF");
+    // A link that leads nowhere looks like a free name, and a file written there would land outside.
+    const QString outside = office.make_folder().filePath("landed.docx");
+    QFile::link(outside, maps.filePath(prefix + "d_письмо.docx"));
     const QByteArray picture = read_file(front);
     remove_file(rear);
     user.click("Chk All");
@@ -118,17 +121,21 @@ TEST_F(DocumentTasks, MoveNeverReplacesOrLosesAFile) {
     user.answer("Do you want to MOVE", "Yes");
     pick_folder("Accident_Reconstruction", "Maps");
     user.answer(maps.path() + '/' + prefix + "d_");
+    user.answer("d_письмо.docx is a symbolic link");
     user.answer("c_bill.pdf");
     user.answer("already exists in destination folder");
     user.answer("b_rear.jpg");
     user.answer("The file was not moved.");
     user.answer("a_front.jpg");
 
-    EXPECT_THAT(files_in(maps), ElementsAre("a_front.jpg", "C_BILL.PDF", "d_письмо.docx"));
-    EXPECT_THAT(files_in(hospitals), ElementsAre("c_bill.pdf"));
+    EXPECT_THAT(files_in(maps), ElementsAre("a_front.jpg", "C_BILL.PDF"));
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_THAT(files_in(hospitals), ElementsAre("c_bill.pdf", "d_письмо.docx"));
     EXPECT_EQ(read_file(maps.filePath(prefix + "a_front.jpg")), picture);
     EXPECT_EQ(read_file(in_the_way), "C_BILL.PDF");
-    EXPECT_THAT(grid(), ElementsAre("b_rear.jpg", "c_bill.pdf"));
+    EXPECT_THAT(grid().join(" | ").toStdString(), ::testing::StartsWith("b_rear.jpg | c_bill.pdf | d_"));
+    // What the folder holds now, not what it held before the move.
+    EXPECT_THAT(user.lines(1), ElementsAre("c_bill.pdf", "d_письмо.docx"));
 }
 
 TEST_F(DocumentTasks, DeleteKeepsTheRowOfAFileThatWillNotGo) {

@@ -1,8 +1,11 @@
 // Listing, scanning and importing a client's documents.
 #include "data/work_folders.h"
+#include "platform/fields/code_page.h"
 #include "reports/documents/document_files.h"
 #include "reports/documents_fixture.h"
 #include "reports/reports.h"
+
+#include <fstream>
 
 namespace ksw::testing {
 namespace {
@@ -10,6 +13,7 @@ namespace {
 using namespace reports;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ClientDocuments = DocumentsTest;
 
 TEST_F(ClientDocuments, ListsOnlyTheClientsFilesOfAFolderInsideACategory) {
@@ -82,6 +86,9 @@ TEST_F(ClientDocuments, NeedAClientAndTheDesksWorkTable) {
 
 TEST_F(ClientDocuments, ScansTheFeederPastTakenPageNumbers) {
     const QString taken = put(hospitals, "Car_damage_02.JPG");
+    // Its name is taken too, and no page is written through it.
+    const QString outside = office.make_folder().filePath("landed.jpg");
+    QFile::link(outside, hospitals.filePath(prefix + "Car_damage_05.jpg"));
     user.menu({"File", "Image Editor / Select TWAIN Device"});
     user.answer("The following program is an external utility program");
     user.double_click_line("test:1");
@@ -97,8 +104,9 @@ TEST_F(ClientDocuments, ScansTheFeederPastTakenPageNumbers) {
 
     EXPECT_EQ(files_in(hospitals).size(), 11);
     EXPECT_EQ(read_file(taken), "Car_damage_02.JPG");
+    EXPECT_FALSE(QFileInfo::exists(outside));
     EXPECT_EQ(grid().value(0), "Car_damage_01.jpg");
-    const QImage last_page(hospitals.filePath(prefix + "Car_damage_11.jpg"));
+    const QImage last_page(hospitals.filePath(prefix + "Car_damage_12.jpg"));
     EXPECT_EQ(qRound(last_page.dotsPerMeterX() * 0.0254), 200);
 }
 
@@ -170,6 +178,53 @@ TEST_F(ClientDocuments, ImportsACopyAndAsksBeforeReplacingOne) {
     import("Lost.pdf", "");
     user.answer("Do you want to IMPORT", "Yes");
     user.answer("cannot be written");
+}
+
+TEST_F(ClientDocuments, ImportNeverWritesThroughALinkInTheFolder) {
+    const QDir sources = office.make_folder(), outside = office.make_folder();
+    write_file(outside.filePath("kept.pdf"), "kept");
+    // The first link leads nowhere, so that no file of its name seems to be there.
+    const std::vector<std::pair<QString, QString>> links{{"Plan.pdf", "landed.pdf"},
+                                                         {"Bill.pdf", "kept.pdf"}};
+    open_on_hospitals();
+    for (const auto& [name, target] : links) {
+        const QString link = hospitals.filePath(prefix + name);
+        QFile::link(outside.filePath(target), link);
+        write_file(sources.filePath(name), "imported");
+        user.click("Import File");
+        user.pick_path(sources.filePath(name));
+        user.answer("Do you want to IMPORT", "Yes");
+        EXPECT_THAT(user.message().toStdString(), HasSubstr((link + " is a symbolic link").toStdString()));
+        user.answer("Remove the link, and try again.");
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    EXPECT_THAT(files_in(outside), ElementsAre("kept.pdf"));
+    EXPECT_EQ(read_file(outside.filePath("kept.pdf")), "kept");
+}
+
+TEST_F(ClientDocuments, NameTheFilesWhoseNamesAreNotInUtf8) {
+    const auto put_in_code_page = [](const QDir& folder, const QString& name) {
+        std::ofstream(folder.path().toStdString() + '/' + to_code_page(name)) << "written by an older desk";
+    };
+    put(hospitals, "a.pdf");
+    put_in_code_page(hospitals, prefix + "café.pdf");
+    put_in_code_page(hospitals, "19990101120000_other_café.pdf");
+    put_in_code_page(maps, prefix + "señal.jpg");
+    open_on_hospitals();
+    const std::string told = user.message().toStdString();
+    EXPECT_THAT(told,
+                HasSubstr(QDir::toNativeSeparators(hospitals.filePath(prefix + "café.pdf")).toStdString()));
+    EXPECT_THAT(told, Not(HasSubstr("other")));
+    user.answer("Rename them, and list the folder again.");
+    EXPECT_THAT(grid(), ElementsAre("a.pdf"));
+
+    // Once is enough for a folder, however often it is listed again.
+    user.click("Step 1 - Select Folder");
+    pick_folder("Personal_Injury_Damages", "Hospitals");
+    EXPECT_EQ(user.message(), "");
+    user.click("Step 1 - Select Folder");
+    pick_folder("Accident_Reconstruction", "Maps");
+    user.answer(prefix + "señal.jpg");
 }
 
 TEST(DocumentFiles, OddNamesCannotBreakOutOfThePageOrTheSlideList) {

@@ -80,7 +80,8 @@ Answer scan_into(const QString& folder, const QString& device, const KeepWaiting
 /// The page's new path; empty when it could not be moved.
 QString file_page(const QString& page, const ScanRequest& request) {
     const QDir folder(request.folder);
-    const QStringList taken = folder.entryList(QDir::AllEntries, QDir::Unsorted);
+    // `System` brings in links that lead nowhere, whose names are taken all the same.
+    const QStringList taken = folder.entryList(QDir::AllEntries | QDir::System, QDir::Unsorted);
     for (int number = 1;; ++number) {
         const QString name = request.prefix + QString::number(number).rightJustified(2, '0') + ".jpg";
         if (taken.contains(name, Qt::CaseInsensitive))

@@ -44,6 +44,12 @@ QByteArray read_file(const QString& path, qint64 most) {
 }
 
 void write_file(const QString& path, const QByteArray& bytes) {
+    // A saved file follows a link, even one that leads nowhere, and would land wherever it leads.
+    if (QFileInfo(path).isSymLink())
+        throw Error(
+            QString("%1 is a symbolic link, and nothing is written through one, since it may lead out "
+                    "of its folder. Remove the link, and try again.")
+                .arg(QDir::toNativeSeparators(path)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw Error(

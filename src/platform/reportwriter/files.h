@@ -10,7 +10,7 @@ namespace ksw::reportwriter {
 QString find_file(const QString& folder, const QString& name);
 /// Throws `Error` when the file cannot be read, or is larger than `most` bytes.
 QByteArray read_file(const QString& path, qint64 most);
-/// Written aside and renamed. Throws `Error`.
+/// Written aside and renamed. Throws `Error`, also for a name that is a symbolic link.
 void write_file(const QString& path, const QByteArray& bytes);
 
 } // namespace ksw::reportwriter

@@ -83,6 +83,8 @@ bool import_document(App& app, const QDir& folder, const QString& client_id) {
                 "folders?\n\nDoing so will place this file in CURRENTLY selected Kestrowe folder."))
         return false;
     const Document target = import_target(*source, folder, client_id);
+    // Before the question, which a link that leads nowhere would not even raise.
+    refuse_link(target.path);
     if (QFileInfo::exists(target.path) &&
         !agrees("Your selected file already exists within your currently selected Kestrowe sub-folder?\n\n"
                 "Do you wish to OVERWRITE the existing file?"))

@@ -102,6 +102,13 @@ Documents documents_in(const QDir& folder, const QString& client_id) {
     return documents;
 }
 
+QStringList names_not_listed(const QDir& folder, const QString& client_id) {
+    const QString digits = client_prefix(client_id).chopped(1);
+    QStringList names = names_not_in_utf8(folder);
+    names.removeIf([&digits](const QString& name) { return digits.isEmpty() || !name.startsWith(digits); });
+    return names;
+}
+
 std::vector<QDir> leaf_folders(const QDir& tree) {
     std::vector<QDir> folders;
     for (const QString path : leaf_order) {

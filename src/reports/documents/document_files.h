@@ -32,6 +32,9 @@ QString shown_folder(const QDir& folder);
 QString client_prefix(const QString& client_id);
 /// Sorted by name. A client without an id has none.
 Documents documents_in(const QDir& folder, const QString& client_id);
+/// The names of the client's files that `documents_in` cannot give, since they are not in UTF-8. Nothing can
+/// be done with them here until they are renamed, but the user must hear of them.
+QStringList names_not_listed(const QDir& folder, const QString& client_id);
 /// The standard folders that the tree has, in the order in which all of a client's documents are listed.
 std::vector<QDir> leaf_folders(const QDir& tree);
 

@@ -54,27 +54,37 @@ Element ViewingSection::content() {
 }
 
 Item ViewingSection::tasks() {
-    const auto task = [this](const QString& caption, void (*run)(App&, WorkList&)) {
-        return Line{button("Go", [this, run] { run(app_, list_); }).compact().tip(caption), label(caption)};
+    const auto task = [](const QString& caption, const std::function<void()>& run) {
+        return Line{button("Go", run).compact().tip(caption), label(caption)};
     };
-    const auto remove = [this] {
-        delete_checked(app_, list_);
-        read_existing();
+    const auto on_checked = [this](void (*run)(App&, WorkList&)) {
+        return [this, run] { run(app_, list_); };
     };
-    return Line{
-        Column{task("Slideshow of Chk JPG Files", show_slides),
-               task("View Chk Files In Browser", view_in_browser),
-               task("Move Chk Files To New Folder ", move_checked)},
-        gap(),
-        Column{task("Edit Chk JPG Image File", edit_picture), task("View Chk Files As PDF", view_as_pdf),
-               task("View Files - DOC or DOCX", view_in_word_processor)},
-        spacer(), button("Del", remove).compact().no_tab().enabled_when([this] { return may_delete_; })};
+    // Whatever the answers, the list must not name a file that the folder no longer holds.
+    const auto then_list_again = [this](void (*run)(App&, WorkList&)) {
+        return [this, run] {
+            run(app_, list_);
+            list_existing_again();
+        };
+    };
+    return Line{Column{task("Slideshow of Chk JPG Files", on_checked(show_slides)),
+                       task("View Chk Files In Browser", on_checked(view_in_browser)),
+                       task("Move Chk Files To New Folder ", then_list_again(move_checked))},
+                gap(),
+                Column{task("Edit Chk JPG Image File", on_checked(edit_picture)),
+                       task("View Chk Files As PDF", on_checked(view_as_pdf)),
+                       task("View Files - DOC or DOCX", on_checked(view_in_word_processor))},
+                spacer(),
+                button("Del", then_list_again(delete_checked)).compact().no_tab().enabled_when([this] {
+                    return may_delete_;
+                })};
 }
 
 void ViewingSection::list_folder(const QDir& folder) {
     folder_ = folder;
     read_existing();
     list_.list(existing_);
+    tell_of_unlisted();
 }
 
 void ViewingSection::list_folder_after_adding(const QDir& folder) {
@@ -91,6 +101,12 @@ void ViewingSection::list_every_folder() {
         all.insert(all.end(), existing_.begin(), existing_.end());
     }
     list_.list(all);
+    tell_of_unlisted();
+}
+
+void ViewingSection::list_existing_again() {
+    read_existing();
+    tell_of_unlisted();
 }
 
 void ViewingSection::read_existing() {
@@ -99,6 +115,22 @@ void ViewingSection::read_existing() {
     for (const Document& document : existing_)
         existing_names_ << document.short_name().left(50);
     existing_line_ = 0;
+    for (const QString& name : names_not_listed(folder_.value(), client_id_))
+        unlisted_ << shown_folder(*folder_) + name;
+}
+
+void ViewingSection::tell_of_unlisted() {
+    QStringList untold = std::exchange(unlisted_, {});
+    untold.removeIf([this](const QString& path) { return told_unlisted_.contains(path); });
+    if (untold.isEmpty())
+        return;
+    told_unlisted_ += untold;
+    tell_status(
+        app_,
+        "These files of the client cannot be listed or opened here, since their names are not in UTF-8, "
+        "as an older Windows desk may write names:\n\n" +
+            untold.join('\n') + "\n\nRename them, and list the folder again.",
+        Icon::stop);
 }
 
 void ViewingSection::add_existing() {

@@ -22,7 +22,11 @@ public:
 
 private:
     forms::Item tasks();
+    /// After a task has moved or deleted files.
+    void list_existing_again();
     void read_existing();
+    /// Names each file that the lists leave out once, however often its folder is listed again.
+    void tell_of_unlisted();
     void add_existing();
 
     App& app_;
@@ -31,6 +35,7 @@ private:
     std::optional<QDir> folder_;
     Documents existing_;
     QStringList existing_names_;
+    QStringList unlisted_, told_unlisted_;
     int existing_line_ = 0;
     QString file_type_;
     bool may_delete_ = true;

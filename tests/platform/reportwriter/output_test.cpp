@@ -137,6 +137,11 @@ TEST_F(Output, AFailedOrCancelledFileLeavesTheOldOne) {
     EXPECT_THROW(write_rtf(document, file, cancel), Cancelled);
     EXPECT_EQ(read_file(file, 100), "old");
     EXPECT_THROW(write_pdf(paginate(document), folder.filePath("missing/out")), Error);
+    // A link that leads nowhere, through which the file would land wherever it points.
+    QFile::link(folder.filePath("elsewhere"), folder.filePath("link"));
+    EXPECT_THROW(write_pdf(paginate(document), folder.filePath("link")), Error);
+    EXPECT_THROW(write_rtf(document, folder.filePath("link")), Error);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("elsewhere")));
 }
 
 TEST_F(Output, TheWordProcessorFileHasTablesPicturesAndEscapedText) {
