@@ -91,8 +91,15 @@ TableHeader read_header(File& file) {
 
 std::int64_t read_row_count(File& file, const Layout& layout, bool check_size) {
     const auto rows = static_cast<std::int64_t>(load_le(read_exactly(file, at::rows, 4), 0, 4));
-    if (check_size && layout.row_offset(rows + 1) > file.size())
+    if (check_size && layout.row_offset(rows + 1) > file.size()) {
+        // A header said to be longer than it is pushes the rows past the end; that is no cut file.
+        const std::uint64_t header = layout.row_offset(1);
+        const std::uint64_t fields_take = block * (layout.field_count() + 1) + 1 + backlink_length;
+        if (header > fields_take && layout.row_offset(rows + 1) - (header - fields_take) <= file.size())
+            damaged(file, "its header is " + std::to_string(header) + " bytes long, where its fields take " +
+                              std::to_string(fields_take));
         damaged(file, "it is too short for its " + std::to_string(rows) + " rows");
+    }
     return rows;
 }
 
