@@ -65,14 +65,18 @@ QString restore(const Place& place) {
     return "put back the data folder from the latest backup (" + place.folder + ").";
 }
 
+/// For a fault that only the backup mends, which the user might otherwise try these on first.
+const QString no_setup_cure = "Neither kestrowe-setup reindex nor kestrowe-setup repair mends it";
+
 QString cure_of_damage(const Place& place) {
     switch (place.kind) {
     case Kind::index:
         return "Run " + command("reindex", place) + ", which builds every index anew from the rows.";
     case Kind::table:
     case Kind::memos:
-        return "Run " + command("verify", place) + " to see what is wrong, and " + command("repair", place) +
-               " to take back what can be. If that cannot mend it, " + restore(place);
+        // Rows past a table's count, which repair takes back, are named with that cure where they are met.
+        return no_setup_cure + ": " + restore(place) + " " + command("verify", place) +
+               " names whatever else is wrong in the folder.";
     case Kind::journal:
         return "Never delete it: it finishes a save that a desk could not. Put back the data folder from the "
                "latest backup, with its journal.";
@@ -129,8 +133,12 @@ QString fault_text(const std::exception& error) {
         return unreachable(*fault);
     if (const auto* narrow = dynamic_cast<const NarrowStructure*>(&error)) {
         const Place place = place_of(narrow->file());
-        return what_of(place) + " cannot hold everything that Kestrowe stores in it:\n\n" +
-               QString::fromUtf8(error.what()) +
+        const QString fields = QString::fromUtf8(error.what());
+        if (narrow->cure() == tables::Cure::backup)
+            return what_of(place) + " does not hold what Kestrowe stores in it:\n\n" + fields +
+                   "\n\nNo desk may work on it. " + no_setup_cure +
+                   ", nor any update of Kestrowe: " + restore(place);
+        return what_of(place) + " cannot hold everything that Kestrowe stores in it:\n\n" + fields +
                "\n\nNo desk may work on it, so that nothing typed is cut. Ask whoever supplies Kestrowe for "
                "the update that widens it, or " +
                restore(place);

@@ -26,6 +26,14 @@ bool has_proper_tags(tables::Database& database, std::string_view table) {
     }
 }
 
+/// None for an archived copy, which is widened to its live table before it takes a row.
+std::vector<Shortfall> shortfalls_of(tables::Database& database, const std::string& name) {
+    if (name.find('/') != std::string::npos)
+        return {};
+    return structure_shortfalls(name, tables::read_structure(database.folder() / (name + ".dbf")),
+                                name + ".dbf");
+}
+
 void mend_index(tables::Database& database, std::string_view table, const tables::Progress& progress) {
     if (!has_proper_tags(database, table))
         tables::rebuild_tags(database, table, schema::table(table).tags, progress);
@@ -95,8 +103,18 @@ QStringList rebuild_all_indexes(tables::Database& database) {
     for (const schema::Table& table : schema::all_tables()) {
         for (const std::string& name : {std::string(table.name), archived(table.name)}) {
             try {
-                if (!table.tags.empty() && database.exists(name))
-                    tables::rebuild_tags(database, name, table.tags);
+                if (table.tags.empty() || !database.exists(name))
+                    continue;
+                // Tags made of a field of another type, or of none, cannot be built: this is no cure for it.
+                if (const auto shortfalls = shortfalls_of(database, name); needs_backup(shortfalls)) {
+                    QStringList texts;
+                    for (const Shortfall& shortfall : shortfalls)
+                        texts << QString::fromStdString(shortfall.text);
+                    faults << texts.join(' ') +
+                                  " Its tags cannot be made of such fields: only the backup mends it.";
+                    continue;
+                }
+                tables::rebuild_tags(database, name, table.tags);
             } catch (const tables::Error& error) {
                 faults << table_left_as_it_was(error);
             }
@@ -134,12 +152,13 @@ QList<FolderFault> verify_all_tables(tables::Database& database) {
             try {
                 if (!database.exists(name))
                     continue;
+                const std::vector<Shortfall> shortfalls = shortfalls_of(database, name);
+                for (const Shortfall& shortfall : shortfalls)
+                    faults << FolderFault{QString::fromStdString(shortfall.text), shortfall.cure};
+                // The backup mends its tags and rows too, whose faults would only follow from its fields.
+                if (needs_backup(shortfalls))
+                    continue;
                 const tables::Cursor opened = database.open(name, {}, tables::Access::read_only);
-                // An archived copy is widened to its live table before it takes a row.
-                if (name == table.name)
-                    for (const std::string& text :
-                         structure_shortfalls(name, opened.structure(), name + ".dbf"))
-                        faults << FolderFault{QString::fromStdString(text), tables::Cure::widen};
                 const std::vector<tables::TagSpec> present = opened.tags();
                 for (const tables::TagSpec& tag : table.tags) {
                     const auto found =

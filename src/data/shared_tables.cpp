@@ -114,14 +114,19 @@ void SharedTables::openfile(RecordNumber qm_recno, bool using_closed_dir) {
     opened.reserve(shared_slots.size());
     for (const Slot& slot : shared_slots) {
         const std::string name = located(slot.table, using_closed_dir);
-        opened.push_back(database_.open(name, slot.order));
-        // Before anybody types a value that the table would cut or refuse at every save.
+        opened.push_back(database_.open(name));
+        // Before anybody types a value that the table would cut or refuse at every save, and before a tag
+        // is read whose key a field of another type would spoil.
         require_full_structure(database_, name, opened.back().structure());
+        opened.back().set_order(slot.order);
+        opened.back().first();
     }
     std::optional<Cursor> opened_sr1;
     if (database_.exists(sr1::table)) {
-        opened_sr1 = database_.open(sr1::table, "client_id");
+        opened_sr1 = database_.open(sr1::table);
         require_full_structure(database_, sr1::table, opened_sr1->structure());
+        opened_sr1->set_order("client_id");
+        opened_sr1->first();
     }
 
     close();

@@ -10,6 +10,7 @@
 #include "new_folder.h"
 #include "platform/tables/format/names.h"
 #include "platform/tables/maintenance.h"
+#include "support/header_edits.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -246,6 +247,61 @@ TEST(SetupProgram, EachCommandSendsWhatItCannotMendToItsOwnCure) {
         EXPECT_THAT(output, testing::Not(testing::HasSubstr("Every index has been rebuilt")));
         // Once, though both the taking back and the rebuild of a repair fail on it.
         EXPECT_EQ(finished.output.count("Only the backup mends it,"), 1);
+    }
+}
+
+TEST(SetupProgram, WhatOnlyTheBackupMendsIsSentThereByEveryCommand) {
+    const struct {
+        const char* damage;
+        std::function<void(const QDir&)> make;
+        const char* fault; ///< As each of the three commands names it.
+    } cases[] = {
+        {"CLILNAME made a number field",
+         [](const QDir& folder) { retype_field(folder.filePath("auto.dbf"), "CLILNAME", 'N'); },
+         "auto.dbf: CLILNAME is a number field; Kestrowe needs a text field."},
+        {"ACCDATE made a text field",
+         [](const QDir& folder) { retype_field(folder.filePath("auto.dbf"), "ACCDATE", 'C'); },
+         "auto.dbf: ACCDATE is a text field; Kestrowe needs a date field."},
+        {"auto2's files in place of auto's",
+         [](const QDir& folder) {
+             for (const char* suffix : {".dbf", ".cdx"})
+                 put_in_place_of(folder.filePath(QString("auto2") + suffix),
+                                 folder.filePath(QString("auto") + suffix));
+         },
+         "auto.dbf is not the table that Kestrowe keeps under that name: it lacks 162 of the 168 fields"},
+        {"auto.dbf's header lengthened",
+         [](const QDir& folder) { lengthen_header(folder.filePath("auto.dbf"), 32); },
+         "auto.dbf is damaged: its header is 5704 bytes long, where its fields take 5672."},
+    };
+    for (const auto& [damage, make, fault] : cases) {
+        SCOPED_TRACE(damage);
+        const QTemporaryDir temporary;
+        const QString folder = temporary.filePath("data");
+        ASSERT_EQ(run(SETUP_PROGRAM, {"create", folder}).status, 0);
+        make(QDir(folder));
+        const struct {
+            const char* command;
+            const char* cure;
+            qsizetype times; ///< That the fault is named: a repair names what it left, then what is left.
+        } commands[] = {{"verify", "Only the backup mends these", 1},
+                        {"reindex", "nly the backup mends it", 1},
+                        {"repair", "Only the backup mends these", 2}};
+        for (const auto& [command, cure, times] : commands) {
+            SCOPED_TRACE(command);
+            const Finished finished = run(SETUP_PROGRAM, {command, folder});
+            EXPECT_EQ(finished.status, 1);
+            const std::string output = finished.output.toStdString();
+            EXPECT_THAT(output, testing::HasSubstr(cure));
+            EXPECT_EQ(finished.output.count(fault), times) << output;
+            // Neither its rows nor its tags add a fault of their own, or a cure that would fail on them.
+            EXPECT_EQ(finished.output.count("\n  "), 1) << output;
+            EXPECT_THAT(
+                output,
+                testing::AllOf(testing::Not(testing::HasSubstr("reindex " + folder.toStdString() + " mends")),
+                               testing::Not(testing::HasSubstr("widens")),
+                               testing::Not(testing::HasSubstr("No key can be made")),
+                               testing::Not(testing::HasSubstr("Every index has been rebuilt"))));
+        }
     }
 }
 

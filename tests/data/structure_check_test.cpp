@@ -9,6 +9,11 @@
 #include "platform/tables/maintenance.h"
 
 namespace ksw {
+
+void PrintTo(const Shortfall& shortfall, std::ostream* out) {
+    *out << shortfall.text << (shortfall.cure == tables::Cure::backup ? " (backup)" : " (widen)");
+}
+
 namespace {
 
 using tables::FieldSpec;
@@ -39,18 +44,33 @@ std::function<void(std::vector<FieldSpec>&)> drop(const Field& field) {
 }
 
 TEST(StructureCheck, NamesEachFieldNarrowerThanTheProgramsAndNothingElse) {
+    using enum tables::Cure;
     const auto salary = std::string(auto_::salary.stored_name());
     const struct {
         std::string_view table;
         std::function<void(std::vector<FieldSpec>&)> change;
         const char* sentence; ///< Empty for a structure that holds everything.
+        tables::Cure cure = widen;
     } cases[] = {
         {auto_::table, set(auto_::cliadd, {"cliadd", FieldType::text, 34}),
          "auto.dbf: CLIADD is 34 characters wide; Kestrowe needs 35."},
         {auto_::table, drop(auto_::cliadd),
          "auto.dbf: CLIADD is missing; Kestrowe needs a text field of 35 characters."},
+        // Another type holds values that Kestrowe never stored, and spoils the tags made of it.
         {auto_::table, set(auto_::accdate, {"accdate", FieldType::text, 8}),
-         "auto.dbf: ACCDATE is a text field; Kestrowe needs a date field."},
+         "auto.dbf: ACCDATE is a text field; Kestrowe needs a date field.", backup},
+        {auto_::table, set(auto_::clilname, {"clilname", FieldType::number, 15}),
+         "auto.dbf: CLILNAME is a number field; Kestrowe needs a text field.", backup},
+        // Without it the tag casenum cannot be built; narrower, it still can.
+        {auto_::table, drop(auto_::casenum),
+         "auto.dbf: CASENUM is missing; Kestrowe needs a text field of 9 characters.", backup},
+        {auto_::table, set(auto_::casenum, {"casenum", FieldType::text, 8}),
+         "auto.dbf: CASENUM is 8 characters wide; Kestrowe needs 9."},
+        {auto_::table,
+         [](std::vector<FieldSpec>& fields) { fields = schema::table("auto2").structure.fields(); },
+         "auto.dbf is not the table that Kestrowe keeps under that name: it lacks 162 of the 168 fields "
+         "that Kestrowe stores in it, CASENUM, STATUS and CASE_TYPE among them.",
+         backup},
         {auto_::table, drop(auto_::kindofinju),
          "auto.dbf: KINDOFINJU is missing; Kestrowe needs a memo field."},
         {auto_::table, set(auto_::salary, {salary, FieldType::number, auto_::salary.width, 1}),
@@ -69,11 +89,11 @@ TEST(StructureCheck, NamesEachFieldNarrowerThanTheProgramsAndNothingElse) {
     };
     ASSERT_EQ(auto_::salary.width, 10);
     ASSERT_EQ(auto_::salary.decimals, 2);
-    for (const auto& [table, change, sentence] : cases) {
+    for (const auto& [table, change, sentence, cure] : cases) {
         SCOPED_TRACE(sentence);
         const auto found = structure_shortfalls(table, changed(table, change), std::string(table) + ".dbf");
         if (*sentence)
-            EXPECT_THAT(found, ElementsAre(sentence));
+            EXPECT_THAT(found, ElementsAre(Shortfall{sentence, cure}));
         else
             EXPECT_THAT(found, IsEmpty());
     }

@@ -6,6 +6,7 @@
 #include "platform/tables/maintenance.h"
 #include "support/driver/bad_disks.h"
 #include "support/driver/driver.h"
+#include "support/header_edits.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +20,7 @@ using ::testing::HasSubstr;
 constexpr auto cannot_open =
     "Fatal Error occured while trying to open data files.\n\nPlease make sure you have "
     "selected the appropriate Drive & Directory.\n\nProcess Aborted!\n\n";
+constexpr auto neither_cures = "Neither kestrowe-setup reindex nor kestrowe-setup repair mends it";
 constexpr auto cannot_locate = "Can not locate required files in selected location! Operation Aborted!\n\n";
 
 void narrow_the_address(Office& office) {
@@ -65,12 +67,38 @@ TEST(DamagedFolder, StartUpNamesTheFileTheFaultAndTheCure) {
          {cannot_open, "The index file auto.cdx is damaged", "Run kestrowe-setup reindex FOLDER"}},
         {"auto.dbf truncated",
          [](Office& office) { return cut_short(office.folder.filePath("auto.dbf"), 100), Permissions(); },
-         {cannot_open, "The table auto.dbf is damaged: it is too short for its 2 rows.",
-          "kestrowe-setup verify FOLDER", "kestrowe-setup repair FOLDER", "latest backup (FOLDER)"}},
+         {cannot_open, "The table auto.dbf is damaged: it is too short for its 2 rows.", neither_cures,
+          "latest backup (FOLDER)", "kestrowe-setup verify FOLDER"}},
         {"CLIADD narrowed",
          [](Office& office) { return narrow_the_address(office), Permissions(); },
          {cannot_open, "auto.dbf: CLIADD is 34 characters wide; Kestrowe needs 35.",
           "the update that widens it", "latest backup (FOLDER)"}},
+        {"CLILNAME made a number field",
+         [](Office& office) {
+             return retype_field(office.folder.filePath("auto.dbf"), "CLILNAME", 'N'), Permissions();
+         },
+         {cannot_open, "auto.dbf: CLILNAME is a number field; Kestrowe needs a text field.", neither_cures,
+          "latest backup (FOLDER)"}},
+        {"ACCDATE made a text field",
+         [](Office& office) {
+             return retype_field(office.folder.filePath("auto.dbf"), "ACCDATE", 'C'), Permissions();
+         },
+         {cannot_open, "auto.dbf: ACCDATE is a text field; Kestrowe needs a date field.", neither_cures,
+          "latest backup (FOLDER)"}},
+        {"auto2.dbf in place of auto.dbf",
+         [](Office& office) {
+             return put_in_place_of(office.folder.filePath("auto2.dbf"), office.folder.filePath("auto.dbf")),
+                    Permissions();
+         },
+         {cannot_open, "auto.dbf is not the table that Kestrowe keeps under that name", neither_cures,
+          "latest backup (FOLDER)"}},
+        {"auto.dbf's header lengthened",
+         [](Office& office) {
+             return lengthen_header(office.folder.filePath("auto.dbf"), 32), Permissions();
+         },
+         {cannot_open,
+          "The table auto.dbf is damaged: its header is 5704 bytes long, where its fields take 5672.",
+          neither_cures, "latest backup (FOLDER)"}},
         {"auto.dbf read-only",
          [](Office& office) {
              return std::make_unique<WithPermissions>(office.folder.filePath("auto.dbf"),

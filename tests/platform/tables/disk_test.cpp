@@ -25,6 +25,7 @@ TEST(Damage, IsNamedWithItsFile) {
         {"dbf", 10, "", "ends before byte 32"},
         {"dbf", 1000, "", "too short for its 25 rows"},
         {"dbf", 4, "\xFF\xFF\xFF\xFF", "too short for its 4294967295 rows"},
+        {"dbf", 8, "\xE8\x01", "its header is 488 bytes long, where its fields take 456"},
         {"dbf", 43, "Y", "unsupported type \"Y\""},
         {"dbf", 48, "\x05", "row length"},
         {"dbf", 456 + 121, "2023023", "\"born\" holds \"2023023"},

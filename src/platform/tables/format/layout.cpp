@@ -94,8 +94,15 @@ Counts read_counts(File& file, const Layout& layout, bool check_size) {
     constexpr std::size_t end = TableMoment::offset + TableMoment::size;
     const std::string bytes = read_exactly(file, at::rows, end - at::rows);
     const auto rows = static_cast<std::int64_t>(load_le(bytes, 0, 4));
-    if (check_size && layout.row_offset(rows + 1) > file.size())
+    if (check_size && layout.row_offset(rows + 1) > file.size()) {
+        // A header said to be longer than it is pushes the rows past the end; that is no cut file.
+        const std::uint64_t header = layout.row_offset(1);
+        const std::uint64_t fields_take = block * (layout.field_count() + 1) + 1 + backlink_length;
+        if (header > fields_take && layout.row_offset(rows + 1) - (header - fields_take) <= file.size())
+            damaged(file, "its header is " + std::to_string(header) + " bytes long, where its fields take " +
+                              std::to_string(fields_take));
         damaged(file, "it is too short for its " + std::to_string(rows) + " rows");
+    }
     return {rows, TableMoment::decode(std::string_view(bytes).substr(TableMoment::offset - at::rows))};
 }
 
