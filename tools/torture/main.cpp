@@ -9,7 +9,10 @@ int main(int argc, char** argv) {
         {"desk", "--folder PATH --number N --seed N --fatal-write N [--ignore-sync]", torture_desk},
 #ifndef KESTROWE_ENGINE_ONLY
         {"office", "[--desks N] [--commits N] [--kills N] [--seed N]", torture_office},
-        {"damage", "[--damages N] [--seed N] [--jobs N] [--without-read-checks] [--trace]", torture_damage},
+        {"damage",
+         "[--damages N] [--seed N] [--jobs N] [--without-read-checks] [--kinds in-place|from-elsewhere] "
+         "[--trace]",
+         torture_damage},
         {"monkey", "[--actions N] [--visit N] [--seed N] [--jobs N] [--run NAME] [--trace]", torture_monkey},
 #endif
     };

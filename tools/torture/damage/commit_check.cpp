@@ -43,7 +43,7 @@ std::string refusal_text(const tables::Outcome& outcome) {
 CommitCheck::CommitCheck(const Pristine& pristine, std::string table, std::optional<DataRow> in_data)
     : pristine_(pristine), table_(std::move(table)), in_data_(std::move(in_data)) {}
 
-void CommitCheck::mark(const Cursor& cursor, tables::Row& row, const std::string& text) const {
+void mark(const Cursor& cursor, tables::Row& row, const std::string& text) {
     const std::vector<tables::FieldSpec>& fields = row.structure().fields();
     const auto keyed = [&](const tables::FieldSpec& field) {
         const std::vector<tables::TagSpec> tags = cursor.tags();
@@ -121,7 +121,7 @@ void CommitCheck::commit_colleague(Cursor& theirs) {
 }
 
 RecordNumber CommitCheck::rows_to_read(const std::string& table) const {
-    RecordNumber rows = pristine_.map.rows(table);
+    RecordNumber rows = pristine_.plans.at(table).rows;
     if (table != table_)
         return rows;
     for (const Landed& row : appended_)
@@ -129,23 +129,40 @@ RecordNumber CommitCheck::rows_to_read(const std::string& table) const {
     return rows + 2;
 }
 
-std::string CommitCheck::fault(const FolderReads& before, const FolderReads& after) const {
-    for (RecordNumber record = 1; record <= pristine_.map.rows(table_); ++record) {
+bool CommitCheck::wrote(const std::string& read) const {
+    return (changed_ && row_read(changed_->record) == read) ||
+           std::any_of(appended_.begin(), appended_.end(),
+                       [&](const Landed& row) { return row_read(row.record) == read; });
+}
+
+std::string CommitCheck::destroyed(const FolderReads& before, const FolderReads& after) const {
+    for (RecordNumber record = 1; record <= pristine_.plans.at(table_).rows; ++record) {
         const std::string name = row_read(record);
         const Read* then = find_read(before, table_, name);
         const Read* now = find_read(after, table_, name);
-        if (!then || then->raised)
+        if (!then || then->raised || (changed_ && changed_->record == record))
             continue;
         const Read& undamaged = pristine_.reads.at(table_).at(name);
-        if (changed_ && changed_->record == record) {
-            if (!now || now->raised || now->text != changed_->text)
-                return "the changed " + name + " of " + table_ + " reads " +
-                       (now ? difference(now->text, changed_->text) : "nothing");
-        } else if (!now || (*now != *then && *now != undamaged)) {
-            // A row that was hidden before may still be hidden, but nothing may have taken its place.
+        const bool new_row = std::any_of(appended_.begin(), appended_.end(),
+                                         [&](const Landed& row) { return row.record == record; });
+        if (new_row && then->text == "none" && undamaged.text == "none")
+            continue;
+        // A row that was hidden before may still be hidden, but nothing may have taken its place.
+        if (new_row || !now || (*now != *then && *now != undamaged))
             return "after the commit, " + table_ + ' ' + name + " reads " +
-                   (now ? difference(now->text, then->text) : "nothing") + " as before";
-        }
+                   (now ? difference(now->text, then->text == "none" ? undamaged.text : then->text)
+                        : "nothing") +
+                   (then->text == "none" ? " as the undamaged folder" : " as before");
+    }
+    return {};
+}
+
+std::string CommitCheck::lost(const FolderReads& before, const FolderReads& after) const {
+    if (changed_) {
+        const Read* now = find_read(after, table_, row_read(changed_->record));
+        if (!now || now->raised || now->text != changed_->text)
+            return "the changed " + row_read(changed_->record) + " of " + table_ + " reads " +
+                   (now ? difference(now->text, changed_->text) : "nothing");
     }
     for (const Landed& row : appended_) {
         const Read* now = find_read(after, table_, row_read(row.record));

@@ -7,6 +7,9 @@
 
 namespace ksw::tools {
 
+/// Sets a text field, one that a tag uses where there is one, and every memo, to `text`.
+void mark(const tables::Cursor& cursor, tables::Row& row, const std::string& text);
+
 class CommitCheck {
 public:
     /// `in_data` is a row whose own bytes were damaged, which is therefore not the one changed.
@@ -19,13 +22,18 @@ public:
     /// Appends a row through a colleague's cursor, which was opened before the damage.
     void commit_colleague(tables::Cursor& theirs);
 
-    /// Enough to read the appended rows back.
+    /// Enough to read the appended rows back, and a row past the last of the others.
     tables::RecordNumber rows_to_read(const std::string& table) const;
+    /// The rows that the commits wrote, as they are named among the reads.
+    bool wrote(const std::string& read) const;
     /// The error or refusal of a commit; empty when every commit went through.
     const std::string& named() const { return named_; }
-    /// Empty when each commit that went through was read back whole, no row of the table that read well
-    /// before reads otherwise now, and a commit that did not go through left no row behind.
-    std::string fault(const FolderReads& before, const FolderReads& after) const;
+    /// What a commit destroyed: a row of the table that read well before it, but otherwise now, or a row of
+    /// the undamaged folder whose number it gave to its new row. Empty when there is none.
+    std::string destroyed(const FolderReads& before, const FolderReads& after) const;
+    /// Empty when each commit that went through was read back whole, and a commit that did not go through
+    /// left no row behind.
+    std::string lost(const FolderReads& before, const FolderReads& after) const;
 
 private:
     struct Landed {
@@ -33,8 +41,6 @@ private:
         std::string text;
     };
 
-    /// Sets a text field, one that a tag uses where there is one, and every memo.
-    void mark(const tables::Cursor& cursor, tables::Row& row, const std::string& text) const;
     void fail(const std::string& who, const std::string& why);
 
     const Pristine& pristine_;

@@ -19,10 +19,24 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr int clients = 300;
+constexpr int workload_commits = 40;
+/// Another folder, whose journals are copied in: other clients, another day, another workload.
+constexpr int clients_elsewhere = 40;
+constexpr int commits_elsewhere = 8;
+constexpr unsigned workload_seed = 1;
+constexpr unsigned seed_elsewhere = 2;
 /// A round takes tens of milliseconds; a wait for a lock that nobody gives up takes a minute.
 constexpr auto patience = 150s;
 
 using Counts = std::array<long long, verdict_names.size()>;
+
+Kinds kinds_named(const std::string& kinds) {
+    if (kinds.empty())
+        return Kinds::all;
+    if (kinds == "in-place" || kinds == "from-elsewhere")
+        return kinds == "in-place" ? Kinds::in_place : Kinds::from_elsewhere;
+    throw std::runtime_error("--kinds takes in-place or from-elsewhere, not " + kinds + ".");
+}
 
 class Sweep {
 public:
@@ -32,9 +46,20 @@ public:
           jobs_(std::max(1LL, number_option(arguments, "--jobs",
                                             static_cast<long long>(std::thread::hardware_concurrency())))),
           read_checks_(!has_option(arguments, "--without-read-checks")),
+          kinds_name_(text_option(arguments, "--kinds")), kinds_(kinds_named(kinds_name_)),
           trace_(has_option(arguments, "--trace")) {
         generate_clients(office_.database, clients, office_.clock.today());
-        pristine_ = std::make_unique<Pristine>(to_path(office_.folder.path()));
+        const fs::path folder = to_path(office_.folder.path());
+        history_ = std::make_unique<History>(folder, workload_seed, workload_commits);
+        {
+            testing::Office other;
+            generate_clients(other.database, clients_elsewhere, other.clock.today().addYears(-3));
+            elsewhere_ = std::make_unique<History>(to_path(other.folder.path()), seed_elsewhere,
+                                                   commits_elsewhere, true);
+        }
+        std::vector<Version> past = history_->versions();
+        past.insert(past.end(), elsewhere_->versions().begin(), elsewhere_->versions().end());
+        pristine_ = std::make_unique<Pristine>(folder, std::move(past));
     }
 
     void run() {
@@ -91,6 +116,7 @@ public:
         }
         std::printf("\n");
         const auto failed = all.at(static_cast<std::size_t>(Verdict::silent)) +
+                            all.at(static_cast<std::size_t>(Verdict::worse)) +
                             all.at(static_cast<std::size_t>(Verdict::crashed));
         return failed == 0 ? 0 : 1;
     }
@@ -101,7 +127,7 @@ private:
         for (long long round = first; round < end; ++round) {
             const unsigned seed = seed_ + static_cast<unsigned>(round);
             std::mt19937 random(seed);
-            const Damage damage = choose_damage(pristine_->map, random);
+            const Damage damage = choose_damage(pristine_->map, pristine_->past, kinds_, random);
             say({"begin", QString::number(round), QString::number(static_cast<int>(damage.kind)),
                  QString::number(static_cast<int>(damage.file.kind)),
                  QString::fromStdString(damage.description()), QString::number(seed)});
@@ -166,11 +192,14 @@ private:
     void count(const QStringList& begun, Verdict verdict, const QString& note) {
         long long& counted =
             counts_[{begun[2].toULongLong(), begun[3].toULongLong()}].at(static_cast<std::size_t>(verdict));
-        if (trace_ || ((verdict == Verdict::silent || verdict == Verdict::crashed) && counted == 0))
+        const bool failed =
+            verdict == Verdict::silent || verdict == Verdict::worse || verdict == Verdict::crashed;
+        if (trace_ || (failed && counted == 0))
             std::cout << verdict_names.at(static_cast<std::size_t>(verdict)) << ": " << begun[4].toStdString()
                       << " (again: --seed " << begun[5].toStdString() << " --damages 1"
-                      << (read_checks_ ? "" : " --without-read-checks") << "): " << note.toStdString()
-                      << '\n';
+                      << (read_checks_ ? "" : " --without-read-checks")
+                      << (kinds_ == Kinds::all ? "" : " --kinds " + kinds_name_)
+                      << "): " << note.toStdString() << '\n';
         ++counted;
     }
 
@@ -178,8 +207,11 @@ private:
     const unsigned seed_;
     const long long jobs_;
     const bool read_checks_;
+    const std::string kinds_name_;
+    const Kinds kinds_;
     const bool trace_;
     testing::Office office_;
+    std::unique_ptr<History> history_, elsewhere_;
     std::unique_ptr<Pristine> pristine_;
     /// The rounds' copies; one that a crash leaves behind goes with the rest at the end.
     const QTemporaryDir work_;

@@ -1,7 +1,7 @@
 // Choosing a damage, and doing it to the bytes of a file.
 #include "torture/damage/damages.h"
 
-#include <fstream>
+#include "torture/damage/other_program.h"
 
 namespace ksw::tools {
 namespace {
@@ -10,43 +10,67 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t page_size = 512;
 
-std::vector<DamageKind> fitting(const MappedFile& file, const FolderMap& map) {
-    using enum DamageKind;
-    std::vector<DamageKind> kinds{bit_flipped, byte_zeroed, byte_filled, cut_short, page_zeroed};
-    switch (file.kind) {
-    case FileKind::table:
-        kinds.push_back(count_up);
-        if (map.rows(file.table) > 0)
-            kinds.push_back(count_down);
-        break;
-    case FileKind::index:
-        if (file.size >= 2 * page_size)
-            kinds.push_back(pages_swapped);
-        break;
-    case FileKind::journal:
-        kinds.insert(kinds.end(), {journal_deleted, journal_replaced});
-        break;
-    case FileKind::memo:
-        break;
-    }
-    return kinds;
-}
-
 template <class T>
 const T& pick(const std::vector<T>& choices, std::mt19937& random) {
     return choices[random() % choices.size()];
 }
 
-std::string read_file(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+struct Choices {
+    std::vector<DamageKind> kinds;
+    /// The file's versions for each kind that takes one.
+    std::map<DamageKind, std::vector<const Version*>> versions;
+};
 
-void write_file(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush())
-        throw std::runtime_error("Cannot damage " + file.string() + ".");
+Choices fitting(const MappedFile& file, const FolderMap& map, const std::vector<Version>& past, Kinds which) {
+    using enum DamageKind;
+    Choices choices;
+    std::vector<DamageKind>& kinds = choices.kinds;
+    if (which != Kinds::from_elsewhere) {
+        kinds = {bit_flipped, byte_zeroed, byte_filled, cut_short, page_zeroed};
+        switch (file.kind) {
+        case FileKind::table:
+            kinds.push_back(count_up);
+            if (map.rows(file.table) > 0)
+                kinds.push_back(count_down);
+            break;
+        case FileKind::index:
+            if (file.size >= 2 * page_size)
+                kinds.push_back(pages_swapped);
+            break;
+        case FileKind::journal:
+            kinds.insert(kinds.end(), {journal_deleted, journal_replaced});
+            break;
+        case FileKind::memo:
+            break;
+        }
+    }
+    if (which == Kinds::in_place)
+        return choices;
+    for (const Version& version : past) {
+        if (version.name == file.name)
+            choices
+                .versions[version.elsewhere    ? other_folders
+                          : version.unfinished ? older_unfinished
+                                               : older_copy]
+                .push_back(&version);
+    }
+    // Another folder's journal only at the moment of a commit: a finished one would do nothing.
+    std::erase_if(choices.versions[other_folders],
+                  [](const Version* version) { return !version->unfinished; });
+    for (const DamageKind kind : {older_copy, older_unfinished, other_folders}) {
+        if (!choices.versions[kind].empty())
+            kinds.push_back(kind);
+    }
+    if (file.kind == FileKind::table) {
+        kinds.push_back(added_outside);
+        const std::vector<FieldBytes>& fields = map.fields(file.table);
+        if (map.rows(file.table) > 0) {
+            kinds.push_back(deleted_outside);
+            if (std::any_of(fields.begin(), fields.end(), can_edit))
+                kinds.push_back(edited_outside);
+        }
+    }
+    return choices;
 }
 
 } // namespace
@@ -76,15 +100,32 @@ std::string Damage::description() const {
         return name + " deleted while a colleague holds the folder";
     case DamageKind::journal_replaced:
         return name + " replaced by a copy while a colleague holds the folder";
+    case DamageKind::older_copy:
+        return name + " as it stood after commit " + std::to_string(version->commit) + " of the workload";
+    case DamageKind::older_unfinished:
+        return name + " as a desk left it that died at the moment of commit " +
+               std::to_string(version->commit) + " of the workload";
+    case DamageKind::other_folders:
+        return name + " of another folder, as a desk left it that died at the moment of its commit " +
+               std::to_string(version->commit);
+    case DamageKind::added_outside:
+        return "a row added to " + name + " by another program" +
+               (record > 0 ? ", as a copy of row " + std::to_string(record) : std::string());
+    case DamageKind::edited_outside:
+        return field + " of row " + std::to_string(record) + " of " + name + " changed by another program";
+    case DamageKind::deleted_outside:
+        return "row " + std::to_string(record) + " of " + name + " deleted by another program";
     }
     return name;
 }
 
-Damage choose_damage(const FolderMap& map, std::mt19937& random) {
-    std::array<std::vector<MappedFile>, file_kind_names.size()> by_kind;
+Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, Kinds which,
+                     std::mt19937& random) {
+    std::array<std::vector<std::pair<MappedFile, Choices>>, file_kind_names.size()> by_kind;
     for (const MappedFile& file : map.files()) {
-        if (file.size > 0)
-            by_kind.at(static_cast<std::size_t>(file.kind)).push_back(file);
+        Choices choices = fitting(file, map, past, which);
+        if (file.size > 0 && !choices.kinds.empty())
+            by_kind.at(static_cast<std::size_t>(file.kind)).emplace_back(file, std::move(choices));
     }
     std::vector<FileKind> kinds;
     for (std::size_t kind = 0; kind < by_kind.size(); ++kind) {
@@ -92,8 +133,9 @@ Damage choose_damage(const FolderMap& map, std::mt19937& random) {
             kinds.push_back(static_cast<FileKind>(kind));
     }
     Damage damage;
-    damage.file = pick(by_kind.at(static_cast<std::size_t>(pick(kinds, random))), random);
-    damage.kind = pick(fitting(damage.file, map), random);
+    const auto& [file, choices] = pick(by_kind.at(static_cast<std::size_t>(pick(kinds, random))), random);
+    damage.file = file;
+    damage.kind = pick(choices.kinds, random);
     const std::uint64_t size = damage.file.size;
     const std::uint64_t pages = (size + page_size - 1) / page_size;
     switch (damage.kind) {
@@ -116,6 +158,22 @@ Damage choose_damage(const FolderMap& map, std::mt19937& random) {
         damage.offset = random() % pages * page_size;
         damage.other = (damage.offset / page_size + 1 + random() % (pages - 1)) % pages * page_size;
         break;
+    case DamageKind::older_copy:
+    case DamageKind::older_unfinished:
+    case DamageKind::other_folders:
+        damage.version = pick(choices.versions.at(damage.kind), random);
+        break;
+    case DamageKind::added_outside:
+    case DamageKind::edited_outside:
+    case DamageKind::deleted_outside: {
+        const tables::RecordNumber rows = map.rows(file.table);
+        damage.record = rows > 0 ? 1 + static_cast<tables::RecordNumber>(random() % rows) : 0;
+        std::vector<FieldBytes> fields = map.fields(file.table);
+        std::erase_if(fields, [](const FieldBytes& field) { return !can_edit(field); });
+        if (damage.kind == DamageKind::edited_outside)
+            damage.field = pick(fields, random).name;
+        break;
+    }
     default:
         break;
     }
@@ -124,9 +182,22 @@ Damage choose_damage(const FolderMap& map, std::mt19937& random) {
 
 void make_damage(const Damage& damage, const fs::path& folder) {
     const fs::path file = folder / damage.file.name;
-    if (damage.kind == DamageKind::journal_deleted) {
+    switch (damage.kind) {
+    case DamageKind::journal_deleted:
         fs::remove(file);
         return;
+    case DamageKind::older_copy:
+    case DamageKind::older_unfinished:
+    case DamageKind::other_folders:
+        return write_file(file, read_file(damage.version->stored));
+    case DamageKind::added_outside:
+        return add_row(file, damage.record);
+    case DamageKind::edited_outside:
+        return edit_field(file, damage.record, damage.field);
+    case DamageKind::deleted_outside:
+        return delete_row(file, damage.record);
+    default:
+        break;
     }
     std::string bytes = read_file(file);
     switch (damage.kind) {
@@ -171,7 +242,7 @@ void make_damage(const Damage& damage, const fs::path& folder) {
         fs::rename(copy, file);
         return;
     }
-    case DamageKind::journal_deleted:
+    default:
         break;
     }
     write_file(file, bytes);

@@ -2,32 +2,14 @@
 // sweep's idea of where a row lies does not depend on the code that it tries.
 #include "torture/damage/folder_map.h"
 
+#include "torture/damage/file_bytes.h"
+
 #include <algorithm>
-#include <fstream>
 
 namespace ksw::tools {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents_of(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::uint64_t little_endian(std::string_view bytes, std::size_t at, std::size_t count) {
-    std::uint64_t value = 0;
-    for (std::size_t i = count; i > 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes.at(at + i - 1));
-    return value;
-}
-
-std::uint64_t big_endian(std::string_view bytes, std::size_t at, std::size_t count) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
-    return value;
-}
 
 std::optional<FileKind> kind_of(const fs::path& file) {
     std::string extension = file.extension().string();
@@ -53,10 +35,6 @@ std::string table_of(const fs::path& relative) {
     return name;
 }
 
-constexpr std::size_t descriptor_length = 32;
-constexpr char end_of_descriptors = 0x0D;
-constexpr std::size_t memo_prefix = 8;
-
 } // namespace
 
 FolderMap::FolderMap(const fs::path& folder) {
@@ -76,35 +54,29 @@ FolderMap::FolderMap(const fs::path& folder) {
 }
 
 void FolderMap::map_table(const fs::path& folder, const MappedFile& file) {
-    const std::string bytes = contents_of(folder / file.name);
+    const std::string bytes = read_file(folder / file.name);
+    const TableBytes header(bytes);
     TableLayout& layout = tables_at_[file.table];
     tables_.push_back(file.table);
-    layout.rows = static_cast<tables::RecordNumber>(little_endian(bytes, 4, 4));
-    layout.first_row = little_endian(bytes, 8, 2);
-    layout.row_length = little_endian(bytes, 10, 2);
+    layout.rows = header.rows;
+    layout.first_row = header.first_row;
+    layout.row_length = header.row_length;
+    layout.fields = header.fields;
 
-    std::vector<std::size_t> memo_fields;
-    for (std::size_t at = descriptor_length, offset = 1; bytes.at(at) != end_of_descriptors;
-         at += descriptor_length) {
-        if (bytes.at(at + 11) == 'M')
-            memo_fields.push_back(offset);
-        offset += static_cast<unsigned char>(bytes.at(at + 16));
-    }
-    if (memo_fields.empty())
-        return;
     fs::path memo_name = file.name;
     memo_name.replace_extension(".fpt");
-    const std::string memos = contents_of(folder / memo_name);
+    const std::string memos = read_file(folder / memo_name);
     if (memos.empty())
         return;
-    const std::uint64_t block_size = big_endian(memos, 6, 2);
+    const std::uint64_t block_size = memo_block_size(memos);
     std::vector<MemoSpan>& spans = memos_[file.table];
     for (tables::RecordNumber record = 1; record <= layout.rows; ++record) {
-        const std::uint64_t row =
-            layout.first_row + static_cast<std::uint64_t>(record - 1) * layout.row_length;
-        for (const std::size_t field : memo_fields) {
-            const std::uint64_t block = little_endian(bytes, row + field, 4);
-            if (block == 0 || bytes.compare(row + field, 4, "    ") == 0)
+        const std::uint64_t row = header.row_at(record);
+        for (const FieldBytes& field : header.fields) {
+            if (field.type != 'M')
+                continue;
+            const std::uint64_t block = little_endian(bytes, row + field.offset, 4);
+            if (block == 0 || bytes.compare(row + field.offset, 4, "    ") == 0)
                 continue;
             // The zeros that fill the memo's last block are its own: zeroing them with its text changes
             // only that row's text.

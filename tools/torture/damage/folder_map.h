@@ -2,7 +2,7 @@
 // of them, and told apart when it falls on the bytes of one row's data.
 #pragma once
 
-#include "platform/tables/row.h"
+#include "torture/damage/file_bytes.h"
 
 #include <filesystem>
 #include <map>
@@ -37,6 +37,9 @@ public:
     const std::vector<std::string>& tables() const { return tables_; }
     /// Rows in the header of the table's file.
     tables::RecordNumber rows(const std::string& table) const { return tables_at_.at(table).rows; }
+    const std::vector<FieldBytes>& fields(const std::string& table) const {
+        return tables_at_.at(table).fields;
+    }
 
     /// The row whose field bytes, or whose memo's text and filling, hold all the bytes from `begin` up to
     /// `end`. Not
@@ -48,6 +51,7 @@ private:
     struct TableLayout {
         std::uint64_t first_row = 0, row_length = 0;
         tables::RecordNumber rows = 0;
+        std::vector<FieldBytes> fields;
     };
     /// The text of one memo and the filling of its last block, from `begin` up to `end`.
     struct MemoSpan {

@@ -3,10 +3,12 @@
 
 namespace ksw::tools {
 
-Pristine::Pristine(std::filesystem::path undamaged) : folder(std::move(undamaged)), map(folder) {
+Pristine::Pristine(std::filesystem::path undamaged, std::vector<Version> past_versions)
+    : folder(std::move(undamaged)), map(folder), past(std::move(past_versions)) {
     tables::Database database(folder);
     for (const std::string& table : map.tables()) {
         plans[table] = full_plan(database, table);
+        ++plans[table].rows;
         reads[table] = read_table(database, table, plans[table]);
         for (const auto& [name, read] : reads[table]) {
             if (read.raised)

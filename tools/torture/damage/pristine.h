@@ -1,8 +1,9 @@
-// What every round of the damage sweep starts from: the undamaged folder, where its rows lie, and everything
-// that it shows.
+// What every round of the damage sweep starts from: the undamaged folder, where its rows lie, everything that
+// it shows, and its files as they stood at earlier moments and in another folder.
 #pragma once
 
 #include "torture/damage/folder_map.h"
+#include "torture/damage/history.h"
 #include "torture/damage/reads.h"
 
 namespace ksw::tools {
@@ -12,12 +13,14 @@ using FolderReads = std::map<std::string, TableReads>;
 
 struct Pristine {
     /// Reads it all. Throws when the undamaged folder does not read whole.
-    explicit Pristine(std::filesystem::path undamaged);
+    Pristine(std::filesystem::path undamaged, std::vector<Version> past);
 
     std::filesystem::path folder;
     FolderMap map;
+    /// Each reads a row past the last, where a row added by another program would be.
     std::map<std::string, ReadPlan> plans;
     FolderReads reads;
+    std::vector<Version> past;
 };
 
 } // namespace ksw::tools

@@ -47,17 +47,11 @@ public:
             make_damage(damage_, folder_);
             use_folder();
         }
-        // Only the committed table can have changed since the reads before.
+        // A fresh user reads every row and verifies the folder.
         tables::Database judge(folder_);
-        const std::string& table = commit_.table();
-        after_[table] = read_table(judge, table, {.rows = commit_.rows_to_read(table)});
-        try {
-            if (const std::vector<std::string> faults = tables::verify(judge, table); !faults.empty())
-                verify_after_ = table + ": " + faults.front();
-        } catch (const tables::Error& error) {
-            // Verify names the faults of a table, but a damaged journal stops it before the table.
-            verify_after_ = table + ": " + error.what();
-        }
+        for (const std::string& table : pristine_.map.tables())
+            after_[table] = read_table(judge, table, {.rows = commit_.rows_to_read(table)});
+        verify_after_ = first_line(verify_all_tables(judge));
         return verdict();
     }
 
@@ -94,26 +88,61 @@ private:
                 }
                 if (read == undamaged.at(name))
                     continue;
-                const bool own_row = damage_.in_data && damage_.in_data->table == table &&
-                                     name == row_read(damage_.in_data->record);
-                std::string& note = own_row ? in_data_ : wrong_;
+                std::string& note = own_row(table, name) ? in_data_ : wrong_;
                 if (note.empty())
                     note = table + ' ' + name + " reads " + difference(read.text, undamaged.at(name).text);
             }
         }
     }
 
+    bool own_row(const std::string& table, const std::string& read) const {
+        return damage_.in_data && damage_.in_data->table == table &&
+               read == row_read(damage_.in_data->record);
+    }
+
+    /// The first read after the commits that raised, or that gave another answer than the undamaged folder,
+    /// apart from the rows that they wrote and the damaged row's own data.
+    std::pair<std::string, std::string> compare_after() const {
+        static const Read no_row{false, "none"};
+        std::string raised, wrong;
+        for (const auto& [table, reads] : after_) {
+            const TableReads& undamaged = pristine_.reads.at(table);
+            for (const auto& [name, read] : reads) {
+                if (name == "rows" || own_row(table, name) ||
+                    (table == commit_.table() && commit_.wrote(name)))
+                    continue;
+                const auto found = undamaged.find(name);
+                const Read& wanted = found == undamaged.end() ? no_row : found->second;
+                if (read.raised && raised.empty())
+                    raised = table + ": " + read.text;
+                else if (!read.raised && read != wanted && wrong.empty())
+                    wrong = table + ' ' + name + " reads " + difference(read.text, wanted.text);
+            }
+        }
+        return {raised, wrong};
+    }
+
     RoundResult verdict() {
         compare_reads();
-        const std::string commit_fault = commit_.fault(before_, after_);
-        if (!commit_fault.empty())
-            return {Verdict::silent, commit_fault};
-        for (const std::string& name : {verify_before_, commit_.named(), verify_after_}) {
+        if (const std::string destroyed = commit_.destroyed(before_, after_); !destroyed.empty())
+            return {Verdict::worse, destroyed};
+        if (const std::string lost = commit_.lost(before_, after_); !lost.empty())
+            return {Verdict::silent, lost};
+        for (const std::string& name : {verify_before_, commit_.named()}) {
             if (named_.empty())
                 named_ = name;
         }
+        // Named before the commits, a damage that verify then calls sound has been made silent by them.
+        if (const auto [raised, wrong] = compare_after();
+            !named_.empty() && verify_after_.empty() && raised.empty() && !wrong.empty())
+            return {Verdict::worse, "after the commit verify calls the folder sound, but " + wrong +
+                                        "; before it: " + named_};
+        if (named_.empty())
+            named_ = verify_after_;
         // An index is read at every seek and walk, so its damage must show there, whatever verify says.
         // A table's rows or a memo's text cannot all be checked at each read, and must be named by verify.
+        // A file of another moment or folder, or another program's rows, read otherwise than the undamaged
+        // folder: so they too must be named, and are never only in the data.
         if (!wrong_.empty() && (damage_.file.kind == FileKind::index || named_.empty()))
             return {Verdict::silent, wrong_};
         if (!named_.empty())
@@ -130,7 +159,7 @@ private:
     std::mt19937& random_;
     CommitCheck commit_;
     FolderReads before_, after_;
-    /// The first fault that each verify found.
+    /// The first fault that each verify of the folder found.
     std::string verify_before_, verify_after_;
     std::string named_, wrong_, in_data_;
 };

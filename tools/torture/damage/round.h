@@ -7,9 +7,9 @@
 
 namespace ksw::tools {
 
-enum class Verdict { named, harmless, in_data, silent, crashed };
-inline constexpr std::array<std::string_view, 5> verdict_names{"named", "harmless", "in the data", "silent",
-                                                               "crashed"};
+enum class Verdict { named, harmless, in_data, silent, worse, crashed };
+inline constexpr std::array<std::string_view, 6> verdict_names{"named",  "harmless", "in the data",
+                                                               "silent", "worse",    "crashed"};
 
 struct RoundResult {
     Verdict verdict = Verdict::harmless;
@@ -18,8 +18,8 @@ struct RoundResult {
 };
 
 /// Copies the undamaged folder to `work`, which must not exist, and damages the copy. Then verifies it, reads
-/// it, and commits an append and a change to the damaged table (`auto` when the journal was hit), and reads
-/// it again. An exception other than the engine's `tables::Error` passes through.
+/// it, commits an append and a change to the damaged table (`auto` when the journal was hit), and reads and
+/// verifies it again. An exception other than the engine's `tables::Error` passes through.
 RoundResult try_damage(const Pristine& pristine, const Damage& damage, const std::filesystem::path& work,
                        bool read_checks, std::mt19937& random);
 

@@ -1,0 +1,156 @@
+// Each change rewrites the header's date, as such a writer does on every write.
+#include "torture/damage/other_program.h"
+
+#include <chrono>
+
+namespace ksw::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char end_of_table = 0x1A;
+constexpr std::uint64_t text_memo = 1;
+
+class PlainWriter {
+public:
+    explicit PlainWriter(fs::path table)
+        : path_(std::move(table)), bytes_(read_file(path_)), header_(bytes_) {}
+
+    std::string& bytes() { return bytes_; }
+    const TableBytes& header() const { return header_; }
+
+    const FieldBytes& field(const std::string& name) const {
+        for (const FieldBytes& field : header_.fields) {
+            if (field.name == name)
+                return field;
+        }
+        throw std::runtime_error("The other program finds no field " + name + " in " + path_.string() + ".");
+    }
+
+    /// Its block number, as the row stores it.
+    std::string new_memo(std::string_view text) {
+        if (!memos_) {
+            fs::path name = path_;
+            memos_ = read_file(name.replace_extension(".fpt"));
+        }
+        const std::uint64_t block_size = memo_block_size(*memos_);
+        const std::uint64_t block = memo_free_block(*memos_);
+        const std::uint64_t blocks = (memo_prefix + text.size() + block_size - 1) / block_size;
+        std::string memo(blocks * block_size, '\0');
+        put_big_endian(memo, 0, 4, text_memo);
+        put_big_endian(memo, 4, 4, text.size());
+        memo.replace(memo_prefix, text.size(), text);
+        const std::uint64_t at = block * block_size;
+        memos_->resize(std::max<std::uint64_t>(memos_->size(), at + memo.size()), '\0');
+        memos_->replace(at, memo.size(), memo);
+        put_big_endian(*memos_, 0, 4, block + blocks);
+        std::string pointer(4, '\0');
+        put_little_endian(pointer, 0, 4, block);
+        return pointer;
+    }
+
+    /// The bytes that the field takes for a new value.
+    std::string value(const FieldBytes& field, std::string_view old, const std::string& text) {
+        const auto padded = [&](std::string value, bool right) {
+            value.resize(std::min(value.size(), field.width));
+            const std::string spaces(field.width - value.size(), ' ');
+            return right ? spaces + value : value + spaces;
+        };
+        switch (field.type) {
+        case 'C':
+            return padded(text, false);
+        case 'N':
+        case 'F':
+            return padded(field.decimals == 0 ? "7" : "7." + std::string(field.decimals, '0'), true);
+        case 'D':
+            return "19991231";
+        case 'L':
+            return old == "T" ? "F" : "T";
+        case 'M':
+            return new_memo(text + ", in a memo that another program wrote.");
+        default:
+            throw std::logic_error("The other program cannot write a field of type " +
+                                   std::string(1, field.type));
+        }
+    }
+
+    void finish() {
+        const std::chrono::year_month_day today{
+            std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+        bytes_.at(1) = static_cast<char>(static_cast<int>(today.year()) - 1900);
+        bytes_.at(2) = static_cast<char>(static_cast<unsigned>(today.month()));
+        bytes_.at(3) = static_cast<char>(static_cast<unsigned>(today.day()));
+        write_file(path_, bytes_);
+        if (memos_) {
+            fs::path name = path_;
+            write_file(name.replace_extension(".fpt"), *memos_);
+        }
+    }
+
+private:
+    const fs::path path_;
+    std::string bytes_;
+    const TableBytes header_;
+    std::optional<std::string> memos_;
+};
+
+bool holds_memo(std::string_view pointer) {
+    return pointer != "    " && little_endian(pointer, 0, 4) != 0;
+}
+
+} // namespace
+
+bool can_edit(const FieldBytes& field) {
+    const std::string_view types = "CNFDLM";
+    return types.find(field.type) != std::string_view::npos &&
+           ((field.type != 'N' && field.type != 'F') || field.decimals == 0 ||
+            field.width >= field.decimals + 2);
+}
+
+void add_row(const fs::path& table, tables::RecordNumber model) {
+    PlainWriter writer(table);
+    const TableBytes& header = writer.header();
+    std::string& bytes = writer.bytes();
+    std::string row;
+    if (model > 0) {
+        row = bytes.substr(header.row_at(model), header.row_length);
+    } else {
+        row.assign(header.row_length, ' ');
+        for (const FieldBytes& field : header.fields) {
+            if (std::string_view("CNFDL").find(field.type) == std::string_view::npos)
+                row.replace(field.offset, field.width, field.width, '\0');
+        }
+    }
+    row.at(0) = ' ';
+    bool named = false;
+    for (const FieldBytes& field : header.fields) {
+        const std::string_view old = std::string_view(row).substr(field.offset, field.width);
+        if ((field.type == 'C' && !named) || (field.type == 'M' && holds_memo(old))) {
+            named = named || field.type == 'C';
+            row.replace(field.offset, field.width, writer.value(field, old, "added by another program"));
+        }
+    }
+    const std::uint64_t at = header.row_at(header.rows + 1);
+    bytes.resize(std::max<std::uint64_t>(bytes.size(), at + header.row_length + 1), end_of_table);
+    bytes.replace(at, row.size(), row);
+    bytes.at(at + row.size()) = end_of_table;
+    put_little_endian(bytes, 4, 4, static_cast<std::uint64_t>(header.rows + 1));
+    writer.finish();
+}
+
+void edit_field(const fs::path& table, tables::RecordNumber record, const std::string& name) {
+    PlainWriter writer(table);
+    const FieldBytes& field = writer.field(name);
+    const std::uint64_t at = writer.header().row_at(record) + field.offset;
+    const std::string old = writer.bytes().substr(at, field.width);
+    writer.bytes().replace(at, field.width, writer.value(field, old, "edited by another program"));
+    writer.finish();
+}
+
+void delete_row(const fs::path& table, tables::RecordNumber record) {
+    PlainWriter writer(table);
+    writer.bytes().at(writer.header().row_at(record)) = '*';
+    writer.finish();
+}
+
+} // namespace ksw::tools
