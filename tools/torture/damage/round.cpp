@@ -95,9 +95,19 @@ private:
         }
     }
 
+    /// The damaged row's own data, or what another program wrote to a table in place: its rows and lists
+    /// show that program's change, which no format without checksums can tell from a desk's own.
     bool own_row(const std::string& table, const std::string& read) const {
+        if (written_outside() && table == damage_.file.table)
+            return true;
         return damage_.in_data && damage_.in_data->table == table &&
                read == row_read(damage_.in_data->record);
+    }
+
+    bool written_outside() const {
+        return damage_.kind == DamageKind::edited_outside || damage_.kind == DamageKind::deleted_outside ||
+               (damage_.kind == DamageKind::added_outside &&
+                !fs::exists(pristine_.folder / fs::path(damage_.file.table + ".cdx")));
     }
 
     /// The first read after the commits that raised, or that gave another answer than the undamaged folder,
@@ -141,8 +151,10 @@ private:
             named_ = verify_after_;
         // An index is read at every seek and walk, so its damage must show there, whatever verify says.
         // A table's rows or a memo's text cannot all be checked at each read, and must be named by verify.
-        // A file of another moment or folder, or another program's rows, read otherwise than the undamaged
-        // folder: so they too must be named, and are never only in the data.
+        // A file of another moment or folder reads otherwise than the undamaged folder: so it too must be
+        // named, and is never only in the data. So must a row that another program added to a table with
+        // tags, which no list would show; one that it changed or deleted in place, or added where no tag
+        // can leave it out, reads as that program wrote it.
         if (!wrong_.empty() && (damage_.file.kind == FileKind::index || named_.empty()))
             return {Verdict::silent, wrong_};
         if (!named_.empty())

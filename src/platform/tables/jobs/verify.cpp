@@ -139,8 +139,14 @@ std::vector<Fault> find_faults(Database& database, std::string_view table) {
             opened = open_table(session.folder, name, {.writing = false});
         session.apply_read_checks(*opened);
         opened->catch_up();
-        verifier.attempt("", [&] { opened->require_in_step(); });
-        verifier.check(*opened);
+        // A file out of step with the others makes each further fault a consequence of it.
+        bool in_step = false;
+        verifier.attempt("", [&] {
+            opened->require_in_step();
+            in_step = true;
+        });
+        if (in_step)
+            verifier.check(*opened);
     });
     return verifier.faults;
 }

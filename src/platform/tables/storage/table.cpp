@@ -81,6 +81,8 @@ std::vector<TagSpec> Table::tags() const {
 }
 
 Tag& Table::tag(std::string_view name) {
+    if (index_discord_)
+        throw *index_discord_;
     if (Tag* found = index_ ? index_->find(name) : nullptr)
         return *found;
     throw Error(utf8(file_->path()) + " has no tag " + in_quotes(name) + ".");

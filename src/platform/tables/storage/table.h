@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/tables/format/memo_file.h"
-#include "platform/tables/outcome.h"
 #include "platform/tables/index/index_file.h"
+#include "platform/tables/outcome.h"
 #include "platform/tables/storage/folder.h"
 #include "platform/tables/storage/table_locks.h"
 
@@ -42,6 +42,8 @@ public:
     /// one of them was put back from another moment or belongs to another folder: a save would write beside
     /// it, and the memo writer could give out a block that a row already points to. Reads go on meanwhile.
     void require_in_step() const {
+        if (index_discord_)
+            throw *index_discord_;
         if (discord_)
             throw *discord_;
     }
@@ -93,6 +95,8 @@ private:
     std::int64_t rows_ = 0;
     TableMoment moment_;
     std::optional<Damaged> discord_;
+    /// Thrown by every use of a tag, so that no list shows part of the table as if it were all.
+    std::optional<Damaged> index_discord_;
     std::uint64_t version_ = 0;
     std::uint64_t outside_version_ = 0;
     std::unordered_map<std::uint32_t, std::string> memo_cache_;

@@ -33,29 +33,32 @@ void Table::check_companions() {
         const Stamp expected = moment_.index();
         const std::string cdx = name_of(index_->file());
         if (index.stamp.mark != expected.mark)
-            throw fault(index_->file(), "it was not made for " + table +
-                                            ": it belongs to another table or another folder, or another "
-                                            "program made it, so its lists would not be those of the rows." +
-                                            reindex);
-        if (index.stamp.save < expected.save)
-            throw fault(index_->file(), "it is older than " + table +
-                                            ", which has been saved since the index was last brought up to "
-                                            "date, as a copy put back from an older moment would be; its "
-                                            "lists would leave out rows." +
-                                            reindex);
-        if (index.stamp.save > expected.save)
-            throw fault(*file_,
-                        "it is older than its index " + cdx +
+            index_discord_ =
+                fault(index_->file(), "it was not made for " + table +
+                                          ": it belongs to another table or another folder, or another "
+                                          "program made it, so its lists would not be those of the rows." +
+                                          reindex);
+        else if (index.stamp.save < expected.save)
+            index_discord_ =
+                fault(index_->file(), "it is older than " + table +
+                                          ", which has been saved since the index was last brought up to "
+                                          "date, as a copy put back from an older moment would be; its "
+                                          "lists would leave out rows." +
+                                          reindex);
+        else if (index.stamp.save > expected.save)
+            index_discord_ = fault(
+                *file_, "it is older than its index " + cdx +
                             ", which holds saves that the table does not, as a copy put back from an "
                             "older moment would be. Put back " +
                             table + " and " + cdx + " together, from one copy of the backup of " + folder +
                             "; to go on with the table as it is, run kestrowe-setup reindex " + folder + ".");
-        if (index.stamp.save != 0 && rows_ > index.rows)
-            throw fault(index_->file(), "it knows " + count_rows(index.rows) + " of " + table +
-                                            ", which holds " + count_rows(static_cast<std::uint64_t>(rows_)) +
-                                            ": another program has added rows without bringing the index up "
-                                            "to date, so its lists would leave them out." +
-                                            reindex);
+        else if (index.stamp.save != 0 && rows_ > index.rows)
+            index_discord_ =
+                fault(index_->file(), "it knows " + count_rows(index.rows) + " of " + table +
+                                          ", which holds " + count_rows(static_cast<std::uint64_t>(rows_)) +
+                                          ": another program has added rows without bringing the index up "
+                                          "to date, so its lists would leave them out." +
+                                          reindex);
     }
     if (memos_) {
         const Stamp stamp = memos_->stamp();
