@@ -52,7 +52,8 @@ TEST(Damage, AnIndexOfOtherRowsIsFoundOutAndMendedByARebuild) {
     const std::string old_index = disk->contents("data/sample.cdx");
     ASSERT_TRUE(database.open("sample").write_value("name", "changed"s));
     disk->contents("data/sample.cdx") = old_index;
-    EXPECT_THAT(verify(database, "sample"), ElementsAre(HasSubstr("sample.cdx is damaged: it is older than sample.dbf")));
+    EXPECT_THAT(verify(database, "sample"),
+                ElementsAre(HasSubstr("sample.cdx is damaged: it is older than sample.dbf")));
     EXPECT_THAT(error_of([&] { names(database.open("sample", "name")); }),
                 HasSubstr("run kestrowe-setup reindex data, which rebuilds the indexes."));
     rebuild_tags(database, "sample", {{"name", "name"}});

@@ -114,8 +114,9 @@ std::string MemoTail::new_file_header() {
 }
 
 MemoTail::MemoTail(const File& file, std::uint64_t file_size, const MemoHeader& header)
-    : file_(file), block_size_(header.block_size),
-      added_{std::max(round_up(file_size, block_size_), header.free_block * block_size_), {}} {}
+    : file_(file), block_size_(header.block_size), added_{std::max(round_up(file_size, block_size_),
+                                                                   header.free_block * block_size_),
+                                                          {}} {}
 
 std::string MemoTail::add(std::string_view text) {
     if (text.empty())

@@ -113,7 +113,8 @@ void Replacement::swap() {
         batch_.renames.emplace_back(made.target + aside, made.target);
     }
     if (before_)
-        batch_.expect({folder_.find(name_.rows).name, TableMoment::offset, before_->encode(), moment_.encode()});
+        batch_.expect(
+            {folder_.find(name_.rows).name, TableMoment::offset, before_->encode(), moment_.encode()});
     if (is_new && batch_.removals.empty())
         put_in_place_unseen();
     else

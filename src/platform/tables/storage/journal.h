@@ -83,7 +83,8 @@ Reserved reserve_space(const Batch& batch);
 /// index or memo file of the folder, through no symbolic link and within the size that the engine allows,
 /// and every file still holds what the batch expects of it: so a journal copied in from another folder, or
 /// one that is older than the files that it would change, is never done.
-void check_batch(const File& journal, const Batch& batch, FileSystem& files, const std::filesystem::path& folder);
+void check_batch(const File& journal, const Batch& batch, FileSystem& files,
+                 const std::filesystem::path& folder);
 /// Does and syncs every step.
 void apply(const Batch& batch, FileSystem& files, const std::filesystem::path& folder);
 
