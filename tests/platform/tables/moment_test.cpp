@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t journal_header = 512;
-constexpr std::size_t journal_body = 1024;
+constexpr std::size_t journal_body = 2048;
 
 std::string upper(std::string_view name) {
     std::string key(name);
@@ -156,6 +156,31 @@ TEST_F(Moments, AFileFromAnOlderCopyIsNamedWithWhatMendsIt) {
         people.remove();
         ASSERT_TRUE(people.commit());
     }
+}
+
+// A save that touches neither the index nor the memo file leaves only the journal's record to tell.
+TEST_F(Moments, ATablePutBackOlderThanTheJournalRecordsIsNamedUntilTakenAsItIs) {
+    const std::string older = contents(file("people.dbf"));
+    {
+        Cursor people = me.open("people", "name");
+        ASSERT_TRUE(people.seek("ANN"s));
+        people.set_value("open", true);
+        ASSERT_TRUE(people.commit());
+    }
+    const std::string index = contents(file("people.cdx"));
+    overwrite(file("people.dbf"), older);
+    Database later(folder);
+    EXPECT_THAT(error_of([&] { later.open("people", "name"); }),
+                HasSubstr("people.dbf is damaged: it is older than the folder's journal records"));
+    EXPECT_THAT(error_of([&] { rebuild_tags(later, "people", people_tags); }),
+                HasSubstr("kestrowe-setup repair"));
+    EXPECT_EQ(contents(file("people.dbf")), older);
+    EXPECT_EQ(contents(file("people.cdx")), index);
+
+    EXPECT_TRUE(take_as_it_is(later, "people"));
+    EXPECT_FALSE(take_as_it_is(later, "people"));
+    EXPECT_EQ(names(later.open("people", "name")), "Ann Bob");
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
 }
 
 TEST_F(Moments, AJournalIsReplayedOnlyOntoTheFilesOfItsOwnMoment) {
