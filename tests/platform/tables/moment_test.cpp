@@ -243,21 +243,25 @@ TEST_F(Moments, AJournalFromAnotherFolderIsNeverApplied) {
 TEST_F(Moments, AJournalStepOutsideTheTablesIsNeverApplied) {
     overwrite(file("kestrowe.ini"), "[office]\n");
     ASSERT_TRUE(fs::create_directory(folder / "elsewhere"));
-    fs::create_directory_symlink(folder / "elsewhere", folder / "linked");
     const std::string journal = contents(file("tables.jnl"));
-    const struct {
+    struct Case {
         const char* what;
         std::string steps;
         const char* named;
-    } cases[] = {
+    };
+    std::vector<Case> cases{
         {"a removal of the settings", step('D', "kestrowe.ini", 0, ""),
          "which is no table, index or memo file"},
         {"a write to the settings", step('W', "kestrowe.ini", 0, "x"),
          "which is no table, index or memo file"},
         {"a write past the size limit", step('W', "people.dbf", 0xFFFF'FF00, "x"),
          "larger than a table's file can be"},
-        {"a write through a link", step('W', "linked/people.dbf", 0, "x"), "through the symbolic link"},
     };
+    std::error_code no_links; // Wine makes none.
+    fs::create_directory_symlink(folder / "elsewhere", folder / "linked", no_links);
+    if (!no_links)
+        cases.push_back(
+            {"a write through a link", step('W', "linked/people.dbf", 0, "x"), "through the symbolic link"});
     for (const auto& crafted_save : cases) {
         SCOPED_TRACE(crafted_save.what);
         overwrite(file("tables.jnl"), crafted(journal, crafted_save.steps));
