@@ -53,6 +53,9 @@ Repaired repair_folder(tables::Database& database) {
     for (const std::string& name : names) {
         const QString file = QString::fromStdString(name) + ".dbf";
         try {
+            if (tables::take_as_it_is(database, name))
+                repaired.taken_back << file +
+                                           ": taken as it is, though the journal records a later save of it.";
             const tables::TakenBack taken = tables::take_back_rows(database, name);
             if (taken.rows > 0)
                 repaired.taken_back << file + ": took back " + plural(taken.rows, "row") +

@@ -70,6 +70,10 @@ std::vector<std::string> verify(Database& database, std::string_view table);
 /// journal beside it. Returns the copy's name, or nothing when the journal held no such save.
 std::optional<std::string> set_aside_journal(Database& database);
 
+/// For a table older than the journal records, as one put back from a copy on purpose: records its own save
+/// as its latest, so that it may be used as it is. Returns whether it was older.
+bool take_as_it_is(Database& database, std::string_view table);
+
 /// What `take_back_rows` did.
 struct TakenBack {
     std::int64_t rows = 0;        ///< Rows past the old count that are now counted.

@@ -105,6 +105,8 @@ TEST_F(CountedRows, TakingBackCountsTheWellFormedRowsUpToTheFirstThatIsNot) {
             damage(bytes);
         overwrite(file, bytes);
         set_count(count);
+        // Each case begins from the same copy, older than the journal records after the first.
+        take_as_it_is(me, "people");
         const TakenBack result = take_back_rows(me, "people");
         EXPECT_EQ(result.rows, taken) << why_left;
         EXPECT_THAT(result.why_left, HasSubstr(why_left));

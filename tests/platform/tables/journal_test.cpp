@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view notice = "Kestrowe journal, version 2.\r\n";
+constexpr std::string_view notice = "Kestrowe journal, version 3.\r\n";
 
 class Journal : public TablesTest {
 protected:
@@ -163,16 +163,18 @@ TEST_F(Journal, WithoutANoticeHasItsUnfinishedCommitDone) {
         Cursor people = me.open("people", "name");
         ASSERT_TRUE(people.write_value("name", "Abe"s));
     }
-    // The header follows the notice, and the last commit's steps the header.
+    // The header follows the notice, the record of the latest saves the header, and the last commit's steps
+    // the record. A journal without the notice has its steps right after its header.
     const std::string made = contents(journal());
+    constexpr std::size_t steps = 2048;
     const std::uint64_t sum = load_le(made, 520, 8);
     std::size_t length = 1;
-    while (1024 + length <= made.size() && checksum(std::string_view(made).substr(1024, length)) != sum)
+    while (steps + length <= made.size() && checksum(std::string_view(made).substr(steps, length)) != sum)
         ++length;
-    ASSERT_LE(1024 + length, made.size());
+    ASSERT_LE(steps + length, made.size());
     for (const auto& [file, bytes] : before)
         overwrite(file, bytes);
-    overwrite(journal(), le_bytes(8, length) + made.substr(520));
+    overwrite(journal(), le_bytes(8, length) + made.substr(520, 504) + made.substr(steps));
 
     Database later(folder);
     EXPECT_EQ(names(later.open("people", "name")), "Abe");
@@ -181,7 +183,7 @@ TEST_F(Journal, WithoutANoticeHasItsUnfinishedCommitDone) {
 }
 
 TEST_F(Journal, OfAnotherVersionIsNamedAndLeftAsItIs) {
-    std::string later = "Kestrowe journal, version 3.\r\n";
+    std::string later = "Kestrowe journal, version 4.\r\n";
     later.resize(1024, '\0');
     overwrite(journal(), later);
     EXPECT_THAT(error_of([&] { me.open("people"); }), HasSubstr("tables.jnl is damaged"));

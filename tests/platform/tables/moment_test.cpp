@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t journal_header = 512;
-constexpr std::size_t journal_body = 1024;
+constexpr std::size_t journal_body = 2048;
 
 std::string upper(std::string_view name) {
     std::string key(name);
@@ -158,6 +158,31 @@ TEST_F(Moments, AFileFromAnOlderCopyIsNamedWithWhatMendsIt) {
     }
 }
 
+// A save that touches neither the index nor the memo file leaves only the journal's record to tell.
+TEST_F(Moments, ATablePutBackOlderThanTheJournalRecordsIsNamedUntilTakenAsItIs) {
+    const std::string older = contents(file("people.dbf"));
+    {
+        Cursor people = me.open("people", "name");
+        ASSERT_TRUE(people.seek("ANN"s));
+        people.set_value("open", true);
+        ASSERT_TRUE(people.commit());
+    }
+    const std::string index = contents(file("people.cdx"));
+    overwrite(file("people.dbf"), older);
+    Database later(folder);
+    EXPECT_THAT(error_of([&] { later.open("people", "name"); }),
+                HasSubstr("people.dbf is damaged: it is older than the folder's journal records"));
+    EXPECT_THAT(error_of([&] { rebuild_tags(later, "people", people_tags); }),
+                HasSubstr("kestrowe-setup repair"));
+    EXPECT_EQ(contents(file("people.dbf")), older);
+    EXPECT_EQ(contents(file("people.cdx")), index);
+
+    EXPECT_TRUE(take_as_it_is(later, "people"));
+    EXPECT_FALSE(take_as_it_is(later, "people"));
+    EXPECT_EQ(names(later.open("people", "name")), "Ann Bob");
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
+}
+
 TEST_F(Moments, AJournalIsReplayedOnlyOntoTheFilesOfItsOwnMoment) {
     // The save of "first" is left unfinished, as by a desk that died; a later save says "second".
     std::map<std::string, std::string> before_first;
@@ -218,21 +243,25 @@ TEST_F(Moments, AJournalFromAnotherFolderIsNeverApplied) {
 TEST_F(Moments, AJournalStepOutsideTheTablesIsNeverApplied) {
     overwrite(file("kestrowe.ini"), "[office]\n");
     ASSERT_TRUE(fs::create_directory(folder / "elsewhere"));
-    fs::create_directory_symlink(folder / "elsewhere", folder / "linked");
     const std::string journal = contents(file("tables.jnl"));
-    const struct {
+    struct Case {
         const char* what;
         std::string steps;
         const char* named;
-    } cases[] = {
+    };
+    std::vector<Case> cases{
         {"a removal of the settings", step('D', "kestrowe.ini", 0, ""),
          "which is no table, index or memo file"},
         {"a write to the settings", step('W', "kestrowe.ini", 0, "x"),
          "which is no table, index or memo file"},
         {"a write past the size limit", step('W', "people.dbf", 0xFFFF'FF00, "x"),
          "larger than a table's file can be"},
-        {"a write through a link", step('W', "linked/people.dbf", 0, "x"), "through the symbolic link"},
     };
+    std::error_code no_links; // Wine makes none.
+    fs::create_directory_symlink(folder / "elsewhere", folder / "linked", no_links);
+    if (!no_links)
+        cases.push_back(
+            {"a write through a link", step('W', "linked/people.dbf", 0, "x"), "through the symbolic link"});
     for (const auto& crafted_save : cases) {
         SCOPED_TRACE(crafted_save.what);
         overwrite(file("tables.jnl"), crafted(journal, crafted_save.steps));

@@ -73,7 +73,7 @@ History::History(const fs::path& folder, unsigned seed, int commits, bool elsewh
     const std::vector<std::string> names = tables_of(FolderMap(folder));
     for (commit = 1; commit <= commits; ++commit) {
         const std::string first = commit % 2 == 0 ? "auto" : names[random() % names.size()];
-        const std::string second = names[random() % names.size()];
+        const std::string& second = names[random() % names.size()];
         std::vector<tables::Cursor> cursors;
         cursors.push_back(database.open(first));
         if (random() % 2 == 0 && second != first)

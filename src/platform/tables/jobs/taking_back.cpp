@@ -57,4 +57,24 @@ TakenBack take_back_rows(Database& database, std::string_view table) {
     return taken;
 }
 
+bool take_as_it_is(Database& database, std::string_view table) {
+    Folder& folder = Session::of(database).folder;
+    const FoundName found = folder.find(TableName(table).rows);
+    if (!found.exists)
+        return false;
+    const auto file = folder.files().open(folder.path_of(found.name), OpenMode::read);
+    std::string start(TableMoment::offset + TableMoment::size, '\0');
+    if (file->read(0, start) != start.size() || start.front() != '\x30')
+        return false;
+    const TableMoment moment = TableMoment::decode(std::string_view(start).substr(TableMoment::offset));
+    {
+        const Folder::Hold hold(folder, Intent::read);
+        const auto latest = folder.latest_save(moment.mark);
+        if (!moment.stamped() || !latest || *latest <= moment.save)
+            return false;
+    }
+    folder.record_latest_save({moment.mark, moment.save});
+    return true;
+}
+
 } // namespace ksw::tables

@@ -79,7 +79,7 @@ void Folder::secure() {
         }
         if (header_.unfinished_length > 0)
             finish_unfinished();
-        if (lock_.held_to_write() && !header_.has_notice()) {
+        if (lock_.held_to_write() && !header_.has_saves) {
             add_notice(*journal_, header_);
             files_.sync_folder(path_);
         }
@@ -105,6 +105,8 @@ void Folder::finish_unfinished() {
         }
         journal_->sync(); // Its writer may have died before doing so.
         apply(*batch, files_, path_);
+        end_journal(*journal_, header_, &*batch);
+        return;
     }
     end_journal(*journal_, header_);
 }
@@ -119,6 +121,21 @@ std::string Folder::keep_copy_of_journal() {
     copy->sync();
     files_.sync_folder(path_);
     return name;
+}
+
+std::optional<std::uint32_t> Folder::latest_save(std::uint32_t mark) {
+    if (!secured_)
+        secure();
+    if (!journal_)
+        return std::nullopt;
+    const auto saves = read_latest_saves(*journal_, header_);
+    return saves ? saves->of(mark) : std::nullopt;
+}
+
+void Folder::record_latest_save(Stamp stamp) {
+    const Hold hold(*this, Intent::write);
+    keep_journal();
+    record_save(*journal_, header_, stamp);
 }
 
 std::optional<std::string> Folder::set_aside_refused_batch() {
@@ -155,7 +172,7 @@ void Folder::commit(const Batch& batch, const std::set<std::size_t>& counters) {
     }
     try {
         apply(batch, files_, path_);
-        end_journal(*journal_, header_);
+        end_journal(*journal_, header_, &batch);
     } catch (const Error&) {
         // The commit is safe in the journal, so it would be wrong to report it as failed. The next read
         // finishes it, or reports what stands in the way.

@@ -50,6 +50,10 @@ public:
     void commit(const Batch& batch, const std::set<std::size_t>& counters);
     /// Under a hold: makes sure that no power cut can have the last batch done a second time.
     void forget_last_batch();
+    /// Under a hold: the latest save of the table with that mark, as the journal records it.
+    std::optional<std::uint32_t> latest_save(std::uint32_t mark);
+    /// Takes the write lock, and records the save as the table's latest, whatever the journal had recorded.
+    void record_latest_save(Stamp stamp);
     /// Takes the write lock, and marks as finished an unfinished batch that `check_batch` refuses, keeping
     /// a copy of the journal beside it. Returns the copy's name, or nothing when there was none to set aside.
     std::optional<std::string> set_aside_refused_batch();

@@ -20,9 +20,11 @@ constexpr std::uint64_t kept_journal_size = 1 << 20;
 
 /// A header of its own sector, so that writing either never tears the other.
 constexpr std::string_view notice_start = "Kestrowe journal, version ";
-constexpr std::string_view version_line = "Kestrowe journal, version 2.\r\n";
+/// Without the record of the latest saves.
+constexpr std::string_view former_version_line = "Kestrowe journal, version 2.\r\n";
+constexpr std::string_view version_line = "Kestrowe journal, version 3.\r\n";
 constexpr std::string_view notice =
-    "Kestrowe journal, version 2.\r\n"
+    "Kestrowe journal, version 3.\r\n"
     "Kestrowe finishes here any save that a desk could not finish. Never delete, move or replace this\r\n"
     "file, and copy it with the tables.\r\n";
 static_assert(notice.starts_with(version_line) && notice.size() < JournalHeader::size);
@@ -139,18 +141,68 @@ JournalHeader read_journal_header(File& journal) {
     journal.read(0, buffer);
     std::string_view bytes(buffer.data(), buffer.size());
     const bool noticed = bytes.starts_with(notice_start);
-    if (noticed && !bytes.starts_with(version_line))
+    const bool current = bytes.starts_with(version_line);
+    if (noticed && !current && !bytes.starts_with(former_version_line))
         damaged(journal, "its first line names a version that this Kestrowe does not know");
     bytes.remove_prefix(noticed ? JournalHeader::size : 0);
-    JournalHeader header{noticed ? JournalHeader::size : 0, load_le(bytes, 0, 8), load_le(bytes, 8, 8)};
+    JournalHeader header{noticed ? JournalHeader::size : 0, current, load_le(bytes, 0, 8),
+                         load_le(bytes, 8, 8)};
     bytes.copy(header.counters.data(), header.counters.size(), counters_at);
     return header;
 }
 
+std::uint64_t JournalHeader::body_at() const {
+    return saves_at() + (has_saves ? LatestSaves::size : 0);
+}
+
+std::optional<std::uint32_t> LatestSaves::of(std::uint32_t mark) const {
+    for (std::size_t tried = 0, slot = mark % slots; mark != 0 && tried < slots;
+         ++tried, slot = (slot + 1) % slots) {
+        const Stamp stamp = decode_stamp(std::string_view(bytes).substr(slot * 8, 8));
+        if (stamp.mark == mark)
+            return stamp.save;
+        if (stamp.mark == 0)
+            break;
+    }
+    return std::nullopt;
+}
+
+void LatestSaves::record(Stamp stamp) {
+    std::size_t slot = stamp.mark % slots;
+    for (std::size_t tried = 0, at = slot; tried < slots; ++tried, at = (at + 1) % slots) {
+        const std::uint32_t mark = decode_stamp(std::string_view(bytes).substr(at * 8, 8)).mark;
+        if (mark == stamp.mark || mark == 0) {
+            slot = at;
+            break;
+        }
+    }
+    encode(stamp).copy(&bytes[slot * 8], 8);
+}
+
+std::optional<LatestSaves> read_latest_saves(File& journal, const JournalHeader& header) {
+    if (!header.has_saves)
+        return std::nullopt;
+    LatestSaves saves;
+    // A journal cut short ends in an empty record.
+    saves.bytes.resize(journal.read(header.saves_at(), saves.bytes));
+    saves.bytes.resize(LatestSaves::size, '\0');
+    return saves;
+}
+
+void record_save(File& journal, const JournalHeader& header, Stamp stamp) {
+    if (auto saves = read_latest_saves(journal, header)) {
+        saves->record(stamp);
+        journal.write(header.saves_at(), saves->bytes);
+        journal.sync();
+    }
+}
+
 void add_notice(File& journal, JournalHeader& header) {
-    // The header first, behind the old one: a cut before the notice lands leaves an old journal as it was.
+    // The header first, behind the old one, and an empty record: a cut before the notice lands leaves an old
+    // journal as it was.
     header.offset = JournalHeader::size;
-    journal.write(header.offset, encode(header));
+    header.has_saves = true;
+    journal.write(header.offset, encode(header) + LatestSaves().bytes);
     journal.sync();
     std::string first(notice);
     first.resize(JournalHeader::size, '\0');
@@ -163,20 +215,34 @@ void begin_journal(File& journal, JournalHeader& header, const Batch& batch) {
     check_room(journal, body.size());
     header.unfinished_length = body.size();
     header.checksum = checksum(body);
-    journal.write(header.offset, encode(header) + body);
+    if (header.has_saves) {
+        journal.write(header.body_at(), body);
+        journal.write(header.offset, encode(header));
+    } else {
+        journal.write(header.offset, encode(header) + body);
+    }
     journal.sync();
 }
 
-void end_journal(File& journal, JournalHeader& header) {
+void end_journal(File& journal, JournalHeader& header, const Batch* done) {
     const bool large = header.unfinished_length > kept_journal_size;
     header.unfinished_length = 0;
-    journal.write(header.offset, encode(header));
+    std::string bytes = encode(header);
+    std::optional<LatestSaves> saves = done ? read_latest_saves(journal, header) : std::nullopt;
+    if (saves) {
+        for (const Batch::Expectation& expected : done->expectations) {
+            if (lower_name(expected.name).ends_with(".dbf"))
+                saves->record(decode_stamp(expected.after));
+        }
+        bytes += saves->bytes;
+    }
+    journal.write(header.offset, bytes);
     if (large)
-        journal.truncate(header.offset + JournalHeader::size);
+        journal.truncate(header.body_at());
 }
 
 std::optional<Batch> read_batch(File& journal, const JournalHeader& header) {
-    const std::uint64_t body_at = header.offset + JournalHeader::size;
+    const std::uint64_t body_at = header.body_at();
     if (header.unfinished_length > max_file_size || body_at + header.unfinished_length > journal.size())
         return std::nullopt;
     const std::string body = read_exactly(journal, body_at, header.unfinished_length);

@@ -5,6 +5,7 @@
 
 #include "platform/tables/format/bytes.h"
 #include "platform/tables/format/layout.h"
+#include "platform/tables/format/moment.h"
 
 #include <array>
 #include <map>
@@ -50,6 +51,11 @@ struct JournalHeader {
     /// Where the header lies: at the start of a journal without the notice, after it in one with.
     std::uint64_t offset = size;
     bool has_notice() const { return offset > 0; }
+    /// Whether the folder's record of each table's latest save follows the header, as in every journal since
+    /// version 3. The steps of the latest commit come after it.
+    bool has_saves = false;
+    std::uint64_t saves_at() const { return offset + size; }
+    std::uint64_t body_at() const;
 
     std::uint64_t unfinished_length = 0;
     std::uint64_t checksum = 0;
@@ -57,14 +63,34 @@ struct JournalHeader {
     std::array<char, counter_count * 4> counters{};
 };
 
+/// The folder's record of the latest save of each table, found by the table's mark. A table put back from an
+/// older copy shows against it though its index and memo file were not written since. Written only once a
+/// commit's files are synced, so that it never names a save that the files do not hold.
+struct LatestSaves {
+    static constexpr std::size_t slots = 128;
+    static constexpr std::size_t size = slots * 8;
+
+    std::optional<std::uint32_t> of(std::uint32_t mark) const;
+    /// A full record gives up the entry where the mark would begin its search.
+    void record(Stamp stamp);
+
+    std::string bytes = std::string(size, '\0');
+};
+
 /// A journal that is empty or has no notice is of the old kind. Throws `Damaged` for another version's.
 JournalHeader read_journal_header(File& journal);
-/// Under the write lock, with nothing unfinished: gives an old journal the notice, keeping its counters.
+/// Nothing for a journal without the record.
+std::optional<LatestSaves> read_latest_saves(File& journal, const JournalHeader& header);
+/// Under the write lock, with nothing unfinished: gives an older journal the notice and an empty record of
+/// the latest saves, keeping its counters.
 void add_notice(File& journal, JournalHeader& header);
+/// Under the write lock: records the save of a table as its latest, whatever was recorded.
+void record_save(File& journal, const JournalHeader& header, Stamp stamp);
 /// Writes the batch and syncs it. Once that has succeeded the batch will be done, by us or by the next user.
 void begin_journal(File& journal, JournalHeader& header, const Batch& batch);
-/// Marks the batch as no longer to be done. Needs no sync when it is done, since doing it twice is harmless.
-void end_journal(File& journal, JournalHeader& header);
+/// Marks the batch as no longer to be done, and records the saves of the tables that it did. Needs no sync
+/// when it is done, since doing it twice is harmless.
+void end_journal(File& journal, JournalHeader& header, const Batch* done = nullptr);
 /// Nothing when the batch was not written whole, and so was never begun.
 std::optional<Batch> read_batch(File& journal, const JournalHeader& header);
 

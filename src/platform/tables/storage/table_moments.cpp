@@ -60,6 +60,18 @@ void Table::check_companions() {
                                           "to date, so its lists would leave them out." +
                                           reindex);
     }
+    // A table put back from an older copy shows against the journal's record, though its companions agree.
+    // The index's words say it more closely, when it tells the same.
+    if (const auto latest =
+            moment_.stamped() && !index_discord_ ? folder_.latest_save(moment_.mark) : std::nullopt;
+        latest && *latest > moment_.save)
+        throw fault(*file_,
+                    "it is older than the folder's journal records: the saves made to it since are not "
+                    "in it, as a copy put back from an older moment would be. Put back the newest " +
+                        table + ", with its index and memo file, from the backup of " + folder +
+                        "; if the whole folder was put back on purpose, put back its tables.jnl with it, "
+                        "or run kestrowe-setup repair " +
+                        folder + ", which takes the tables as they are.");
     if (memos_) {
         const Stamp stamp = memos_->stamp();
         const Stamp expected = moment_.memos();
