@@ -42,14 +42,16 @@ QString plural(std::uint64_t count, const char* what) {
 } // namespace
 
 Repaired repair_folder(tables::Database& database) {
-    const std::vector<std::string> names = existing_tables(database);
-    require_nobody_at_work(database, names);
+    // A journal whose save must not be done here refuses every lock, so no table could even be looked for
+    // until it is set aside. Nobody can be at work meanwhile, and no desk would ever apply that save.
     Repaired repaired;
     if (const auto copy = tables::set_aside_journal(database))
         repaired.taken_back
             << "tables.jnl: set aside an unfinished save that belongs to another folder or to "
                "another moment of its files, and kept the journal as it was in " +
                    QString::fromStdString(*copy) + '.';
+    const std::vector<std::string> names = existing_tables(database);
+    require_nobody_at_work(database, names);
     for (const std::string& name : names) {
         const QString file = QString::fromStdString(name) + ".dbf";
         try {

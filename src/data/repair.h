@@ -12,9 +12,10 @@ struct Repaired {
     bool every_index_rebuilt = false;
 };
 
-/// Takes back the whole, well-formed rows that each table of the folder and its archive holds past its
-/// header's count, then writes every index file anew. Throws `tables::InUse`, having changed nothing, while
-/// any desk has a table of the folder open.
+/// Sets aside an unfinished save of the journal that belongs to another folder or moment, then takes back the
+/// whole, well-formed rows that each table of the folder and its archive holds past its header's count, and
+/// writes every index file anew. Throws `tables::InUse`, having changed nothing but that journal, while any
+/// desk has a table of the folder open.
 Repaired repair_folder(tables::Database& database);
 
 /// The faults under the cure of each, and a last line on the order in which to apply the cures. `folder` is

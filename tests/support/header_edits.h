@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/file_names.h"
+#include "platform/tables/format/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,22 @@ inline void lengthen_header(const QString& table, int bytes) {
 inline void put_in_place_of(const QString& file, const QString& replaced) {
     QFile::remove(replaced);
     ASSERT_TRUE(QFile::copy(file, replaced)) << replaced.toStdString();
+}
+
+/// A journal as a desk leaves it that dies once it has synced its last save's steps: they stay in the journal
+/// after a save, so only the header's length and checksum must say that they are unfinished.
+inline QByteArray unfinished(const QByteArray& journal) {
+    constexpr std::size_t header = 512, body = 1024;
+    std::string bytes = journal.toStdString();
+    const std::uint64_t sum = tables::load_le(bytes, header + 8, 8);
+    for (std::size_t length = 1; body + length <= bytes.size(); ++length) {
+        if (tables::checksum(std::string_view(bytes).substr(body, length)) == sum) {
+            tables::store_le(bytes, header, 8, length);
+            return QByteArray::fromStdString(bytes);
+        }
+    }
+    ADD_FAILURE() << "The journal holds no steps of a save.";
+    return journal;
 }
 
 } // namespace ksw

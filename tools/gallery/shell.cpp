@@ -4,6 +4,7 @@
 #include "shell/dialogs.h"
 #include "shell/rolodex_picker.h"
 #include "support/driver/driver.h"
+#include "support/header_edits.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +33,47 @@ void show_start_up(Gallery& gallery) {
     user.give_password("SS");
     gallery.shoot(user);
     user.answer("Things To Do", "No");
+}
+
+/// The boxes that name a file out of step with the rest of the folder: an index put back from an older copy,
+/// named at the login, another folder's journal, named before it, and a memo file put back, named at Save.
+void show_out_of_step(Gallery& gallery) {
+    const auto shoot_fault = [&](Office& office, const QString& name) {
+        Driver user(office, {.until = Until::login});
+        if (user.message().isEmpty()) {
+            user.double_click_line(Office::user_name);
+            user.give_password(Office::password);
+        }
+        gallery.shoot_as(user, name);
+        user.answer("Process Aborted!");
+    };
+    Office office;
+    const QByteArray older = read_file(office.folder.filePath("auto.cdx"));
+    office.add_client("Carter", "Cal");
+    write_file(office.folder.filePath("auto.cdx"), older);
+    shoot_fault(office, "fault-older_index");
+
+    Office other, elsewhere;
+    elsewhere.add_client("Zed", "Zoe");
+    write_file(other.folder.filePath("tables.jnl"),
+               unfinished(read_file(elsewhere.folder.filePath("tables.jnl"))));
+    shoot_fault(other, "fault-journal_from_another_folder");
+
+    // A memo file put back from an older copy lets the program open, and refuses the next Save.
+    Office memos;
+    const QString adams = memos.add_client("Adams", "Ann", {{auto_::accdate, QDate(2009, 6, 1)}});
+    const QByteArray older_memos = read_file(memos.folder.filePath("auto.fpt"));
+    memos.change(adams, {{auto_::kindofinju, "Whiplash"}});
+    write_file(memos.folder.filePath("auto.fpt"), older_memos);
+    Driver user(memos);
+    user.go_to_client(adams);
+    user.tab("Client Info");
+    user.tab("2");
+    user.type(auto_::cliadd, "1 Elm St");
+    user.click("Save");
+    gallery.shoot_as(user, "fault-older_memo_file");
+    user.answer("auto.fpt");
+    user.click("Cancel");
 }
 
 void show_dialogs(Gallery& gallery) {
@@ -68,6 +110,7 @@ void show_dialogs(Gallery& gallery) {
 }
 
 const Scene start_up{"shell", show_start_up};
+const Scene out_of_step{"shell", show_out_of_step};
 const Scene dialogs{"shell", show_dialogs};
 
 } // namespace

@@ -1,0 +1,253 @@
+// Files of the data folder that are out of step with the rest of it, as a user meets them: an index or a memo
+// file put back from an older copy, a row added by another program, a journal from an older copy or from
+// another folder. Each is named with what mends it, no list leaves a client out, nothing is written beside
+// them, and once mended the program shows what is stored.
+#include "data/file_names.h"
+#include "data/repair.h"
+#include "mainscreen/main_road.h"
+#include "platform/tables/format/bytes.h"
+#include "support/header_edits.h"
+
+namespace ksw::testing {
+namespace {
+
+using ::testing::IsSupersetOf;
+using ::testing::StartsWith;
+
+constexpr auto cannot_open =
+    "Fatal Error occured while trying to open data files.\n\nPlease make sure you have "
+    "selected the appropriate Drive & Directory.\n\nProcess Aborted!\n\n";
+
+/// Adams and Baker, then whatever each case does to the folder.
+struct Folder {
+    QString path(const QString& name) const { return office.folder.filePath(name); }
+    QByteArray bytes(const QString& name) const { return read_file(path(name)); }
+    /// Over the file in place, as copying a file over another does.
+    void put_back(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    /// The words of the box that start-up shows after its usual ones, before the login or after it; the run
+    /// ends with it.
+    QString start_up_fault() {
+        Driver user(office, {.until = Until::login});
+        if (user.message().isEmpty()) {
+            user.double_click_line(Office::user_name);
+            user.give_password(Office::password);
+        }
+        const QString box = user.message();
+        EXPECT_THAT(box.toStdString(), StartsWith(cannot_open));
+        user.answer("Process Aborted!");
+        EXPECT_TRUE(user.has_ended());
+        return box.mid(QString(cannot_open).size());
+    }
+    /// The Find list, as "last | first" for each client.
+    static QStringList find_list(Driver& user) {
+        user.click("Find");
+        QStringList names;
+        for (const QString& line : user.lines())
+            names << line.section(" | ", 0, 1);
+        user.close_window();
+        return names;
+    }
+
+    Office office;
+    QString adams = office.add_client("Adams", "Ann", {{auto_::accdate, QDate(2009, 6, 1)}});
+    QString baker = office.add_client("Baker", "Bob", {{auto_::accdate, QDate(2009, 7, 1)}});
+};
+
+/// Where a field of a table's rows lies, from its descriptor in the header.
+struct Place {
+    qsizetype at, width;
+};
+Place place_of(const QByteArray& table, const char* field) {
+    const qsizetype first_row = static_cast<quint8>(table[8]) | static_cast<quint8>(table[9]) << 8;
+    for (qsizetype descriptor = 32; descriptor + 32 <= first_row && table[descriptor] != '\r';
+         descriptor += 32) {
+        if (table.mid(descriptor, 11) == QByteArray(field).leftJustified(11, '\0'))
+            return {static_cast<qsizetype>(tables::load_le(table.toStdString(), descriptor + 12, 4)),
+                    static_cast<quint8>(table[descriptor + 16])};
+    }
+    ADD_FAILURE() << "No field " << field;
+    return {0, 0};
+}
+
+/// What a plain DBF writer does to append a row, here a copy of the last one with other texts: the row
+/// where the end mark was, a new end mark and a higher count, and nothing to the index or to header bytes
+/// that it does not know.
+QByteArray append_as_another_program(QByteArray table, const std::map<const char*, QByteArray>& texts) {
+    const std::string header = table.left(32).toStdString();
+    const qsizetype rows = static_cast<qsizetype>(tables::load_le(header, 4, 4));
+    const qsizetype first_row = static_cast<qsizetype>(tables::load_le(header, 8, 2));
+    const qsizetype length = static_cast<qsizetype>(tables::load_le(header, 10, 2));
+    QByteArray row = table.mid(first_row + (rows - 1) * length, length);
+    for (const auto& [field, text] : texts) {
+        const Place place = place_of(table, field);
+        row.replace(place.at, place.width, text.leftJustified(place.width, ' '));
+    }
+    table.truncate(first_row + rows * length);
+    table += row + '\x1A';
+    for (int byte = 0; byte < 4; ++byte)
+        table[4 + byte] = static_cast<char>((rows + 1) >> (8 * byte));
+    return table;
+}
+
+TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
+    using Cure = std::function<void(tables::Database&)>;
+    const Cure reindex = [](tables::Database& database) {
+        EXPECT_THAT(rebuild_all_indexes(database), IsEmpty());
+    };
+    const Cure repair = [](tables::Database& database) {
+        const Repaired repaired = repair_folder(database);
+        EXPECT_THAT(repaired.left, IsEmpty());
+        EXPECT_EQ(repaired.taken_back.filter("tables.jnl: set aside").size(), 1);
+    };
+    const QString reindex_words =
+        " To mend it, run kestrowe-setup reindex FOLDER, which rebuilds the indexes.";
+    const QString repair_words =
+        "; it was not applied. To go on without it, run kestrowe-setup repair FOLDER, which sets it aside "
+        "and keeps a copy.";
+    const struct {
+        const char* what;
+        std::function<void(Folder&)> make;
+        const char* named_file;
+        QString words; ///< "FOLDER" stands for the data folder.
+        Cure cure;
+        std::function<void(Folder&, Driver&)> shows;
+    } cases[] = {
+        {"an older auto.cdx",
+         [](Folder& folder) {
+             const QByteArray older = folder.bytes("auto.cdx");
+             folder.office.add_client("Carter", "Cal");
+             folder.put_back("auto.cdx", older);
+         },
+         "auto.cdx",
+         "The index file auto.cdx is damaged: it is older than auto.dbf, which has been saved since the "
+         "index was last brought up to date, as a copy put back from an older moment would be; its lists "
+         "would leave out rows." +
+             reindex_words,
+         reindex,
+         [](Folder&, Driver& user) {
+             EXPECT_THAT(Folder::find_list(user),
+                         IsSupersetOf({"Adams | Ann", "Baker | Bob", "Carter | Cal"}));
+             user.click("Find");
+             user.double_click_line("Carter");
+             EXPECT_THAT(user.text("Text1").toStdString(), StartsWith("Carter, Cal"));
+         }},
+        {"a row appended to auto.dbf by another program",
+         [](Folder& folder) {
+             folder.put_back("auto.dbf", append_as_another_program(folder.bytes("auto.dbf"),
+                                                                   {{"CLIENT_ID", "OTHERPROGRAM"},
+                                                                    {"CLILNAME", "Carter"},
+                                                                    {"CLIFNAME", "Cal"},
+                                                                    {"CASENUM", "10-0003"}}));
+         },
+         "auto.cdx",
+         "The index file auto.cdx is damaged: it knows 3 rows of auto.dbf, which holds 4 rows: another "
+         "program has added rows without bringing the index up to date, so its lists would leave them "
+         "out." +
+             reindex_words,
+         reindex,
+         [](Folder&, Driver& user) {
+             EXPECT_THAT(Folder::find_list(user),
+                         IsSupersetOf({"Adams | Ann", "Baker | Bob", "Carter | Cal"}));
+         }},
+        {"an unfinished save in an older tables.jnl",
+         [](Folder& folder) {
+             const QString carter = folder.office.add_client("Carter", "Cal");
+             folder.office.change(carter, {{auto_::cliadd, "1 Elm St"}});
+             const QByteArray older = unfinished(folder.bytes("tables.jnl"));
+             folder.office.change(carter, {{auto_::cliadd, "2 Oak Ave"}});
+             folder.put_back("tables.jnl", older);
+         },
+         "tables.jnl",
+         "FOLDER/tables.jnl holds an unfinished save from an older copy of this folder" + repair_words,
+         repair,
+         [](Folder&, Driver& user) {
+             user.click("Find");
+             user.double_click_line("Carter");
+             user.tab("Client Info");
+             user.tab("2");
+             EXPECT_EQ(user.text(auto_::cliadd), "2 Oak Ave");
+         }},
+        {"an unfinished save in another folder's tables.jnl",
+         [](Folder& folder) {
+             Office elsewhere;
+             const QString zed = elsewhere.add_client("Zed", "Zoe");
+             elsewhere.change(zed, {{auto_::clilname, "Other office"}});
+             folder.put_back("tables.jnl", unfinished(read_file(elsewhere.folder.filePath("tables.jnl"))));
+         },
+         "tables.jnl", "FOLDER/tables.jnl holds an unfinished save from another folder" + repair_words,
+         repair,
+         [](Folder& folder, Driver& user) {
+             EXPECT_EQ(folder.office.rows(auto_::table)[1][auto_::clilname], "Adams");
+             EXPECT_THAT(Folder::find_list(user).filter("Other office"), IsEmpty());
+             user.go_to_client(folder.adams);
+             EXPECT_THAT(user.text("Text1").toStdString(), StartsWith("Adams, Ann"));
+         }},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        Folder folder;
+        one.make(folder);
+        const QByteArray named = folder.bytes(one.named_file), table = folder.bytes("auto.dbf");
+
+        EXPECT_EQ(
+            folder.start_up_fault(),
+            QString(one.words).replace("FOLDER", QDir::toNativeSeparators(folder.office.folder.path())));
+        EXPECT_EQ(folder.bytes(one.named_file), named);
+        EXPECT_EQ(folder.bytes("auto.dbf"), table);
+
+        tables::Database desk(to_path(folder.office.folder.path()));
+        one.cure(desk);
+        EXPECT_THAT(verify_all_tables(desk), IsEmpty());
+        Driver user(folder.office);
+        one.shows(folder, user);
+    }
+}
+
+TEST(OutOfStep, AnOlderMemoFileTakesNoSaveAndKeepsTheTyping) {
+    Folder folder;
+    folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash"}});
+    const QByteArray older = folder.bytes("auto.fpt");
+    folder.office.change(folder.baker, {{auto_::kindofinju, "Broken wrist"}});
+    folder.put_back("auto.fpt", older);
+    const QByteArray table = folder.bytes("auto.dbf");
+    const QString named =
+        "The memo file auto.fpt is damaged: it is older than auto.dbf, as a copy put back from an older "
+        "moment would be, and rows may point to memos that it does not hold. It takes no new memo, and "
+        "auto.dbf no change, until the auto.fpt that goes with auto.dbf is put back from the backup of " +
+        QDir::toNativeSeparators(folder.office.folder.path()) + ".";
+
+    // A new memo would be written where Baker's row points, since the older file ends there; a change of a
+    // plain field is refused as well. auto.dbf staying as it was keeps Baker's row pointing where it did.
+    const struct {
+        const char* what;
+        QString tab;
+        Field field;
+        QString typed;
+    } edits[] = {
+        {"Type Of Injuries", "10", auto_::kindofinju, "Whiplash, and a sore neck"},
+        {"the address", "2", auto_::cliadd, "1 Elm St"},
+    };
+    Driver user(folder.office);
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        user.go_to_client(folder.adams);
+        user.tab("Client Info");
+        user.tab(edit.tab);
+        user.type(edit.field, edit.typed);
+        user.click("Save");
+        EXPECT_EQ(user.message(), "This could not be completed:\n\n" + named);
+        user.answer("auto.fpt");
+        EXPECT_TRUE(MainRoad::editing(user));
+        EXPECT_EQ(user.text(edit.field), edit.typed);
+        EXPECT_EQ(folder.bytes("auto.fpt"), older);
+        EXPECT_EQ(folder.bytes("auto.dbf"), table);
+        user.click("Cancel");
+    }
+}
+
+} // namespace
+} // namespace ksw::testing
