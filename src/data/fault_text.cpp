@@ -123,8 +123,10 @@ QString fault_text(const std::exception& error) {
         const QString detail = damage(*damaged);
         // Where the engine knows a sharper cure than the kind of file gives, it has named it already. A
         // file that is sound but out of step with the rest of the folder is named in the engine's words.
-        if (damaged->names_cure() && detail == QString::fromUtf8(error.what()))
-            return detail;
+        if (damaged->names_cure() && detail == QString::fromUtf8(error.what())) {
+            const QString path = QString::fromStdString(damaged->file());
+            return detail.startsWith(path) ? what_of(place) + detail.mid(path.size()) : detail;
+        }
         if (damaged->names_cure() || detail.contains("kestrowe-setup "))
             return what_of(place) + " is damaged: " + detail;
         return what_of(place) + " is damaged: " + detail + "\n\n" + cure_of_damage(place);

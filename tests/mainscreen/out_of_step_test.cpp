@@ -162,7 +162,7 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
              folder.put_back("tables.jnl", older);
          },
          "tables.jnl",
-         "FOLDER/tables.jnl holds an unfinished save from an older copy of this folder" + repair_words,
+         "The journal tables.jnl holds an unfinished save from an older copy of this folder" + repair_words,
          repair,
          [](Folder&, Driver& user) {
              user.click("Find");
@@ -178,7 +178,7 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
              elsewhere.change(zed, {{auto_::clilname, "Other office"}});
              folder.put_back("tables.jnl", unfinished(read_file(elsewhere.folder.filePath("tables.jnl"))));
          },
-         "tables.jnl", "FOLDER/tables.jnl holds an unfinished save from another folder" + repair_words,
+         "tables.jnl", "The journal tables.jnl holds an unfinished save from another folder" + repair_words,
          repair,
          [](Folder& folder, Driver& user) {
              EXPECT_EQ(folder.office.rows(auto_::table)[1][auto_::clilname], "Adams");

@@ -3,6 +3,7 @@
 
 #include "data/file_names.h"
 #include "platform/tables/format/bytes.h"
+#include "platform/tables/storage/journal.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,9 @@ inline void put_in_place_of(const QString& file, const QString& replaced) {
 /// A journal as a desk leaves it that dies once it has synced its last save's steps: they stay in the journal
 /// after a save, so only the header's length and checksum must say that they are unfinished.
 inline QByteArray unfinished(const QByteArray& journal) {
-    constexpr std::size_t header = 512, body = 1024;
+    // The notice, the header, and the record of the latest saves come before the steps.
+    constexpr std::size_t header = tables::JournalHeader::size;
+    constexpr std::size_t body = header + tables::JournalHeader::size + tables::LatestSaves::size;
     std::string bytes = journal.toStdString();
     const std::uint64_t sum = tables::load_le(bytes, header + 8, 8);
     for (std::size_t length = 1; body + length <= bytes.size(); ++length) {

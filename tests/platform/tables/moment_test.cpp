@@ -3,14 +3,16 @@
 #include "platform/tables/fixture.h"
 
 #include "platform/tables/format/bytes.h"
+#include "platform/tables/storage/journal.h"
 
 namespace ksw::tables {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t journal_header = 512;
-constexpr std::size_t journal_body = 2048;
+constexpr std::size_t journal_header = JournalHeader::size;
+/// The notice, the header, and the record of the latest saves come before the steps.
+constexpr std::size_t journal_body = journal_header + JournalHeader::size + LatestSaves::size;
 
 std::string upper(std::string_view name) {
     std::string key(name);

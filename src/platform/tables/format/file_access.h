@@ -18,6 +18,13 @@ inline std::filesystem::path path_from(std::string_view utf8_text) {
     return std::u8string(utf8_text.begin(), utf8_text.end());
 }
 
+/// The command that mends a fault, as the user can paste it: a folder with a blank in its name is quoted.
+inline std::string setup_command(std::string_view command, const std::filesystem::path& folder) {
+    const std::string name = utf8(folder);
+    return "kestrowe-setup " + std::string(command) + ' ' +
+           (name.find(' ') == std::string::npos ? name : '"' + name + '"');
+}
+
 [[noreturn]] inline void damaged(const File& file, const std::string& fault) {
     throw Damaged(utf8(file.path()), utf8(file.path()) + " is damaged: " + fault + ".");
 }

@@ -12,7 +12,7 @@ IndexFile::IndexFile(std::unique_ptr<File> file, const Layout& layout, const std
     : file_(std::move(file)),
       moment_(IndexMoment::decode(read_exactly(*file_, IndexMoment::offset, IndexMoment::size))),
       nodes_(*file_,
-             "To mend it, run kestrowe-setup reindex " + utf8(folder) + ", which rebuilds the indexes.") {
+             "To mend it, run " + setup_command("reindex", folder) + ", which rebuilds the indexes.") {
     if (read_tag_header(*file_, 0).key_length != directory_format.length)
         nodes_.broken({}, "it has no directory of tags");
     std::map<std::int64_t, std::string> names;

@@ -156,8 +156,8 @@ std::uint64_t JournalHeader::body_at() const {
 }
 
 std::optional<std::uint32_t> LatestSaves::of(std::uint32_t mark) const {
-    for (std::size_t tried = 0, slot = mark % slots; mark != 0 && tried < slots;
-         ++tried, slot = (slot + 1) % slots) {
+    for (std::size_t tried = 0, slot = mark % entries; mark != 0 && tried < entries;
+         ++tried, slot = (slot + 1) % entries) {
         const Stamp stamp = decode_stamp(std::string_view(bytes).substr(slot * 8, 8));
         if (stamp.mark == mark)
             return stamp.save;
@@ -168,8 +168,8 @@ std::optional<std::uint32_t> LatestSaves::of(std::uint32_t mark) const {
 }
 
 void LatestSaves::record(Stamp stamp) {
-    std::size_t slot = stamp.mark % slots;
-    for (std::size_t tried = 0, at = slot; tried < slots; ++tried, at = (at + 1) % slots) {
+    std::size_t slot = stamp.mark % entries;
+    for (std::size_t tried = 0, at = slot; tried < entries; ++tried, at = (at + 1) % entries) {
         const std::uint32_t mark = decode_stamp(std::string_view(bytes).substr(at * 8, 8)).mark;
         if (mark == stamp.mark || mark == 0) {
             slot = at;
@@ -285,7 +285,7 @@ Reserved reserve_space(const Batch& batch) {
 
 void check_batch(const File& journal, const Batch& batch, FileSystem& files,
                  const std::filesystem::path& folder) {
-    const std::string cure = " To go on without it, run kestrowe-setup repair " + utf8(folder) +
+    const std::string cure = " To go on without it, run " + setup_command("repair", folder) +
                              ", which sets it aside and keeps a copy.";
     const auto refuse = [&](const std::string& fault) {
         throw Damaged(utf8(journal.path()),

@@ -67,8 +67,8 @@ struct JournalHeader {
 /// older copy shows against it though its index and memo file were not written since. Written only once a
 /// commit's files are synced, so that it never names a save that the files do not hold.
 struct LatestSaves {
-    static constexpr std::size_t slots = 128;
-    static constexpr std::size_t size = slots * 8;
+    static constexpr std::size_t entries = 128;
+    static constexpr std::size_t size = entries * 8;
 
     std::optional<std::uint32_t> of(std::uint32_t mark) const;
     /// A full record gives up the entry where the mark would begin its search.

@@ -97,7 +97,7 @@ void Table::require_writable() const {
 
 void Table::require_all_rows_counted() {
     if (const std::string fault = uncounted_fault(*file_, layout(), rows_); !fault.empty())
-        damaged(*file_, fault + ". It takes no new row until kestrowe-setup repair " + utf8(folder_.path()) +
+        damaged(*file_, fault + ". It takes no new row until " + setup_command("repair", folder_.path()) +
                             " has taken them back");
 }
 

@@ -60,9 +60,8 @@ void TableEdit::set(RecordNumber record, std::size_t field, const Value& value) 
                               " is damaged: it has been replaced since this desk opened it, and "
                               "was not last written by the save that " +
                               utf8(table_.file().path().filename()) +
-                              " records. Nothing was stored. Close Kestrowe at every desk, then run "
-                              "kestrowe-setup verify " +
-                              utf8(table_.folder().path()) + ", which says what mends it.",
+                              " records. Nothing was stored. Close Kestrowe at every desk, then run " +
+                              setup_command("verify", table_.folder().path()) + ", which says what mends it.",
                           true);
         memos_.emplace(file, file.size(), header);
     }

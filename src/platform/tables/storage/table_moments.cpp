@@ -27,7 +27,7 @@ void Table::check_companions() {
     const std::string folder = utf8(folder_.path());
     const std::string table = name_of(*file_);
     const std::string reindex =
-        " To mend it, run kestrowe-setup reindex " + folder + ", which rebuilds the indexes.";
+        " To mend it, run " + setup_command("reindex", folder_.path()) + ", which rebuilds the indexes.";
     if (index_) {
         const IndexMoment& index = index_->moment();
         const Stamp expected = moment_.index();
@@ -46,12 +46,13 @@ void Table::check_companions() {
                                           "lists would leave out rows." +
                                           reindex);
         else if (index.stamp.save > expected.save)
-            index_discord_ = fault(
-                *file_, "it is older than its index " + cdx +
-                            ", which holds saves that the table does not, as a copy put back from an "
-                            "older moment would be. Put back " +
-                            table + " and " + cdx + " together, from one copy of the backup of " + folder +
-                            "; to go on with the table as it is, run kestrowe-setup reindex " + folder + ".");
+            index_discord_ =
+                fault(*file_, "it is older than its index " + cdx +
+                                  ", which holds saves that the table does not, as a copy put back from an "
+                                  "older moment would be. Put back " +
+                                  table + " and " + cdx + " together, from one copy of the backup of " +
+                                  folder + "; to go on with the table as it is, run " +
+                                  setup_command("reindex", folder_.path()) + ".");
         else if (index.stamp.save != 0 && rows_ > index.rows)
             index_discord_ =
                 fault(index_->file(), "it knows " + count_rows(index.rows) + " of " + table +
@@ -70,8 +71,8 @@ void Table::check_companions() {
                     "in it, as a copy put back from an older moment would be. Put back the newest " +
                         table + ", with its index and memo file, from the backup of " + folder +
                         "; if the whole folder was put back on purpose, put back its tables.jnl with it, "
-                        "or run kestrowe-setup repair " +
-                        folder + ", which takes the tables as they are.");
+                        "or run " +
+                        setup_command("repair", folder_.path()) + ", which takes the tables as they are.");
     if (memos_) {
         const Stamp stamp = memos_->stamp();
         const Stamp expected = moment_.memos();
