@@ -272,6 +272,24 @@ TEST_F(Moments, ATableTakenAsItIsSavesPastTheCopyThatWasLost) {
     EXPECT_THAT(verify(fresh, "people"), ElementsAre(HasSubstr("people.fpt is damaged")));
 }
 
+// What repair does, as the words of a table older than its index say.
+TEST_F(Moments, ATableOlderThanItsIndexGoesOnAsItIsOnceTakenAndReindexed) {
+    const std::string older = contents(file("people.dbf"));
+    {
+        Cursor people = me.open("people", "name");
+        add(people, "Cyd");
+        ASSERT_TRUE(people.commit());
+    }
+    overwrite(file("people.dbf"), older);
+    Database later(folder);
+    EXPECT_THAT(error_of([&] { later.open("people", "name"); }),
+                HasSubstr("to go on with the table as it is, run kestrowe-setup repair"));
+    EXPECT_TRUE(take_as_it_is(later, "people"));
+    rebuild_tags(later, "people", people_tags);
+    EXPECT_EQ(names(later.open("people", "name")), "Ann Bob");
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
+}
+
 TEST_F(Moments, AJournalIsReplayedOnlyOntoTheFilesOfItsOwnMoment) {
     // The save of "first" is left unfinished, as by a desk that died; a later save says "second".
     std::map<std::string, std::string> before_first;
