@@ -127,7 +127,10 @@ QString table_left_as_it_was(const tables::Error& error) {
     if (dynamic_cast<const tables::InUse*>(&error))
         return QString::fromUtf8(error.what()) +
                " Close Kestrowe at every desk that uses this folder, then try again.";
-    // The job itself was the cure that the usual words would offer for a damaged file.
+    // The job itself was the cure that the usual words would offer for a damaged file, unless the engine has
+    // named another.
+    if (const auto* damaged = dynamic_cast<const tables::Damaged*>(&error); damaged && damaged->names_cure())
+        return QString::fromUtf8(error.what());
     if (dynamic_cast<const tables::Damaged*>(&error))
         return QString::fromUtf8(error.what()) +
                " Only the backup mends it, since any other mending would be a guess.";

@@ -3,6 +3,7 @@
 #include "platform/tables/fixture.h"
 
 #include "platform/tables/format/bytes.h"
+#include "platform/tables/format/moment.h"
 #include "platform/tables/storage/journal.h"
 
 namespace ksw::tables {
@@ -181,6 +182,110 @@ TEST_F(Moments, ATablePutBackOlderThanTheJournalRecordsIsNamedUntilTakenAsItIs) 
 
     EXPECT_TRUE(take_as_it_is(later, "people"));
     EXPECT_FALSE(take_as_it_is(later, "people"));
+    EXPECT_EQ(names(later.open("people", "name")), "Ann Bob");
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
+}
+
+TEST_F(Moments, AMemoFileOfAnotherTableShowsNoTextAndNoJobCarriesItOver) {
+    write_notes("Ann", "Ann's injuries");
+    testing::TemporaryFolder elsewhere;
+    {
+        Database office(elsewhere.path);
+        create_table(office, "people", people_fields, people_tags, [](Record& row) {
+            row.set_value("name", "Zed"s);
+            row.set_value("notes", "the other office's text"s);
+            return false;
+        });
+        Cursor people = office.open("people");
+        add(people, "Zed");
+        people.set_value("notes", "the other office's text"s);
+        ASSERT_TRUE(people.commit());
+    }
+    overwrite(file("people.fpt"), contents(elsewhere.path / "people.fpt"));
+    const std::string table = contents(file("people.dbf"));
+    Database later(folder);
+    EXPECT_THAT(error_of([&] { notes_of(later, "Ann"); }),
+                HasSubstr("people.fpt is damaged: it was not written for people.dbf"));
+    EXPECT_THAT(error_of([&] { pack(later, "people"); }), HasSubstr("it was not written for people.dbf"));
+    EXPECT_EQ(contents(file("people.dbf")), table);
+    EXPECT_EQ(contents(file("people.fpt")), contents(elsewhere.path / "people.fpt"));
+}
+
+TEST_F(Moments, AnIndexPutInPlaceUnderAnOpenTableIsNotWritten) {
+    const std::string older = contents(file("people.cdx"));
+    write_notes("Bob", "Bob's injuries");
+    Cursor people = me.open("people", "name");
+    names(people); // The desk has read through the index.
+    write_notes("Ann", "Ann's injuries");
+    {
+        Cursor theirs = other.open("people", "name");
+        add(theirs, "Cyd");
+        ASSERT_TRUE(theirs.commit());
+    }
+    overwrite(file("people.cdx"), older); // In place, as a copy over the file does it.
+    add(people, "Dee");
+    EXPECT_THAT(error_of([&] { (void)people.commit(); }),
+                HasSubstr("people.cdx is damaged: it has been replaced since this desk opened it"));
+    EXPECT_EQ(contents(file("people.cdx")), older);
+}
+
+TEST_F(Moments, AJournalFromAnOlderCopyNeverPassesForOneCutWhileItWrote) {
+    // A save number whose next one carries into a higher byte, as 255 does into 256.
+    const auto set_save = [this](std::uint32_t save) {
+        std::string bytes = contents(file("people.dbf"));
+        save_bytes(save).copy(&bytes[TableMoment::offset + 4], 4);
+        overwrite(file("people.dbf"), bytes);
+    };
+    set_save(255);
+    {
+        Database desk(folder);
+        ASSERT_TRUE(desk.open("people").write_value("open", true));
+    }
+    const std::string journal = unfinished(contents(file("tables.jnl")));
+    set_save(511); // Many saves later, each a bit of 255 or of 256.
+    overwrite(file("tables.jnl"), journal);
+    EXPECT_THAT(error_of([&] { Database(folder).open("people"); }),
+                HasSubstr("holds an unfinished save from an older copy of this folder"));
+}
+
+TEST_F(Moments, ATableTakenAsItIsSavesPastTheCopyThatWasLost) {
+    std::map<std::string, std::string> older;
+    for (const char* name : {"people.dbf", "people.cdx", "people.fpt"})
+        older[name] = contents(file(name));
+    write_notes("Ann", "from the lost moment");
+    const std::string lost_memos = contents(file("people.fpt"));
+    for (const auto& [name, bytes] : older)
+        overwrite(folder / name, bytes);
+    Database later(folder);
+    EXPECT_TRUE(take_as_it_is(later, "people"));
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
+    {
+        Cursor people = later.open("people", "name");
+        ASSERT_TRUE(people.seek("BOB"s));
+        people.set_value("notes", "a later text"s);
+        ASSERT_TRUE(people.commit());
+    }
+    overwrite(file("people.fpt"), lost_memos);
+    Database fresh(folder);
+    EXPECT_THAT(error_of([&] { (void)fresh.open("people", "name").write_value("notes", "x"s); }),
+                HasSubstr("people.fpt is damaged"));
+    EXPECT_THAT(verify(fresh, "people"), ElementsAre(HasSubstr("people.fpt is damaged")));
+}
+
+// What repair does, as the words of a table older than its index say.
+TEST_F(Moments, ATableOlderThanItsIndexGoesOnAsItIsOnceTakenAndReindexed) {
+    const std::string older = contents(file("people.dbf"));
+    {
+        Cursor people = me.open("people", "name");
+        add(people, "Cyd");
+        ASSERT_TRUE(people.commit());
+    }
+    overwrite(file("people.dbf"), older);
+    Database later(folder);
+    EXPECT_THAT(error_of([&] { later.open("people", "name"); }),
+                HasSubstr("to go on with the table as it is, run kestrowe-setup repair"));
+    EXPECT_TRUE(take_as_it_is(later, "people"));
+    rebuild_tags(later, "people", people_tags);
     EXPECT_EQ(names(later.open("people", "name")), "Ann Bob");
     EXPECT_THAT(verify(later, "people"), IsEmpty());
 }

@@ -11,8 +11,8 @@
 // | `.cdx` | 16-27 | the table's mark, the save that last wrote it, and the rows it was brought to |
 // | `.fpt` | 8-15  | the table's mark and the save that last wrote it                              |
 //
-// All are little-endian. A file that was never stamped holds zeros there, and so does a table's record of a
-// companion that it has not stamped yet.
+// All are little-endian, and the saves are in Gray code (below). A file that was never stamped holds zeros
+// there, and so does a table's record of a companion that it has not stamped yet.
 #pragma once
 
 #include "platform/tables/format/bytes.h"
@@ -30,12 +30,24 @@ struct Stamp {
     bool operator==(const Stamp&) const = default;
 };
 
+/// A save is stored in Gray code, in which the next save differs from the last in a single bit. So a write of
+/// the next save that a cut leaves half done holds one of the two, and never reads as some later save, which
+/// would let a journal from an older copy pass for one that was cut while it wrote.
+inline std::string save_bytes(std::uint32_t save) {
+    return le_bytes(4, save ^ (save >> 1));
+}
+inline std::uint32_t load_save(std::string_view bytes, std::size_t at) {
+    auto save = static_cast<std::uint32_t>(load_le(bytes, at, 4));
+    for (std::uint32_t shift = 1; shift < 32; shift <<= 1)
+        save ^= save >> shift;
+    return save;
+}
+
 inline Stamp decode_stamp(std::string_view bytes) {
-    return {static_cast<std::uint32_t>(load_le(bytes, 0, 4)),
-            static_cast<std::uint32_t>(load_le(bytes, 4, 4))};
+    return {static_cast<std::uint32_t>(load_le(bytes, 0, 4)), load_save(bytes, 4)};
 }
 inline std::string encode(Stamp stamp) {
-    return le_bytes(4, stamp.mark) + le_bytes(4, stamp.save);
+    return le_bytes(4, stamp.mark) + save_bytes(stamp.save);
 }
 
 /// What a `.dbf` records of itself and its companions.
@@ -54,13 +66,11 @@ struct TableMoment {
     Stamp memos() const { return {memo_save == 0 ? 0 : mark, memo_save}; }
 
     static TableMoment decode(std::string_view bytes) {
-        return {static_cast<std::uint32_t>(load_le(bytes, 0, 4)),
-                static_cast<std::uint32_t>(load_le(bytes, 4, 4)),
-                static_cast<std::uint32_t>(load_le(bytes, 8, 4)),
-                static_cast<std::uint32_t>(load_le(bytes, 12, 4))};
+        return {static_cast<std::uint32_t>(load_le(bytes, 0, 4)), load_save(bytes, 4), load_save(bytes, 8),
+                load_save(bytes, 12)};
     }
     std::string encode() const {
-        return le_bytes(4, mark) + le_bytes(4, save) + le_bytes(4, index_save) + le_bytes(4, memo_save);
+        return le_bytes(4, mark) + save_bytes(save) + save_bytes(index_save) + save_bytes(memo_save);
     }
     /// The moment of the next save: a table never stamped gets its mark now.
     TableMoment next() const;

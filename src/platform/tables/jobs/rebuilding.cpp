@@ -28,6 +28,12 @@ void replace_tags(Replacement& replacement, Table& table, const std::vector<TagS
     TableMoment moment = replacement.moment();
     moment.memo_save = table.moment().memo_save;
     moment.index_save = tags.empty() ? 0 : moment.save;
+    // A memo file that agrees with the table is stamped too, so that one never stamped stops passing for it.
+    if (table.layout().has_memos() && table.in_step() && table.moment().memo_save == 0 &&
+        table.folder().find(table.file_names().memos).exists) {
+        moment.memo_save = moment.save;
+        replacement.patch(name.memos, {MemoMoment::offset, encode(Stamp{moment.mark, moment.save})});
+    }
     replacement.set_moment(moment);
     if (tags.empty()) {
         replacement.remove(name.index);
@@ -72,6 +78,8 @@ void pack(Database& database, std::string_view table, const Filter& keep, const 
     Replacement replacement(database, table);
     Table& old = replacement.open_old(true);
     old.require_all_rows_counted();
+    // New files would carry the texts of a memo file from another moment or folder as if they were the table's.
+    old.require_in_step();
     TableBuilder builder(replacement, old.layout().structure(), old.tags());
     for_each_row(old, progress, [&](const RowView& row) {
         if (row.is_live() && (!keep || keep(row)))
@@ -85,6 +93,7 @@ void change_structure(Database& database, std::string_view table, const Structur
     Replacement replacement(database, table);
     Table& old = replacement.open_old(true);
     old.require_all_rows_counted();
+    old.require_in_step();
     const Conversion conversion(old.layout().structure(), structure, true);
     TableBuilder builder(replacement, structure, surviving_tags(old, structure));
     for_each_row(old, progress, [&](const RowView& row) {

@@ -62,18 +62,27 @@ bool take_as_it_is(Database& database, std::string_view table) {
     const FoundName found = folder.find(TableName(table).rows);
     if (!found.exists)
         return false;
-    const auto file = folder.files().open(folder.path_of(found.name), OpenMode::read);
+    auto file = folder.files().open(folder.path_of(found.name), OpenMode::read);
     std::string start(TableMoment::offset + TableMoment::size, '\0');
     if (file->read(0, start) != start.size() || start.front() != '\x30')
         return false;
     const TableMoment moment = TableMoment::decode(std::string_view(start).substr(TableMoment::offset));
+    std::optional<std::uint32_t> latest;
     {
         const Folder::Hold hold(folder, Intent::read);
-        const auto latest = folder.latest_save(moment.mark);
+        latest = folder.latest_save(moment.mark);
         if (!moment.stamped() || !latest || *latest <= moment.save)
             return false;
     }
-    folder.record_latest_save({moment.mark, moment.save});
+    // Its next saves go past every save of the copy that was lost, so that none of that copy's files, put back
+    // later, can pass for one of them.
+    file.reset();
+    Replacement replacement(database, table);
+    TableMoment taken = moment;
+    taken.save = *latest + 1;
+    replacement.set_moment(taken);
+    replacement.patch(replacement.name().rows, {TableMoment::offset, taken.encode()});
+    replacement.swap();
     return true;
 }
 

@@ -149,6 +149,8 @@ Value Table::value(std::string_view row, std::size_t field) {
 std::string Table::memo_text(std::uint32_t block) {
     if (block == 0)
         return {};
+    if (foreign_memos_)
+        throw *discord_;
     if (const auto cached = memo_cache_.find(block); cached != memo_cache_.end())
         return cached->second;
     const Folder::Hold hold(folder_, Intent::read);

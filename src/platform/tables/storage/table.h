@@ -41,6 +41,7 @@ public:
     /// Throws `Damaged` when the memo file was not last written by the save that the table records, as when
     /// one of them was put back from another moment or belongs to another folder: a save would write beside
     /// it, and the memo writer could give out a block that a row already points to. Reads go on meanwhile.
+    bool in_step() const { return !index_discord_ && !discord_; }
     void require_in_step() const {
         if (index_discord_)
             throw *index_discord_;
@@ -95,6 +96,8 @@ private:
     std::int64_t rows_ = 0;
     TableMoment moment_;
     std::optional<Damaged> discord_;
+    /// Set when the memo file belongs to another table or folder, whose texts no row may show.
+    bool foreign_memos_ = false;
     /// Thrown by every use of a tag, so that no list shows part of the table as if it were all.
     std::optional<Damaged> index_discord_;
     std::uint64_t version_ = 0;

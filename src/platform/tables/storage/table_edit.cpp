@@ -98,6 +98,16 @@ void TableEdit::add_to(Batch& batch) {
         std::vector<Patch> changes = index->take_changes();
         // A new row always reaches the index, even one that has no tags, so that the rows it knows show.
         if (!changes.empty() || rows_ != table_.rows()) {
+            // As for the memo file: an index put in place since the table was opened must not be written.
+            if (decode_stamp(read_exactly(index->file(), IndexMoment::offset, sizeof(Stamp))) != before.index())
+                throw Damaged(utf8(index->file().path()),
+                              utf8(index->file().path()) +
+                                  " is damaged: it has been replaced since this desk opened it, and was not last "
+                                  "written by the save that " +
+                                  utf8(table_.file().path().filename()) + " records. Nothing was stored. Close "
+                                  "Kestrowe at every desk, then run " +
+                                  setup_command("verify", table_.folder().path()) + ", which says what mends it.",
+                              true);
             moment_.index_save = moment_.save;
             batch.expect({names.index, IndexMoment::offset, encode(before.index()), encode(stamp)});
             changes.push_back(

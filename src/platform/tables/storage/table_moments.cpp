@@ -52,7 +52,8 @@ void Table::check_companions() {
                                   "older moment would be. Put back " +
                                   table + " and " + cdx + " together, from one copy of the backup of " +
                                   folder + "; to go on with the table as it is, run " +
-                                  setup_command("reindex", folder_.path()) + ".");
+                                  setup_command("repair", folder_.path()) +
+                                  ", which takes it as it is and rebuilds its index.");
         else if (index.stamp.save != 0 && rows_ > index.rows)
             index_discord_ =
                 fault(index_->file(), "it knows " + count_rows(index.rows) + " of " + table +
@@ -80,9 +81,13 @@ void Table::check_companions() {
         const std::string until = " It takes no new memo, and " + table + " no change, until the " + fpt +
                                   " that goes with " + table + " is put back from the backup of " + folder +
                                   ".";
-        if (stamp.mark != expected.mark)
+        if (stamp.mark != expected.mark) {
             discord_ = fault(memos_->file(), "it was not written for " + table +
-                                                 ": it belongs to another table or another folder." + until);
+                                                 ": it belongs to another table or another folder, so no row "
+                                                 "shows its texts." +
+                                                 until);
+            foreign_memos_ = true;
+        }
         else if (stamp.save < expected.save)
             discord_ =
                 fault(memos_->file(), "it is older than " + table +
