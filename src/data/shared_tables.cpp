@@ -118,6 +118,8 @@ void SharedTables::openfile(RecordNumber qm_recno, bool using_closed_dir) {
         // Before anybody types a value that the table would cut or refuse at every save, and before a tag
         // is read whose key a field of another type would spoil.
         require_full_structure(database_, name, opened.back().structure());
+        // A table of a folder from before the stamps gets them, so that its files can be told from others'.
+        tables::stamp_table(database_, name);
         opened.back().set_order(slot.order);
         opened.back().first();
     }

@@ -70,6 +70,10 @@ std::vector<std::string> verify(Database& database, std::string_view table);
 /// journal beside it. Returns the copy's name, or nothing when the journal held no such save.
 std::optional<std::string> set_aside_journal(Database& database);
 
+/// Stamps a table that no save has stamped yet, with its index and memo file as they are, so that a file of
+/// another moment or folder shows against them from now on. Returns whether it was unstamped.
+bool stamp_table(Database& database, std::string_view table);
+
 /// For a table older than the journal records, as one put back from a copy on purpose: records its own save
 /// as its latest, so that it may be used as it is. Returns whether it was older.
 bool take_as_it_is(Database& database, std::string_view table);

@@ -290,6 +290,28 @@ TEST_F(Moments, ATableOlderThanItsIndexGoesOnAsItIsOnceTakenAndReindexed) {
     EXPECT_THAT(verify(later, "people"), IsEmpty());
 }
 
+TEST_F(Moments, AFolderFromBeforeTheStampsIsSoundAndGetsThem) {
+    const auto unstamp = [this](const char* name, std::size_t offset, std::size_t size) {
+        std::string bytes = contents(file(name));
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), size, '\0');
+        overwrite(file(name), bytes);
+    };
+    unstamp("people.dbf", TableMoment::offset, TableMoment::size);
+    unstamp("people.cdx", IndexMoment::offset, IndexMoment::size);
+    unstamp("people.fpt", MemoMoment::offset, MemoMoment::size);
+    const std::string unstamped_index = contents(file("people.cdx"));
+    Database later(folder);
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
+    EXPECT_TRUE(stamp_table(later, "people"));
+    EXPECT_FALSE(stamp_table(later, "people"));
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
+    write_notes("Ann", "after the stamps");
+
+    overwrite(file("people.cdx"), unstamped_index);
+    EXPECT_THAT(error_of([&] { Database(folder).open("people", "name"); }),
+                HasSubstr("people.cdx is damaged: it was not made for people.dbf"));
+}
+
 TEST_F(Moments, AJournalIsReplayedOnlyOntoTheFilesOfItsOwnMoment) {
     // The save of "first" is left unfinished, as by a desk that died; a later save says "second".
     std::map<std::string, std::string> before_first;
