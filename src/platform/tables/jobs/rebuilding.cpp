@@ -78,7 +78,8 @@ void pack(Database& database, std::string_view table, const Filter& keep, const 
     Replacement replacement(database, table);
     Table& old = replacement.open_old(true);
     old.require_all_rows_counted();
-    // New files would carry the texts of a memo file from another moment or folder as if they were the table's.
+    // New files would carry the texts of a memo file from another moment or folder as if they were the
+    // table's.
     old.require_in_step();
     TableBuilder builder(replacement, old.layout().structure(), old.tags());
     for_each_row(old, progress, [&](const RowView& row) {

@@ -74,8 +74,8 @@ bool take_as_it_is(Database& database, std::string_view table) {
         if (!moment.stamped() || !latest || *latest <= moment.save)
             return false;
     }
-    // Its next saves go past every save of the copy that was lost, so that none of that copy's files, put back
-    // later, can pass for one of them.
+    // Its next saves go past every save of the copy that was lost, so that none of that copy's files, put
+    // back later, can pass for one of them.
     file.reset();
     Replacement replacement(database, table);
     TableMoment taken = moment;

@@ -20,6 +20,17 @@ Patch difference(std::uint64_t offset, std::string_view before, std::string_view
 
 } // namespace
 
+Damaged TableEdit::replaced_under_us(const File& file) const {
+    return Damaged(utf8(file.path()),
+                   utf8(file.path()) +
+                       " is damaged: it has been replaced since this desk opened it, and was not "
+                       "last written by the save that " +
+                       utf8(table_.file().path().filename()) +
+                       " records. Nothing was stored. Close Kestrowe at every desk, then run " +
+                       setup_command("verify", table_.folder().path()) + ", which says what mends it.",
+                   true);
+}
+
 TableEdit::TableEdit(Table& table) : table_(table), reader_(table) {
     table.catch_up();
     table.require_in_step();
@@ -55,14 +66,7 @@ void TableEdit::set(RecordNumber record, std::size_t field, const Value& value) 
         File& file = table_.memos().file();
         const MemoHeader header = read_memo_header(file);
         if (header.stamp != table_.moment().memos())
-            throw Damaged(utf8(file.path()),
-                          utf8(file.path()) +
-                              " is damaged: it has been replaced since this desk opened it, and "
-                              "was not last written by the save that " +
-                              utf8(table_.file().path().filename()) +
-                              " records. Nothing was stored. Close Kestrowe at every desk, then run " +
-                              setup_command("verify", table_.folder().path()) + ", which says what mends it.",
-                          true);
+            throw replaced_under_us(file);
         memos_.emplace(file, file.size(), header);
     }
     layout.put(row(record), field, memos_->add(std::get<std::string>(value)));
@@ -99,15 +103,9 @@ void TableEdit::add_to(Batch& batch) {
         // A new row always reaches the index, even one that has no tags, so that the rows it knows show.
         if (!changes.empty() || rows_ != table_.rows()) {
             // As for the memo file: an index put in place since the table was opened must not be written.
-            if (decode_stamp(read_exactly(index->file(), IndexMoment::offset, sizeof(Stamp))) != before.index())
-                throw Damaged(utf8(index->file().path()),
-                              utf8(index->file().path()) +
-                                  " is damaged: it has been replaced since this desk opened it, and was not last "
-                                  "written by the save that " +
-                                  utf8(table_.file().path().filename()) + " records. Nothing was stored. Close "
-                                  "Kestrowe at every desk, then run " +
-                                  setup_command("verify", table_.folder().path()) + ", which says what mends it.",
-                              true);
+            if (decode_stamp(read_exactly(index->file(), IndexMoment::offset, sizeof(Stamp))) !=
+                before.index())
+                throw replaced_under_us(index->file());
             moment_.index_save = moment_.save;
             batch.expect({names.index, IndexMoment::offset, encode(before.index()), encode(stamp)});
             changes.push_back(

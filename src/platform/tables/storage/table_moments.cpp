@@ -87,8 +87,7 @@ void Table::check_companions() {
                                                  "shows its texts." +
                                                  until);
             foreign_memos_ = true;
-        }
-        else if (stamp.save < expected.save)
+        } else if (stamp.save < expected.save)
             discord_ =
                 fault(memos_->file(), "it is older than " + table +
                                           ", as a copy put back from an older moment would be, and rows "
