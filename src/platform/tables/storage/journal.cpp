@@ -91,28 +91,6 @@ std::string encode(const JournalHeader& header) {
            std::string(header.counters.begin(), header.counters.end());
 }
 
-/// The kinds of file that a batch may change. Jobs build theirs aside under a name that ends in `.tmp`.
-bool is_table_file(std::string_view name, bool aside) {
-    std::string lower = lower_name(name);
-    if (aside && !lower.ends_with(".tmp"))
-        return false;
-    if (aside)
-        lower.resize(lower.size() - 4);
-    return lower.ends_with(".dbf") || lower.ends_with(".fpt") || lower.ends_with(".cdx");
-}
-
-/// What a file's stamp says of a batch that expected another: from another folder, or another moment.
-std::string why_refused(const std::string& name, std::string_view now, std::string_view before,
-                        std::string_view after) {
-    const Stamp stamp = decode_stamp(now);
-    if (stamp.mark != decode_stamp(before).mark && stamp.mark != decode_stamp(after).mark)
-        return "an unfinished save from another folder";
-    if (stamp.save > decode_stamp(before).save)
-        return "an unfinished save from an older copy of this folder";
-    return "an unfinished save for a newer copy of " + utf8(path_from(name).filename()) +
-           " than the one in the folder";
-}
-
 void write_and_sync(File& file, const std::vector<Patch>& patches) {
     for (const Patch& patch : patches)
         file.write(patch.offset, patch.bytes);
@@ -153,48 +131,6 @@ JournalHeader read_journal_header(File& journal) {
 
 std::uint64_t JournalHeader::body_at() const {
     return saves_at() + (has_saves ? LatestSaves::size : 0);
-}
-
-std::optional<std::uint32_t> LatestSaves::of(std::uint32_t mark) const {
-    for (std::size_t tried = 0, slot = mark % entries; mark != 0 && tried < entries;
-         ++tried, slot = (slot + 1) % entries) {
-        const Stamp stamp = decode_stamp(std::string_view(bytes).substr(slot * 8, 8));
-        if (stamp.mark == mark)
-            return stamp.save;
-        if (stamp.mark == 0)
-            break;
-    }
-    return std::nullopt;
-}
-
-void LatestSaves::record(Stamp stamp) {
-    std::size_t slot = stamp.mark % entries;
-    for (std::size_t tried = 0, at = slot; tried < entries; ++tried, at = (at + 1) % entries) {
-        const std::uint32_t mark = decode_stamp(std::string_view(bytes).substr(at * 8, 8)).mark;
-        if (mark == stamp.mark || mark == 0) {
-            slot = at;
-            break;
-        }
-    }
-    encode(stamp).copy(&bytes[slot * 8], 8);
-}
-
-std::optional<LatestSaves> read_latest_saves(File& journal, const JournalHeader& header) {
-    if (!header.has_saves)
-        return std::nullopt;
-    LatestSaves saves;
-    // A journal cut short ends in an empty record.
-    saves.bytes.resize(journal.read(header.saves_at(), saves.bytes));
-    saves.bytes.resize(LatestSaves::size, '\0');
-    return saves;
-}
-
-void record_save(File& journal, const JournalHeader& header, Stamp stamp) {
-    if (auto saves = read_latest_saves(journal, header)) {
-        saves->record(stamp);
-        journal.write(header.saves_at(), saves->bytes);
-        journal.sync();
-    }
 }
 
 void add_notice(File& journal, JournalHeader& header) {
@@ -281,56 +217,6 @@ Reserved reserve_space(const Batch& batch) {
         throw;
     }
     return reserved;
-}
-
-void check_batch(const File& journal, const Batch& batch, FileSystem& files,
-                 const std::filesystem::path& folder) {
-    const std::string cure = " To go on without it, run " + setup_command("repair", folder) +
-                             ", which sets it aside and keeps a copy.";
-    const auto refuse = [&](const std::string& fault) {
-        throw Damaged(utf8(journal.path()),
-                      utf8(journal.path()) + " holds " + fault + "; it was not applied." + cure, true);
-    };
-    const auto check_name = [&](const std::string& name, bool aside) {
-        if (!is_table_file(name, aside))
-            refuse("a save that would change " + name + ", which is no table, index or memo file");
-        std::filesystem::path path = folder;
-        for (const auto& part : path_from(name)) {
-            path /= part;
-            if (files.is_link(path))
-                refuse("a save that would change " + name + " through the symbolic link " + utf8(path));
-        }
-    };
-    for (const auto& [name, writes] : batch.writes) {
-        check_name(name, false);
-        for (const Patch& patch : writes.patches) {
-            if (patch.offset + patch.bytes.size() > max_file_size)
-                refuse("a save that would make " + name + " larger than a table's file can be");
-        }
-    }
-    for (const auto& [from, to] : batch.renames) {
-        check_name(from, true);
-        check_name(to, false);
-    }
-    for (const std::string& name : batch.removals)
-        check_name(name, false);
-    for (const Batch::Expectation& expected : batch.expectations) {
-        check_name(expected.name, false);
-        const auto path = folder / path_from(expected.name);
-        if (!files.exists(path))
-            continue; // The save passes it by as well.
-        std::string now(expected.before.size(), '\0');
-        now.resize(files.open(path, OpenMode::read)->read(expected.offset, now));
-        // A cut in the middle of the write leaves some bytes of each.
-        bool either = now.size() == expected.before.size();
-        for (std::size_t at = 0; either && at < now.size(); ++at)
-            either = now[at] == expected.before[at] || now[at] == expected.after[at];
-        if (either)
-            continue;
-        refuse(now.size() < sizeof(Stamp)
-                   ? "a save for a longer " + expected.name + " than the one in the folder"
-                   : why_refused(expected.name, now, expected.before, expected.after));
-    }
 }
 
 void apply(const Batch& batch, FileSystem& files, const std::filesystem::path& folder) {
