@@ -28,6 +28,19 @@ protected:
 
     fs::path file(const char* name) const { return folder / name; }
 
+    /// The bytes of the table's three files, by name.
+    using TableFiles = std::map<std::string, std::string>;
+    TableFiles table_files() const {
+        TableFiles files;
+        for (const char* name : {"people.dbf", "people.cdx", "people.fpt"})
+            files[name] = contents(file(name));
+        return files;
+    }
+    static void put_back(const TableFiles& files, const fs::path& into) {
+        for (const auto& [name, bytes] : files)
+            overwrite(into / name, bytes);
+    }
+
     void write_notes(std::string_view name, const std::string& notes) {
         Cursor people = me.open("people", "name");
         ASSERT_TRUE(people.seek(upper(name)));
@@ -249,13 +262,10 @@ TEST_F(Moments, AJournalFromAnOlderCopyNeverPassesForOneCutWhileItWrote) {
 }
 
 TEST_F(Moments, ATableTakenAsItIsSavesPastTheCopyThatWasLost) {
-    std::map<std::string, std::string> older;
-    for (const char* name : {"people.dbf", "people.cdx", "people.fpt"})
-        older[name] = contents(file(name));
+    const TableFiles older = table_files();
     write_notes("Ann", "from the lost moment");
     const std::string lost_memos = contents(file("people.fpt"));
-    for (const auto& [name, bytes] : older)
-        overwrite(folder / name, bytes);
+    put_back(older, folder);
     Database later(folder);
     EXPECT_TRUE(take_as_it_is(later, "people"));
     EXPECT_THAT(verify(later, "people"), IsEmpty());
@@ -314,9 +324,7 @@ TEST_F(Moments, AFolderFromBeforeTheStampsIsSoundAndGetsThem) {
 
 TEST_F(Moments, AJournalIsReplayedOnlyOntoTheFilesOfItsOwnMoment) {
     // The save of "first" is left unfinished, as by a desk that died; a later save says "second".
-    std::map<std::string, std::string> before_first;
-    for (const char* name : {"people.dbf", "people.cdx", "people.fpt"})
-        before_first[name] = contents(file(name));
+    const TableFiles before_first = table_files();
     write_notes("Ann", "first");
     const std::string journal = unfinished(contents(file("tables.jnl")));
     write_notes("Ann", "second");
@@ -337,8 +345,7 @@ TEST_F(Moments, AJournalIsReplayedOnlyOntoTheFilesOfItsOwnMoment) {
 
     // The same journal with the files of its own moment, in a folder moved elsewhere, is done as ever.
     testing::TemporaryFolder moved;
-    for (const auto& [name, bytes] : before_first)
-        overwrite(moved.path / name, bytes);
+    put_back(before_first, moved.path);
     overwrite(moved.path / "tables.jnl", journal);
     Database elsewhere(moved.path);
     EXPECT_EQ(notes_of(elsewhere, "Ann"), "first");
