@@ -80,6 +80,8 @@ TEST_F(MemoDamage, IsNamedByAReadOrByVerify) {
         {"a kind that is not text", [&] { fpt[first_memo + 3] = 0; }, "there is no memo at block 8", true},
         {"the free space moved back", [&] { fpt[3] = 10; }, "the memo at block 9 runs into the free space",
          false},
+        {"the free space moved past the end", [&] { fpt[1] = 1; }, "its free space begins past its end",
+         false},
     };
     const std::string sound = fpt;
     for (const auto& [damage, make, fault, read_names_it] : cases) {
@@ -123,6 +125,18 @@ TEST_F(MemoDamage, AMemoThatEndsInAZeroIsKeptWhole) {
     ASSERT_TRUE(read.go(5));
     EXPECT_EQ(text(read, "notes"), memos[1]);
     EXPECT_THAT(verify(other, "people"), IsEmpty());
+}
+
+// A memo written where such a header points would lengthen the file to it.
+TEST_F(MemoDamage, FreeSpacePastTheEndTakesNoMemo) {
+    fpt[1] = 1;
+    overwrite(memo_file, fpt);
+    Cursor people = me.open("people");
+    ASSERT_TRUE(people.go(1));
+    people.set_value("notes", "A new text"s);
+    EXPECT_THAT(error_of([&] { (void)people.commit(); }),
+                AllOf(HasSubstr("people.fpt is damaged"), HasSubstr("its free space begins past its end")));
+    EXPECT_EQ(contents(memo_file), fpt);
 }
 
 // A commit that a killed desk never finished leaves the blocks with which it lengthened the file.

@@ -96,12 +96,15 @@ t.close()
     EXPECT_TRUE(theirs.value("owed") == Value(number("-3.5")));
     EXPECT_TRUE(theirs.value("open") == Value(true));
     EXPECT_EQ(text(theirs, "notes").size(), 703);
+    // Its memo file ends within its last block, short of where its header says the free space begins.
+    EXPECT_THAT(verify(other, "theirs"), IsEmpty());
 
     add(theirs, "Ours");
     theirs.set_value("notes", "added"s);
     ASSERT_TRUE(theirs.commit());
     EXPECT_EQ(python("import dbfread\nprint([r['NOTES'][-5:] for r in dbfread.DBF('theirs.dbf')])"),
               "['o end', 'added']\n");
+    EXPECT_THAT(verify(other, "theirs"), IsEmpty());
 }
 
 } // namespace

@@ -78,13 +78,15 @@ std::vector<bool> MemoFile::memo_starts() const {
     const std::uint64_t first = round_up(header_length, block_size_);
     // A new file's header says 0 until its first memo.
     const std::uint64_t end = std::max(load_be(read_exactly(*file_, 0, 4), 0, 4) * block_size_, first);
-    if (end > file_->size())
+    // Other programs end the file with the last memo's text, short of the end of its block.
+    const std::uint64_t size = file_->size();
+    if (end > round_up(size, block_size_))
         damaged(*file_, "its free space begins past its end");
     std::vector<bool> starts(end / block_size_);
     std::string bytes;
     for (std::uint64_t offset = first; offset < end;) {
         // A commit that never came to its moment leaves its filling, and the next one writes after it.
-        if (is_filling(read_exactly(*file_, offset, block_size_))) {
+        if (is_filling(read_exactly(*file_, offset, std::min(block_size_, size - offset)))) {
             offset += block_size_;
             continue;
         }
@@ -94,11 +96,15 @@ std::vector<bool> MemoFile::memo_starts() const {
             damaged(*file_, "the memo at block " + std::to_string(offset / block_size_) +
                                 " runs into the free space");
         // The rest of the last block is filling as written, so a length cut within the block shows here. The
-        // text's last byte comes first.
-        const std::string tail = next - offset <= bytes.size()
-                                     ? bytes.substr(text_end - offset - 1, next - text_end + 1)
-                                     : read_exactly(*file_, text_end - 1, next - text_end + 1);
-        if (tail.find_first_not_of(tail[0] == '\0' ? end_of_table : '\0', 1) != std::string::npos)
+        // text's last byte comes first. Where another program ended the file within the block, the end marks
+        // with which a later save lengthened it may follow.
+        const std::uint64_t tail_end = std::min(next, size);
+        const std::string tail = tail_end - offset <= bytes.size()
+                                     ? bytes.substr(text_end - offset - 1, tail_end - text_end + 1)
+                                     : read_exactly(*file_, text_end - 1, tail_end - text_end + 1);
+        const std::size_t marks =
+            tail[0] == '\0' ? 1 : std::min(tail.find_first_not_of('\0', 1), tail.size());
+        if (tail.find_first_not_of(end_of_table, marks) != std::string::npos)
             damaged(*file_, "the length of the memo at block " + std::to_string(offset / block_size_) +
                                 " does not fit its blocks");
         starts[offset / block_size_] = true;
@@ -114,9 +120,12 @@ std::string MemoTail::new_file_header() {
 }
 
 MemoTail::MemoTail(const File& file, std::uint64_t file_size, const MemoHeader& header)
-    : file_(file), block_size_(header.block_size), added_{std::max(round_up(file_size, block_size_),
-                                                                   header.free_block * block_size_),
-                                                          {}} {}
+    : file_(file), block_size_(header.block_size), added_{round_up(file_size, block_size_), {}} {
+    // Such a header is not one that a save left, and a memo written where it points would make the file as
+    // long as it says, up to gigabytes, with nothing before it.
+    if (header.free_block * block_size_ > added_.offset)
+        damaged(file, "its free space begins past its end");
+}
 
 std::string MemoTail::add(std::string_view text) {
     if (text.empty())

@@ -50,7 +50,7 @@ public:
     static constexpr std::uint64_t usual_block_size = 64;
     static std::string new_file_header();
 
-    /// From the end of the file, or from the header's free block should that lie beyond it.
+    /// From the end of the file's last block; a header whose free block lies beyond that is damaged.
     MemoTail(const File& file, std::uint64_t file_size, const MemoHeader& header);
 
     /// Returns the bytes for the row's field.
