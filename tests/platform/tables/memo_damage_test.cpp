@@ -29,6 +29,7 @@ protected:
             return true;
         });
         fpt = contents(memo_file);
+        rows = contents(folder / "people.dbf");
     }
 
     /// Where a row's pointer to its memo lies in the table's file.
@@ -51,7 +52,7 @@ protected:
     }
 
     const std::filesystem::path memo_file = folder / "people.fpt";
-    std::string fpt;
+    std::string fpt, rows;
 };
 
 TEST_F(MemoDamage, IsNamedByAReadOrByVerify) {
@@ -137,6 +138,36 @@ TEST_F(MemoDamage, FreeSpacePastTheEndTakesNoMemo) {
     EXPECT_THAT(error_of([&] { (void)people.commit(); }),
                 AllOf(HasSubstr("people.fpt is damaged"), HasSubstr("its free space begins past its end")));
     EXPECT_EQ(contents(memo_file), fpt);
+}
+
+// Another program ends the file where the last text ends, within its block; a file cut inside the text ends
+// there as well, and must not come to read as whole once a save lengthens it.
+TEST_F(MemoDamage, AFileThatEndsWithinItsLastBlockTakesAMemo) {
+    const std::size_t ankle_at = first_memo + 3 * block_size + 8;
+    ASSERT_EQ(fpt.substr(ankle_at, ankle.size()), ankle);
+    const struct {
+        std::size_t cut_at;
+        bool sound;
+    } cases[] = {{ankle_at + ankle.size(), true}, {ankle_at + 10, false}};
+    const std::string journal = contents(folder / "tables.jnl");
+    for (const auto& [cut_at, sound] : cases) {
+        SCOPED_TRACE(cut_at);
+        overwrite(memo_file, fpt.substr(0, cut_at));
+        Cursor people = me.open("people");
+        people.append();
+        people.set_value("notes", "After the end"s);
+        ASSERT_TRUE(people.commit());
+        if (sound) {
+            EXPECT_EQ(read_all(), "no error");
+            EXPECT_THAT(verify(other, "people"), IsEmpty());
+        } else {
+            EXPECT_THAT(read_all(),
+                        HasSubstr("people.fpt is damaged: the memo at block 11 runs into the zeros"));
+        }
+        overwrite(memo_file, fpt);
+        overwrite(folder / "people.dbf", rows);
+        overwrite(folder / "tables.jnl", journal);
+    }
 }
 
 // A commit that a killed desk never finished leaves the blocks with which it lengthened the file.

@@ -96,15 +96,12 @@ std::vector<bool> MemoFile::memo_starts() const {
             damaged(*file_, "the memo at block " + std::to_string(offset / block_size_) +
                                 " runs into the free space");
         // The rest of the last block is filling as written, so a length cut within the block shows here. The
-        // text's last byte comes first. Where another program ended the file within the block, the end marks
-        // with which a later save lengthened it may follow.
+        // text's last byte comes first.
         const std::uint64_t tail_end = std::min(next, size);
         const std::string tail = tail_end - offset <= bytes.size()
                                      ? bytes.substr(text_end - offset - 1, tail_end - text_end + 1)
                                      : read_exactly(*file_, text_end - 1, tail_end - text_end + 1);
-        const std::size_t marks =
-            tail[0] == '\0' ? 1 : std::min(tail.find_first_not_of('\0', 1), tail.size());
-        if (tail.find_first_not_of(end_of_table, marks) != std::string::npos)
+        if (tail.find_first_not_of(tail[0] == '\0' ? end_of_table : '\0', 1) != std::string::npos)
             damaged(*file_, "the length of the memo at block " + std::to_string(offset / block_size_) +
                                 " does not fit its blocks");
         starts[offset / block_size_] = true;
@@ -119,12 +116,23 @@ std::string MemoTail::new_file_header() {
     return header;
 }
 
-MemoTail::MemoTail(const File& file, std::uint64_t file_size, const MemoHeader& header)
-    : file_(file), block_size_(header.block_size), added_{round_up(file_size, block_size_), {}} {
+MemoTail::MemoTail(File& file, std::uint64_t file_size, const MemoHeader& header)
+    : file_(file), block_size_(header.block_size) {
     // Such a header is not one that a save left, and a memo written where it points would make the file as
     // long as it says, up to gigabytes, with nothing before it.
-    if (header.free_block * block_size_ > added_.offset)
+    const std::uint64_t whole_blocks = round_up(file_size, block_size_);
+    if (header.free_block * block_size_ > whole_blocks)
         damaged(file, "its free space begins past its end");
+    // Other programs end the file with the last memo's text, short of the end of its block, and a commit
+    // killed as it lengthened the file leaves part of a block of filling. The block is made whole as the
+    // first would be followed by zeros and the second is filling, so that a text cut short there shows.
+    std::string rest;
+    if (const std::uint64_t block_start = whole_blocks - block_size_; whole_blocks != file_size) {
+        const std::string part = read_exactly(file, block_start, file_size - block_start);
+        const bool filling = part.find_first_not_of(end_of_table) == std::string::npos;
+        rest.assign(whole_blocks - file_size, filling ? end_of_table : '\0');
+    }
+    added_ = {file_size, std::move(rest)};
 }
 
 std::string MemoTail::add(std::string_view text) {
@@ -137,7 +145,8 @@ std::string MemoTail::add(std::string_view text) {
     check_room(file_, offset + prefix_length + text.size() + (ends_in_zero ? 1 : 0));
     added_.bytes += be_bytes(4, text_kind) + be_bytes(4, text.size());
     added_.bytes += text;
-    added_.bytes.resize(round_up(added_.bytes.size() + (ends_in_zero ? 1 : 0), block_size_),
+    added_.bytes.resize(round_up(added_.offset + added_.bytes.size() + (ends_in_zero ? 1 : 0), block_size_) -
+                            added_.offset,
                         ends_in_zero ? end_of_table : '\0');
     return le_bytes(4, offset / block_size_);
 }

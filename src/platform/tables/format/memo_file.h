@@ -51,7 +51,7 @@ public:
     static std::string new_file_header();
 
     /// From the end of the file's last block; a header whose free block lies beyond that is damaged.
-    MemoTail(const File& file, std::uint64_t file_size, const MemoHeader& header);
+    MemoTail(File& file, std::uint64_t file_size, const MemoHeader& header);
 
     /// Returns the bytes for the row's field.
     std::string add(std::string_view text);
