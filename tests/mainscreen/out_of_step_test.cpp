@@ -93,6 +93,11 @@ QByteArray append_as_another_program(QByteArray table, const std::map<const char
     return table;
 }
 
+/// The Find list holds Carter, whom the index had left out, beside the clients that it knew.
+void lists_carter(Driver& user) {
+    EXPECT_THAT(Folder::find_list(user), IsSupersetOf({"Adams | Ann", "Baker | Bob", "Carter | Cal"}));
+}
+
 TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
     using Cure = std::function<void(tables::Database&)>;
     const Cure reindex = [](tables::Database& database) {
@@ -129,8 +134,7 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
              reindex_words,
          reindex,
          [](Folder&, Driver& user) {
-             EXPECT_THAT(Folder::find_list(user),
-                         IsSupersetOf({"Adams | Ann", "Baker | Bob", "Carter | Cal"}));
+             lists_carter(user);
              user.click("Find");
              user.double_click_line("Carter");
              EXPECT_THAT(user.text("Text1").toStdString(), StartsWith("Carter, Cal"));
@@ -148,11 +152,7 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
          "program has added rows without bringing the index up to date, so its lists would leave them "
          "out." +
              reindex_words,
-         reindex,
-         [](Folder&, Driver& user) {
-             EXPECT_THAT(Folder::find_list(user),
-                         IsSupersetOf({"Adams | Ann", "Baker | Bob", "Carter | Cal"}));
-         }},
+         reindex, [](Folder&, Driver& user) { lists_carter(user); }},
         {"an unfinished save in an older tables.jnl",
          [](Folder& folder) {
              const QString carter = folder.office.add_client("Carter", "Cal");
