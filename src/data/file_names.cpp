@@ -6,7 +6,6 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace ksw {
@@ -85,10 +84,12 @@ QByteArray read_file(const QString& path) {
     return bytes;
 }
 
-void refuse_link(const QString& path) {
-    if (QFileInfo(path).isSymLink())
-        throw_file_error(path, "is a symbolic link, and nothing is written through one, since it may lead "
-                               "out of its folder. Remove the link, and try again");
+Confined in_data_folder(const QDir& data_folder, const QString& path) {
+    return {path, data_folder.absolutePath()};
+}
+
+void refuse_link(const Confined& file) {
+    check_confined(file);
 }
 
 QStringList names_not_in_utf8(const QDir& folder) {
@@ -109,27 +110,31 @@ QStringList names_not_in_utf8(const QDir& folder) {
     return names;
 }
 
-void write_file(const QString& path, const QByteArray& bytes) {
-    // The file would otherwise be written wherever the link leads.
-    refuse_link(path);
-    QSaveFile file(path);
-    if (!file.open(QFile::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw_file_error(path, "cannot be written: " + file.errorString());
+void write_file(const Confined& file, const QByteArray& bytes) {
+    write_confined(file, bytes);
 }
 
-void copy_file(const QString& source, const QString& target) {
-    write_file(target, read_file(source));
+void copy_file(const QString& source, const Confined& target) {
+    // Checked first, so that nothing is read for a target that would be refused.
+    check_confined(target);
+    write_confined(target, read_file(source));
 }
 
-void remove_file(const QString& path) {
-    QFile file(path);
-    if (!file.remove() && file.exists())
-        throw_file_error(path, "cannot be removed: " + file.errorString());
+bool move_file(const Confined& source, const Confined& target) {
+    return move_confined(source, target);
+}
+
+void remove_file(const Confined& file) {
+    remove_confined(file);
 }
 
 void make_folder(const QString& path) {
     if (!QDir().mkpath(path))
         throw_file_error(path, "cannot be made as a folder");
+}
+
+void make_folder(const Confined& folder) {
+    make_confined_folder(folder);
 }
 
 void throw_file_error(const QString& path, const QString& fault) {

@@ -1,6 +1,10 @@
-// Names that come from outside, and files that are replaced whole. A failure throws `tables::Error`, whose
-// message names the file.
+// Names that come from outside, and files that are replaced whole. A file of the data folder is given as
+// `in_data_folder(folder, path)`: every link on its way is then followed, and one that leads out of the data
+// folder is refused, naming it. A bare path is kept to its own folder. A failure throws `tables::Error`,
+// whose message names the file.
 #pragma once
+
+#include "platform/fields/confined_files.h"
 
 #include <QDir>
 
@@ -20,23 +24,30 @@ std::optional<QString> find_in_folder(const QDir& folder, const QString& name);
 /// for a name that is not bare.
 QString path_in_folder(const QDir& folder, const QString& name);
 
+/// That path, which must not lead out of the data folder.
+Confined in_data_folder(const QDir& data_folder, const QString& path);
+
 /// A name that Qt could not decode (see `names_not_in_utf8`) is refused with a fault that says how to mend
 /// it.
 QByteArray read_file(const QString& path);
 /// Afterwards the file holds all of the bytes, or what it held before. A name that is a symbolic link, even
 /// one that leads nowhere, is refused, and nothing is written: the bytes would land wherever it leads.
-void write_file(const QString& path, const QByteArray& bytes);
-/// Replaces the target as `write_file` does. The copy is writable even when the source is not.
-void copy_file(const QString& source, const QString& target);
-/// Throws when the name is a symbolic link, as `write_file` does; for a check before the user is asked.
-void refuse_link(const QString& path);
+void write_file(const Confined& file, const QByteArray& bytes);
+/// Replaces the target as `write_file` does. The copy is writable even when the source is not. The source may
+/// be anywhere, as an import's is.
+void copy_file(const QString& source, const Confined& target);
+/// Throws where `write_file` would; for a check before the user is asked.
+void refuse_link(const Confined& file);
+/// Never replaces a file: false when the target is taken. A link as source or target is refused by name.
+[[nodiscard]] bool move_file(const Confined& source, const Confined& target);
 /// The names in the folder that are not valid UTF-8, as older Windows desks may write them. Qt cannot name
 /// such a file, and leaves it out of every list. Each is given as the tables' code page reads its bytes.
 QStringList names_not_in_utf8(const QDir& folder);
-/// A file that is not there is no fault.
-void remove_file(const QString& path);
+/// A file that is not there is no fault. A link goes itself, never what it leads to.
+void remove_file(const Confined& file);
 /// With its parents; nothing happens when it exists.
 void make_folder(const QString& path);
+void make_folder(const Confined& folder);
 [[noreturn]] void throw_file_error(const QString& path, const QString& fault);
 
 /// Between Qt's paths and the table engine's.

@@ -60,12 +60,12 @@ NamedValues NamedValues::read(const QString& path) {
     return values;
 }
 
-void NamedValues::write(const QString& path) const {
+void NamedValues::write(const Confined& file) const {
     QByteArrayList lines{first_line};
     for (const auto& [name, value] : values_)
         lines.append(name.toUtf8() + ' ' + std::visit(Writer{}, value));
     lines.append(last_line);
-    write_file(path, lines.join('\n') + '\n');
+    write_file(file, lines.join('\n') + '\n');
 }
 
 QString NamedValues::element(const QString& array, int row, int column) {

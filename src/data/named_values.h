@@ -1,6 +1,8 @@
 // Small files of named, typed values (`.mem`, `.elp`, `.rem`).
 #pragma once
 
+#include "platform/fields/confined_files.h"
+
 #include <QDate>
 #include <QString>
 
@@ -19,7 +21,7 @@ class NamedValues {
 public:
     static NamedValues read(const QString& path);
     /// Replaces the file atomically.
-    void write(const QString& path) const;
+    void write(const Confined& file) const;
 
     /// The name of one cell of an array: "bookmarkarray[3,1]".
     static QString element(const QString& array, int row, int column);

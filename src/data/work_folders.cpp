@@ -28,10 +28,14 @@ std::vector<DocumentCategory> document_categories() {
     };
 }
 
-QDir subfolder(const QDir& parent, const QString& name) {
+QDir subfolder(const QDir& parent, const QString& name, const QDir& within, const QString& called) {
     const QString path = path_in_folder(parent, name);
-    make_folder(path);
+    make_folder(Confined(path, within.absolutePath(), called));
     return path;
+}
+
+QDir subfolder(const QDir& parent, const QString& name, const QString& called) {
+    return subfolder(parent, name, parent, called);
 }
 
 void complete_document_tree(const QDir& data_folder) {
@@ -40,9 +44,9 @@ void complete_document_tree(const QDir& data_folder) {
     for (const DocumentCategory& category : document_categories()) {
         const bool whole =
             new_tree || (category.folder == demands_category && !find_in_folder(tree, category.folder));
-        const QDir folder = subfolder(tree, category.folder);
+        const QDir folder = subfolder(tree, category.folder, data_folder);
         for (const QString& leaf : whole ? category.leaves : QStringList{catch_all})
-            subfolder(folder, leaf);
+            subfolder(folder, leaf, data_folder);
     }
 }
 
@@ -53,6 +57,8 @@ bool remove_older_demands_folder(const QDir& data_folder) {
         if (!path)
             return true;
     }
+    // Whatever a link on the way leads to is not the office's to remove.
+    make_folder(in_data_folder(data_folder, *path));
     if (QDirIterator(*path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories)
             .hasNext())
         return false;

@@ -27,8 +27,13 @@ struct DocumentCategory {
 /// The tree under `Scanned_Docs`.
 std::vector<DocumentCategory> document_categories();
 
-/// The folder of that name, whatever its case; it is made when it is missing. A failure throws.
-QDir subfolder(const QDir& parent, const QString& name);
+/// The folder of that name, whatever its case; it is made when it is missing. Its real place must lie inside
+/// `within`, which messages call `called`; a link that leads elsewhere is refused, naming it. A failure
+/// throws.
+QDir subfolder(const QDir& parent, const QString& name, const QDir& within,
+               const QString& called = "the data folder");
+/// Inside `parent` itself.
+QDir subfolder(const QDir& parent, const QString& name, const QString& called = "the data folder");
 
 /// Makes the whole tree when there is none. In an existing tree it adds only what older trees lack, so that
 /// a leaf which the office has removed stays away.

@@ -1,6 +1,7 @@
 // The photos tab.
 #include "clientpages/case_fixture.h"
 #include "data/file_names.h"
+#include "support/disk/folder_contents.h"
 
 namespace ksw::testing {
 namespace {
@@ -66,6 +67,34 @@ TEST_F(Photos, AFileThatIsNoPictureARefusedCommitOrALinkChangesNothing) {
     EXPECT_EQ(user.message(), "");
     EXPECT_FALSE(user.enabled("View Photo 1"));
     EXPECT_THAT(kept(), IsEmpty());
+}
+
+TEST_F(Photos, AFolderOrAPhotoThatLeadsOutOfTheDataFolderIsNeitherWrittenNorCopied) {
+    const QDir outside = office.make_folder();
+    write_file(outside.filePath("private.jpg"), "private");
+    ASSERT_TRUE(QDir().rename(folder.path(), outside.filePath("accident_photos")));
+    ASSERT_TRUE(QFile::link(outside.filePath("accident_photos"), folder.path()));
+    const auto before = folder_contents(outside.path());
+    office.change(adams, {{auto_::cli_photo, "planted.jpg"}});
+    open_tab(12);
+    add(2, picture("small.png", {60, 40}));
+    user.answer("accident_photos is a link to " +
+                QDir::toNativeSeparators(outside.filePath("accident_photos")) +
+                ", outside the data folder; nothing is written there.");
+    EXPECT_EQ(office.stored(adams, auto_::car_photo[1]), "");
+    EXPECT_EQ(folder_contents(outside.path()), before);
+
+    // A photo that is itself a link hands out nothing.
+    remove_file(folder.path());
+    make_folder(folder.path());
+    QFile::link(outside.filePath("private.jpg"), folder.filePath("planted.jpg"));
+    user.click("Email Photos");
+    user.click("Copy photos now");
+    user.answer(
+        "planted.jpg is a symbolic link; it is not read, since its contents would come from outside the "
+        "data folder.");
+    const QDir outbox = user.app().workstation.desktop_folder().filePath("Kestrowe 4-Email");
+    EXPECT_THAT(outbox.entryList(QDir::Files), IsEmpty());
 }
 
 TEST_F(Photos, CopiesForEmailComeOnlyFromThePhotoFolderAndGoOnlyIntoTheirOwn) {

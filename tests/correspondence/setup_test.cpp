@@ -5,6 +5,7 @@
 #include "data/file_names.h"
 #include "data/schema/auto.h"
 #include "data/schema/settings.h"
+#include "support/disk/folder_contents.h"
 
 namespace ksw::testing {
 namespace {
@@ -63,6 +64,33 @@ TEST_F(LetterSetup, ALetterTravelsToAnotherOffice) {
     EXPECT_EQ(received[form_let::let_body], sent[form_let::let_body]);
     EXPECT_TRUE(received[form_let::isapproved]);
     EXPECT_EQ(read_file(other.folder.filePath("Let_9.frx")), read_file(office.folder.filePath("Let_6.frx")));
+}
+
+TEST_F(LetterSetup, TheExportClearsOnlyItsOwnSetsAndNeverWritesOutsideTheDataFolder) {
+    const QDir exported(office.folder.filePath("export_letters"));
+    const QString earlier = "CLIENT_LETTER_OLD____________09_15_00";
+    for (const char* extension : {".frx", ".frt", ".mem", ".txt"})
+        write_file(exported.filePath(earlier + extension), "earlier");
+    // An incomplete set, and a file of the office's own.
+    write_file(exported.filePath("DRAFT_LETTER_10_15_00.frx"), "draft");
+    write_file(exported.filePath("for the other office.txt"), "notes");
+    open_letters(user, "Export Form Letters");
+    user.click("Proceed with Export");
+    user.answer("remove previously exported files", "Yes");
+    user.answer("Files have been copied");
+    EXPECT_THAT(exported.entryList(QDir::Files, QDir::Name).join(' ').toStdString(),
+                ::testing::MatchesRegex("DRAFT_LETTER_10_15_00.frx [^ ]+10_00_00.frt [^ ]+10_00_00.frx "
+                                        "for the other office.txt [^ ]+10_00_00.mem [^ ]+10_00_00.txt"));
+
+    const QDir outside = office.make_folder();
+    ASSERT_TRUE(QDir().rename(exported.path(), outside.filePath("export_letters")));
+    ASSERT_TRUE(QFile::link(outside.filePath("export_letters"), exported.path()));
+    const auto before = folder_contents(outside.path());
+    user.click("Proceed with Export");
+    user.answer("export_letters is a link to " +
+                QDir::toNativeSeparators(outside.filePath("export_letters")) +
+                ", outside the data folder; nothing is written there.");
+    EXPECT_EQ(folder_contents(outside.path()), before);
 }
 
 TEST_F(LetterSetup, AnIncompleteOrDamagedSetChangesNothing) {

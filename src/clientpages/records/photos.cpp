@@ -37,8 +37,9 @@ tables::Outcome add_photo(const QDir& data_folder, tables::Cursor& client, int n
         now = now.addSecs(1);
     const QString name = stored_name(client, now, picture.extension);
 
-    write_file(folder.filePath(name), picture.bytes);
-    auto undo = qScopeGuard([&] { QFile::remove(folder.filePath(name)); });
+    const Confined file = in_data_folder(data_folder, folder.filePath(name));
+    write_file(file, picture.bytes);
+    auto undo = qScopeGuard([&] { QFile::remove(file.path); });
     tables::Outcome outcome = client.write(photo_slot(number), name);
     if (outcome)
         undo.dismiss();
@@ -59,7 +60,7 @@ QString email_copy_name(const Row& client, int number, int draw) {
 
 void remove_email_copies(const QDir& email_folder) {
     for (const QString& name : email_folder.entryList({"temp_*"}, QDir::Files))
-        remove_file(email_folder.filePath(name));
+        remove_file(Confined(email_folder.filePath(name), email_folder.path(), "the folder for e-mail"));
 }
 
 } // namespace ksw

@@ -63,7 +63,7 @@ void print_photos(App& app) {
 }
 
 QDir email_folder(const App& app) {
-    return subfolder(app.workstation.desktop_folder(), work_folder::email_photos);
+    return subfolder(app.workstation.desktop_folder(), work_folder::email_photos, "the desktop folder");
 }
 
 void copy_photos(CasePage& page) {
@@ -71,7 +71,11 @@ void copy_photos(CasePage& page) {
     const int draw = QRandomGenerator::global()->bounded(10'000);
     for (int number = 1; number <= photo_count; ++number) {
         if (const auto file = photo_file(app.folder, app.tables.auto_, number)) {
-            copy_file(*file, email_folder(app).filePath(email_copy_name(app.tables.auto_, number, draw)));
+            const QDir folder = email_folder(app);
+            const QString copy = folder.filePath(email_copy_name(app.tables.auto_, number, draw));
+            // Read as a file of the data folder, so that a photo planted as a link hands out nothing else.
+            write_file(Confined(copy, folder.path(), "the folder for e-mail"),
+                       read_confined(in_data_folder(app.folder, *file)));
             tell(app.ui, QString("Photo %1 copied...").arg(number), Icon::information, "Photo Status");
         }
     }

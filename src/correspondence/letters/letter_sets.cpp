@@ -15,6 +15,7 @@ namespace ksw {
 namespace {
 
 constexpr auto description_name = "export_descript";
+constexpr std::array set_extensions{".frx", ".txt", ".mem", ".frt"};
 
 } // namespace
 
@@ -31,7 +32,8 @@ QString letter_set_name(const QString& description, QTime time) {
     return safe_file_name(name.replace('\'', '-').remove(dropped).replace(replaced, "_"));
 }
 
-void write_letter_set(const QDir& folder, const QString& name, const LetterSet& set) {
+void write_letter_set(const QDir& folder, const QString& name, const LetterSet& set,
+                      const std::optional<QDir>& within) {
     QStringList written;
     auto take_back = qScopeGuard([&] {
         for (const QString& path : written)
@@ -39,7 +41,7 @@ void write_letter_set(const QDir& folder, const QString& name, const LetterSet& 
     });
     const auto path_of = [&](const QString& file) {
         written << path_in_folder(folder, file);
-        return written.last();
+        return in_data_folder(within.value_or(folder), written.last());
     };
     NamedValues().set_text(description_name, set.description).write(path_of(name.toLower() + ".mem"));
     write_file(path_of(name + ".frx"), set.files.layout);
@@ -48,10 +50,28 @@ void write_letter_set(const QDir& folder, const QString& name, const LetterSet& 
     take_back.dismiss();
 }
 
+QStringList exported_files(const QStringList& names) {
+    // The name ends in the time of the export, as HH_mm_ss.
+    static const QRegularExpression member(R"(^(.+_\d\d_\d\d_\d\d)(\.frx|\.txt|\.mem|\.frt)$)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    QMap<QString, QStringList> sets;
+    for (const QString& name : names) {
+        if (const auto match = member.match(name); match.hasMatch())
+            sets[match.captured(1).toLower()] << name;
+    }
+    QStringList exported;
+    for (const QStringList& set : std::as_const(sets)) {
+        if (set.size() == std::ssize(set_extensions))
+            exported += set;
+    }
+    exported.sort();
+    return exported;
+}
+
 std::optional<QString> missing_from_set(const QString& layout_path) {
     if (layout_path.isEmpty())
         return layout_path;
-    for (const char* extension : {".frx", ".txt", ".mem", ".frt"}) {
+    for (const char* extension : set_extensions) {
         if (QString path = member_of_set(layout_path, extension); !QFileInfo(path).isFile())
             return path;
     }

@@ -14,8 +14,14 @@ struct LetterSet {
 };
 
 QString letter_set_name(const QString& description, QTime time);
-/// Writes all four files, or throws `tables::Error` and leaves none of them.
-void write_letter_set(const QDir& folder, const QString& name, const LetterSet& set);
+/// Writes all four files, or throws `tables::Error` and leaves none of them. The folder must not lead out of
+/// `within`, the data folder, when one is given.
+void write_letter_set(const QDir& folder, const QString& name, const LetterSet& set,
+                      const std::optional<QDir>& within = {});
+/// Those of the names that an export wrote: each of the four files of a set under a name that
+/// `letter_set_name` gives, when the other three are there too. Whatever else the folder holds is the
+/// office's.
+QStringList exported_files(const QStringList& names);
 
 /// The member with this extension, whatever its case; where it would be, when it is not there.
 QString member_of_set(const QString& layout_path, const QString& extension);

@@ -28,7 +28,7 @@ Item steps(const QString& first, const Item& proceed) {
 }
 
 void offer_to_clear(App& app, const QDir& folder) {
-    const QStringList earlier = folder.entryList(QDir::Files | QDir::Hidden);
+    const QStringList earlier = exported_files(confined_files(in_data_folder(app.folder, folder.path())));
     if (earlier.isEmpty() ||
         !ask(app.ui,
              "Do you wish to remove previously exported files?\n\nClick NO if you are purposely adding to a "
@@ -37,7 +37,7 @@ void offer_to_clear(App& app, const QDir& folder) {
              "Remove Previous Exported Files"))
         return;
     for (const QString& file : earlier)
-        remove_file(folder.filePath(file));
+        remove_file(in_data_folder(app.folder, folder.filePath(file)));
 }
 
 void export_letter(App& app, Cursor& letter) {
@@ -48,7 +48,7 @@ void export_letter(App& app, Cursor& letter) {
     const LetterSet set{letter[form_let::letdescrip], letter[form_let::let_body], *files};
     const QDir folder = subfolder(app.folder, work_folder::export_letters);
     offer_to_clear(app, folder);
-    write_letter_set(folder, letter_set_name(set.description, app.clock.now().time()), set);
+    write_letter_set(folder, letter_set_name(set.description, app.clock.now().time()), set, app.folder);
     tell_status(app, "Files have been copied to the folder shown below:   \n\n  [  " +
                          QDir::toNativeSeparators(folder.path()) +
                          "  ]    \n\nUse Windows Explorer to move or copy files to media of your choice.   ");

@@ -16,7 +16,7 @@ void provide_letterhead(const App& app) {
     // This refuses a name that leads out of the data folder.
     const QString target = path_in_folder(app.folder, name);
     if (const auto sample = find_in_folder(app.folder, sample_letterhead))
-        copy_file(*sample, target);
+        copy_file(*sample, in_data_folder(app.folder, target));
 }
 
 } // namespace

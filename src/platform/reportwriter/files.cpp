@@ -2,9 +2,9 @@
 #include "platform/reportwriter/files.h"
 
 #include "platform/reportwriter/error.h"
+#include "platform/tables/outcome.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace ksw::reportwriter {
 
@@ -43,17 +43,12 @@ QByteArray read_file(const QString& path, qint64 most) {
     return bytes;
 }
 
-void write_file(const QString& path, const QByteArray& bytes) {
-    // A saved file follows a link, even one that leads nowhere, and would land wherever it leads.
-    if (QFileInfo(path).isSymLink())
-        throw Error(
-            QString("%1 is a symbolic link, and nothing is written through one, since it may lead out "
-                    "of its folder. Remove the link, and try again.")
-                .arg(QDir::toNativeSeparators(path)));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(
-            QString("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+void write_file(const Confined& file, const QByteArray& bytes) {
+    try {
+        write_confined(file, bytes);
+    } catch (const tables::Error& error) {
+        throw Error(QString::fromUtf8(error.what()));
+    }
 }
 
 } // namespace ksw::reportwriter

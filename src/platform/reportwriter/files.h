@@ -1,6 +1,8 @@
 // Finding files under a folder, and writing them so that a failure leaves the old one.
 #pragma once
 
+#include "platform/fields/confined_files.h"
+
 #include <QString>
 
 namespace ksw::reportwriter {
@@ -10,7 +12,8 @@ namespace ksw::reportwriter {
 QString find_file(const QString& folder, const QString& name);
 /// Throws `Error` when the file cannot be read, or is larger than `most` bytes.
 QByteArray read_file(const QString& path, qint64 most);
-/// Written aside and renamed. Throws `Error`, also for a name that is a symbolic link.
-void write_file(const QString& path, const QByteArray& bytes);
+/// Written aside and renamed. Throws `Error`, also for a name that is a symbolic link, or a path that leads
+/// out of its folder.
+void write_file(const Confined& file, const QByteArray& bytes);
 
 } // namespace ksw::reportwriter

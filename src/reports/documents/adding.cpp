@@ -22,6 +22,13 @@ bool Scanning::start(const QDir& folder, const QString& client_id, const QString
         return false;
     }
     finish();
+    // The scan's pages would land wherever a link on the way leads.
+    try {
+        make_folder(in_data_folder(app_.folder, folder.path()));
+    } catch (const tables::Error& error) {
+        tell_status(app_, QString::fromUtf8(error.what()), Icon::stop);
+        return false;
+    }
     const QString path = QDir::toNativeSeparators(folder.absolutePath() + '/');
     if (has_image_program(app_) && path.contains(QRegularExpression("[,()\"\r\n]"))) {
         tell_status(app_,
@@ -83,13 +90,14 @@ bool import_document(App& app, const QDir& folder, const QString& client_id) {
                 "folders?\n\nDoing so will place this file in CURRENTLY selected Kestrowe folder."))
         return false;
     const Document target = import_target(*source, folder, client_id);
+    const Confined file = in_data_folder(app.folder, target.path);
     // Before the question, which a link that leads nowhere would not even raise.
-    refuse_link(target.path);
+    refuse_link(file);
     if (QFileInfo::exists(target.path) &&
         !agrees("Your selected file already exists within your currently selected Kestrowe sub-folder?\n\n"
                 "Do you wish to OVERWRITE the existing file?"))
         return false;
-    copy_file(*source, target.path);
+    copy_file(*source, file);
     tell(app.ui, "File has been copied into following folder : " + shown_folder(folder) +
                      "\n\nYour original document has not been affected in any manner.");
     return true;

@@ -3,7 +3,6 @@
 
 #include "data/file_names.h"
 
-#include <QScopeGuard>
 #include <QUrl>
 
 namespace ksw::reports {
@@ -80,6 +79,14 @@ QString Document::shown_path() const {
     return shown_folder(QFileInfo(path).dir()) + file_name();
 }
 
+std::optional<QString> Document::link() const {
+    return link_target(path);
+}
+
+QString Document::listed_name() const {
+    return (link() ? "[link] " : "") + short_name();
+}
+
 QString shown_folder(const QDir& folder) {
     return QDir::toNativeSeparators(folder.absolutePath() + '/');
 }
@@ -135,15 +142,9 @@ Document import_target(const QString& source, const QDir& folder, const QString&
     return {path_in_folder(folder, client_prefix(client_id) + without_blanks(QFileInfo(source).fileName()))};
 }
 
-bool move_document(const Document& document, const QDir& folder) {
+bool move_document(const Document& document, const QDir& folder, const QDir& data_folder) {
     const QString target = path_in_folder(folder, document.file_name());
-    if (QFileInfo::exists(target))
-        return false;
-    copy_file(document.path, target);
-    auto take_back = qScopeGuard([&target] { QFile::remove(target); });
-    remove_file(document.path);
-    take_back.dismiss();
-    return true;
+    return move_file(in_data_folder(data_folder, document.path), in_data_folder(data_folder, target));
 }
 
 QByteArray picture_page(const Documents& pictures, bool with_names) {

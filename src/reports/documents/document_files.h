@@ -19,6 +19,11 @@ struct Document {
     bool has_extension(std::initializer_list<const char*> extensions) const;
     /// As it is on disk, with the system's separators, so that the user can find the file by it.
     QString shown_path() const;
+    /// Where the document leads when it is a symbolic link. Such a one is listed, but never moved or copied,
+    /// since its contents may come from outside the data folder.
+    std::optional<QString> link() const;
+    /// The short name, with a mark when the document is a link.
+    QString listed_name() const;
 
     bool operator==(const Document&) const = default;
 };
@@ -43,9 +48,10 @@ bool is_valid_description(const QString& description);
 QString scan_prefix(const QString& client_id, const QString& description);
 /// Where an import of that file goes; the document that is there already, if it has that name in any case.
 Document import_target(const QString& source, const QDir& folder, const QString& client_id);
-/// Never replaces a file: false when the folder has one of that name. The source goes only once the copy is
-/// whole, and after a failure there is no copy.
-[[nodiscard]] bool move_document(const Document& document, const QDir& folder);
+/// Never replaces a file: false when the folder has one of that name. The source goes only once the target is
+/// whole, and after a failure there is no copy. Neither may lead out of the data folder, and a document that
+/// is a link is refused by name.
+[[nodiscard]] bool move_document(const Document& document, const QDir& folder, const QDir& data_folder);
 
 /// A web page of the pictures, one under the other.
 QByteArray picture_page(const Documents& pictures, bool with_names);

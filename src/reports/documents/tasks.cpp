@@ -160,7 +160,8 @@ void move_checked(App& app, WorkList& list) {
     for (const Document& document : checked) {
         tell(app.ui, shown_folder(*folder) + document.file_name());
         bool moved = false;
-        if (!attempt(app, "The file was not moved.", [&] { moved = move_document(document, *folder); }))
+        if (!attempt(app, "The file was not moved.",
+                     [&] { moved = move_document(document, *folder, app.folder); }))
             continue;
         if (moved)
             list.drop(document);
@@ -185,7 +186,8 @@ void delete_checked(App& app, WorkList& list) {
                          "Doing so will make these deleted files permanently unavailable for use."))
         return;
     for (const Document& document : checked) {
-        if (attempt(app, "The file was not deleted.", [&] { remove_file(document.path); }))
+        if (attempt(app, "The file was not deleted.",
+                    [&] { remove_file(in_data_folder(app.folder, document.path)); }))
             list.drop(document);
     }
 }

@@ -113,24 +113,38 @@ void ViewingSection::read_existing() {
     existing_ = documents_in(folder_.value(), client_id_);
     existing_names_.clear();
     for (const Document& document : existing_)
-        existing_names_ << document.short_name().left(50);
+        existing_names_ << document.listed_name().left(50);
+    for (const Document& document : existing_) {
+        if (const auto target = document.link())
+            links_ << document.shown_path() + "  leads to  " + *target;
+    }
     existing_line_ = 0;
     for (const QString& name : names_not_listed(folder_.value(), client_id_))
         unlisted_ << shown_folder(*folder_) + name;
 }
 
 void ViewingSection::tell_of_unlisted() {
-    QStringList untold = std::exchange(unlisted_, {});
-    untold.removeIf([this](const QString& path) { return told_unlisted_.contains(path); });
-    if (untold.isEmpty())
-        return;
-    told_unlisted_ += untold;
-    tell_status(
-        app_,
-        "These files of the client cannot be listed or opened here, since their names are not in UTF-8, "
-        "as an older Windows desk may write names:\n\n" +
-            untold.join('\n') + "\n\nRename them, and list the folder again.",
-        Icon::stop);
+    const auto untold = [this](QStringList& lines) {
+        QStringList fresh = std::exchange(lines, {});
+        fresh.removeIf([this](const QString& line) { return told_.contains(line); });
+        told_ += fresh;
+        return fresh;
+    };
+    if (const QStringList unlisted = untold(unlisted_); !unlisted.isEmpty())
+        tell_status(
+            app_,
+            "These files of the client cannot be listed or opened here, since their names are not in UTF-8, "
+            "as an older Windows desk may write names:\n\n" +
+                unlisted.join('\n') + "\n\nRename them, and list the folder again.",
+            Icon::stop);
+    if (const QStringList links = untold(links_); !links.isEmpty())
+        tell_status(
+            app_,
+            "These files of the client are symbolic links, listed with the mark [link]. They are not "
+            "moved or copied, since their contents would come from elsewhere:\n\n" +
+                links.join('\n') +
+                "\n\nIf a document belongs in the folder, put the file itself there instead of the link.",
+            Icon::warning);
 }
 
 void ViewingSection::add_existing() {

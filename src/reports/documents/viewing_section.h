@@ -25,7 +25,8 @@ private:
     /// After a task has moved or deleted files.
     void list_existing_again();
     void read_existing();
-    /// Names each file that the lists leave out once, however often its folder is listed again.
+    /// Names each file that the lists leave out, and each that is a link, once, however often its folder is
+    /// listed again.
     void tell_of_unlisted();
     void add_existing();
 
@@ -35,7 +36,7 @@ private:
     std::optional<QDir> folder_;
     Documents existing_;
     QStringList existing_names_;
-    QStringList unlisted_, told_unlisted_;
+    QStringList unlisted_, links_, told_;
     int existing_line_ = 0;
     QString file_type_;
     bool may_delete_ = true;

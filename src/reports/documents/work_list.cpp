@@ -24,7 +24,7 @@ QString shown_in_grid(const QString& path) {
 
 void describe(const Document& document, const QString& path, Row& row) {
     // The short name is a caption of at most that many characters; the whole name stays in the path.
-    row.set(scan_temp::filename, storable(document.short_name()).left(scan_temp::filename.width));
+    row.set(scan_temp::filename, storable(document.listed_name()).left(scan_temp::filename.width));
     row.set(scan_temp::comboname, storable(path));
     row.set(scan_temp::xtention, storable(document.type()));
     row.set(scan_temp::isselected, false);
@@ -47,7 +47,8 @@ std::vector<Record> report_lines(const Documents& documents, const QDir& data_fo
                 stand_ins.emplace(data_folder.filePath(".view-XXXXXX"));
             // Without a copy the page says that its picture is not available.
             const QString copy = stand_ins->filePath(QString::number(lines.size()));
-            if (QFile::copy(document.path, copy))
+            // A link is not copied in: its contents would come from outside the data folder.
+            if (!document.link() && QFile::copy(document.path, copy))
                 path = data_folder.relativeFilePath(copy);
         }
         describe(document, path, lines.emplace_back(scan_temp_structure()));

@@ -223,7 +223,7 @@ TEST_F(Windows, AFailedSaveKeepsTheDesignerAndItsText) {
     QDir(folder.path()).mkdir("Let_3.frx");
     user.click("Close");
     user.answer("save the changes", "Yes");
-    user.answer("could not be written");
+    user.answer("cannot be written, since it is not a regular file");
     QDir(folder.path()).rmdir("Let_3.frx");
     EXPECT_EQ(saved(), "Unsaved\n");
 }

@@ -1,0 +1,50 @@
+// Files written, moved, read and removed only inside one folder. Every part of a path is resolved, and a
+// path whose real place, with every link on its way followed, is not inside the real folder is refused,
+// naming the link and where it leads. A link that stays inside is followed, as a file server's links within
+// the share are. The last part of a name is never followed.
+//
+// Where the system allows it, the check and the use are one step: each folder on the way is opened, and its
+// real place is that of the open folder, to which the next part is relative. A link swapped in after the
+// check is therefore not followed either. Elsewhere the paths are resolved and then used.
+//
+// A failure throws `tables::Error`, whose message names the file and how to mend it.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace ksw {
+
+/// A path, and the folder that its real place must lie inside.
+struct Confined {
+    QString path;
+    QString folder;
+    /// How messages name the folder.
+    QString called = "the data folder";
+
+    /// Confined to the folder that holds it: only a link as its last part is refused.
+    Confined(const QString& path); // NOLINT(google-explicit-constructor): a bare path means just that.
+    Confined(QString path, QString folder, QString called = "the data folder");
+};
+
+/// Afterwards the file holds all of the bytes, or what it held before. A file there keeps its permissions.
+void write_confined(const Confined& file, const QByteArray& bytes);
+/// A name that is a link, or no regular file, is refused: its contents would come from elsewhere.
+QByteArray read_confined(const Confined& file);
+/// Removes a link itself, never what it leads to. A file that is not there is no fault.
+void remove_confined(const Confined& file);
+/// With its parents; nothing happens when it exists.
+void make_confined_folder(const Confined& folder);
+/// Never replaces a file: false when the target has one of that name. A source or a target that is a link is
+/// refused, naming it.
+[[nodiscard]] bool move_confined(const Confined& source, const Confined& target);
+/// Throws as a write there would, for a check before the user is asked.
+void check_confined(const Confined& file);
+/// The names of the regular files directly in the folder, with no links among them.
+QStringList confined_files(const Confined& folder);
+
+/// Where a link leads, with the system's separators; nothing when the path is not a link.
+std::optional<QString> link_target(const QString& path);
+
+} // namespace ksw

@@ -1,0 +1,154 @@
+// Work on files that must stay inside a folder, with links planted on the way and at the end.
+#include "platform/fields/confined_files.h"
+#include "platform/tables/outcome.h"
+#include "support/disk/folder_contents.h"
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <gmock/gmock.h>
+
+namespace ksw::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+void put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray bytes_of(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+/// A data folder with a private folder beside it, and links from one to the other.
+struct ConfinedFiles : ::testing::Test {
+    ConfinedFiles() {
+        QDir(base.path()).mkpath("data/docs/deep");
+        QDir(base.path()).mkpath("data/store");
+        QDir(base.path()).mkpath("outside");
+        put(outside + "/private.txt", "secret");
+        put(data + "/docs/a.pdf", "a");
+        QFile::link(outside, data + "/away");
+        QFile::link(outside + "/missing", data + "/nowhere");
+        QFile::link(outside, data + "/docs/deep/down");
+        QFile::link(data + "/store", data + "/within");
+        QFile::link(outside + "/private.txt", data + "/docs/linked.pdf");
+        before = folder_contents(outside);
+    }
+
+    Confined in_data(const QString& path) const { return {data + '/' + path, data}; }
+    QString shown(const QString& path) const { return QDir::toNativeSeparators(path); }
+
+    QTemporaryDir base;
+    const QString data = base.filePath("data"), outside = base.filePath("outside");
+    std::map<QString, QByteArray> before;
+};
+
+TEST_F(ConfinedFiles, RefuseEveryPathThatLeadsOutAndNameTheLink) {
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        QString fault;
+    };
+    const QString away = "away is a link to " + shown(outside) + ", outside the data folder; ";
+    const std::vector<Case> cases{
+        {"write through a linked folder", [&] { write_confined(in_data("away/new.pdf"), "x"); },
+         away + "nothing is written there."},
+        {"write over an outside file", [&] { write_confined(in_data("away/private.txt"), "x"); },
+         away + "nothing is written there."},
+        {"write through a link deeper down", [&] { write_confined(in_data("docs/deep/down/new.pdf"), "x"); },
+         shown("docs/deep/down") + " is a link to " + shown(outside)},
+        {"write through a link that leads nowhere", [&] { write_confined(in_data("nowhere/new.pdf"), "x"); },
+         "nowhere is a link to " + shown(outside + "/missing") + ", outside the data folder"},
+        {"write onto a link", [&] { write_confined(in_data("docs/linked.pdf"), "x"); },
+         "linked.pdf is a symbolic link, and nothing is written through one"},
+        {"read from a linked folder", [&] { read_confined(in_data("away/private.txt")); },
+         away + "nothing is read from there."},
+        {"read a link", [&] { read_confined(in_data("docs/linked.pdf")); },
+         "linked.pdf is a symbolic link; it is not read, since its contents would come from outside the data "
+         "folder."},
+        {"remove in a linked folder", [&] { remove_confined(in_data("away/private.txt")); },
+         away + "nothing is removed there."},
+        {"move a link", [&] { (void)move_confined(in_data("docs/linked.pdf"), in_data("docs/b.pdf")); },
+         "linked.pdf is a symbolic link; it is not moved, since its contents would come from outside the "
+         "data "
+         "folder."},
+        {"move out through a link",
+         [&] { (void)move_confined(in_data("docs/a.pdf"), in_data("away/a.pdf")); },
+         away + "nothing is moved there."},
+        {"move in from a linked folder",
+         [&] { (void)move_confined(in_data("away/private.txt"), in_data("docs/private.txt")); },
+         away + "nothing is moved there."},
+        {"move onto a link", [&] { (void)move_confined(in_data("docs/a.pdf"), in_data("docs/linked.pdf")); },
+         "linked.pdf is a symbolic link in the folder"},
+        {"make a folder through a link", [&] { make_confined_folder(in_data("away/sub")); },
+         away + "nothing is written there."},
+        {"list a linked folder", [&] { confined_files(in_data("away")); },
+         away + "nothing is removed there."},
+        {"check before asking", [&] { check_confined(in_data("away/new.pdf")); }, away},
+        {"name a path outside", [&] { write_confined(Confined(outside + "/new.txt", data), "x"); },
+         "is not inside the data folder; nothing is written there."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        try {
+            test.run();
+            ADD_FAILURE() << "not refused";
+        } catch (const tables::Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(test.fault.toStdString()));
+        }
+        EXPECT_EQ(folder_contents(outside), before);
+        EXPECT_EQ(bytes_of(data + "/docs/a.pdf"), "a");
+    }
+    EXPECT_TRUE(QFileInfo(data + "/docs/linked.pdf").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(data + "/docs/b.pdf"));
+}
+
+TEST_F(ConfinedFiles, FollowLinksThatStayInsideAndNeverReplaceOnAMove) {
+    write_confined(in_data("within/new.pdf"), "new");
+    EXPECT_EQ(bytes_of(data + "/store/new.pdf"), "new");
+    write_confined(in_data("within/new.pdf"), "newer");
+    EXPECT_EQ(read_confined(in_data("within/new.pdf")), "newer");
+    make_confined_folder(in_data("within/made/deeper"));
+    EXPECT_TRUE(QFileInfo(data + "/store/made/deeper").isDir());
+
+    put(data + "/docs/b.pdf", "b");
+    EXPECT_FALSE(move_confined(in_data("docs/a.pdf"), in_data("docs/b.pdf")));
+    EXPECT_TRUE(move_confined(in_data("docs/a.pdf"), in_data("within/a.pdf")));
+    EXPECT_EQ(bytes_of(data + "/store/a.pdf"), "a");
+    EXPECT_FALSE(QFileInfo::exists(data + "/docs/a.pdf"));
+    EXPECT_EQ(bytes_of(data + "/docs/b.pdf"), "b");
+    EXPECT_THAT(confined_files(in_data("store")), ::testing::ElementsAre("a.pdf", "new.pdf"));
+    EXPECT_THAT(confined_files(in_data("docs")), ::testing::ElementsAre("b.pdf"));
+
+    // Removing a link takes the link alone.
+    remove_confined(in_data("docs/linked.pdf"));
+    remove_confined(in_data("docs/never_there.pdf"));
+    EXPECT_FALSE(QFileInfo(data + "/docs/linked.pdf").isSymLink());
+    EXPECT_EQ(folder_contents(outside), before);
+    // Nothing is left beside the files that were written.
+    EXPECT_THAT(QDir(data + "/store").entryList(QDir::Files | QDir::Hidden),
+                ::testing::ElementsAre("a.pdf", "new.pdf"));
+}
+
+TEST_F(ConfinedFiles, KeepAReplacedFilesPermissionsAndRefuseWhatIsNoFile) {
+    QFile::setPermissions(data + "/docs/a.pdf", QFile::ReadOwner | QFile::WriteOwner);
+    write_confined(in_data("docs/a.pdf"), "again");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status((data + "/docs/a.pdf").toStdString()).permissions(),
+              perms::owner_read | perms::owner_write);
+    EXPECT_THROW(write_confined(in_data("docs/deep"), "x"), tables::Error);
+    EXPECT_THROW(remove_confined(in_data("docs/deep")), tables::Error);
+    EXPECT_THROW(read_confined(in_data("docs/deep")), tables::Error);
+    EXPECT_TRUE(QFileInfo(data + "/docs/deep").isDir());
+    // A bare path keeps to the folder that holds it.
+    EXPECT_THROW(write_confined(data + "/docs/linked.pdf", "x"), tables::Error);
+    write_confined(data + "/away/private.txt", "allowed");
+    EXPECT_EQ(bytes_of(outside + "/private.txt"), "allowed");
+}
+
+} // namespace
+} // namespace ksw::testing

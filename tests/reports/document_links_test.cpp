@@ -1,0 +1,135 @@
+// Links planted in the document tree by whoever can write the data folder.
+#include "reports/documents_fixture.h"
+#include "support/disk/folder_contents.h"
+
+namespace ksw::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct DocumentLinks : DocumentsTest {
+    /// Puts a link in place of that folder of the data folder, to a copy of it outside, and returns what
+    /// it leads to.
+    QString link_outside(const QString& within) {
+        const QString place = office.folder.filePath(within);
+        const QString copy = outside.filePath(QFileInfo(place).fileName());
+        EXPECT_TRUE(QDir().rename(place, copy));
+        EXPECT_TRUE(QFile::link(copy, place));
+        return copy;
+    }
+
+    void import(const QString& name) {
+        write_file(sources.filePath(name), "imported");
+        user.click("Import File");
+        user.pick_path(sources.filePath(name));
+        user.answer("Do you want to IMPORT", "Yes");
+    }
+
+    const QDir sources = office.make_folder(), outside = office.make_folder();
+};
+
+/// A desk of its own for each case of a table.
+struct OneDesk : DocumentLinks {
+    void TestBody() override {}
+};
+
+TEST(PlantedDocumentFolders, AFolderThatLeadsOutIsNeverWrittenOrEmptied) {
+    struct Planted {
+        const char* folder;
+        QString named;
+    };
+    const std::vector<Planted> plantings{
+        {"Scanned_Docs", "Scanned_Docs"},
+        {"Scanned_Docs/Personal_Injury_Damages/Hospitals",
+         QDir::toNativeSeparators("Scanned_Docs/Personal_Injury_Damages/Hospitals")}};
+    for (const Planted& planted : plantings) {
+        SCOPED_TRACE(planted.folder);
+        OneDesk desk;
+        desk.put(desk.hospitals, "a_front.jpg");
+        desk.put(desk.hospitals, "b_bill.pdf");
+        Driver& user = desk.user;
+        desk.open_on_hospitals();
+        // Swapped in under the open screen, whose paths now lead out.
+        const QString place = desk.link_outside(planted.folder);
+        const auto before = folder_contents(desk.outside.path());
+        const QString refused = planted.named + " is a link to " + QDir::toNativeSeparators(place) +
+                                ", outside the data folder; nothing is ";
+
+        desk.import("Plan.pdf");
+        user.answer(refused +
+                    "written there. Put a folder of that name in place of the link, and try again.");
+        user.click("Chk All");
+        user.click("Del");
+        user.answer("This selection is destructive.");
+        user.answer("Do you want to DELETE", "Yes");
+        for (int file = 0; file < 2; ++file) {
+            EXPECT_THAT(user.message().toStdString(), HasSubstr((refused + "removed there.").toStdString()));
+            user.answer("The file was not deleted.");
+        }
+        user.enter("Enter Description for Document", "Car damage");
+        user.click("Scan New File");
+        user.answer(refused +
+                    "written there. Put a folder of that name in place of the link, and try again.");
+        EXPECT_EQ(folder_contents(desk.outside.path()), before);
+    }
+}
+
+TEST_F(DocumentLinks, ATreeThatLeadsOutIsRefusedBeforeAnyFolderIsShown) {
+    put(hospitals, "a_front.jpg");
+    const QString place = link_outside("Scanned_Docs");
+    const auto before = folder_contents(outside.path());
+    const QString refused =
+        "Scanned_Docs is a link to " + QDir::toNativeSeparators(place) + ", outside the data folder";
+    open_screen();
+    user.click("Select All Scanned Files For This Client");
+    user.answer(refused);
+    user.click("Step 1 - Select Folder");
+    user.answer(refused);
+    EXPECT_FALSE(user.has("Chk All") || user.has("Import File"));
+    EXPECT_EQ(folder_contents(outside.path()), before);
+}
+
+TEST_F(DocumentLinks, ALinkThatStaysInsideTheDataFolderIsFollowed) {
+    const QString shared = office.folder.filePath("shared_docs");
+    ASSERT_TRUE(QDir().rename(office.folder.filePath("Scanned_Docs"), shared));
+    ASSERT_TRUE(QFile::link(shared, office.folder.filePath("Scanned_Docs")));
+    open_on_hospitals();
+    import("Plan.pdf");
+    user.answer("File has been copied into following folder");
+    EXPECT_EQ(read_file(shared + "/Personal_Injury_Damages/Hospitals/" + prefix + "Plan.pdf"), "imported");
+    EXPECT_THAT(grid(), ElementsAre("Plan.pdf"));
+}
+
+TEST_F(DocumentLinks, ADocumentThatIsALinkIsMarkedAndNeverMovedIn) {
+    const QString private_file = outside.filePath("private.pdf");
+    write_file(private_file, "private");
+    const QString link = hospitals.filePath(prefix + "ID_statement.pdf");
+    QFile::link(private_file, link);
+    put(hospitals, "b_bill.pdf");
+    open_on_hospitals();
+    user.answer(QDir::toNativeSeparators(link) + "  leads to  " + QDir::toNativeSeparators(private_file));
+    EXPECT_THAT(user.lines(1), ElementsAre("b_bill.pdf", "[link] ID_statement.pdf"));
+    EXPECT_THAT(grid(), ElementsAre("b_bill.pdf", "[link] ID_statement.pdf"));
+    // Listing the folder again does not repeat the notice.
+    user.click("Step 1 - Select Folder");
+    pick_folder("Personal_Injury_Damages", "Hospitals");
+    EXPECT_EQ(user.message(), "");
+
+    user.click("Chk All");
+    user.click("Move Chk Files To New Folder");
+    user.answer("Do you want to MOVE", "Yes");
+    pick_folder("Accident_Reconstruction", "Maps");
+    user.answer("ID_statement.pdf");
+    user.answer(prefix +
+                "ID_statement.pdf is a symbolic link; it is not moved, since its contents would come "
+                "from outside the data folder.");
+    user.answer("b_bill.pdf");
+    EXPECT_THAT(files_in(maps), ElementsAre("b_bill.pdf"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(read_file(private_file), "private");
+    EXPECT_THAT(grid(), ElementsAre("[link] ID_statement.pdf"));
+}
+
+} // namespace
+} // namespace ksw::testing
