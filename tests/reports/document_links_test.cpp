@@ -91,13 +91,17 @@ TEST_F(DocumentLinks, ATreeThatLeadsOutIsRefusedBeforeAnyFolderIsShown) {
 }
 
 TEST_F(DocumentLinks, ALinkThatStaysInsideTheDataFolderIsFollowed) {
-    const QString shared = office.folder.filePath("shared_docs");
+    // The tree, and a leaf within it, each a link to another place of the data folder.
+    const QString shared = office.folder.filePath("shared_docs"),
+                  leaf = office.folder.filePath("hospital_files");
     ASSERT_TRUE(QDir().rename(office.folder.filePath("Scanned_Docs"), shared));
     ASSERT_TRUE(QFile::link(shared, office.folder.filePath("Scanned_Docs")));
+    ASSERT_TRUE(QDir().rename(shared + "/Personal_Injury_Damages/Hospitals", leaf));
+    ASSERT_TRUE(QFile::link(leaf, shared + "/Personal_Injury_Damages/Hospitals"));
     open_on_hospitals();
     import("Plan.pdf");
     user.answer("File has been copied into following folder");
-    EXPECT_EQ(read_file(shared + "/Personal_Injury_Damages/Hospitals/" + prefix + "Plan.pdf"), "imported");
+    EXPECT_EQ(read_file(leaf + '/' + prefix + "Plan.pdf"), "imported");
     EXPECT_THAT(grid(), ElementsAre("Plan.pdf"));
 }
 

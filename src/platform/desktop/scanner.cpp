@@ -1,12 +1,17 @@
 // Asking `scanimage` for devices, their options and their pages.
 #include "platform/desktop/scanner.h"
 
+#include "platform/fields/confined_files.h"
+#include "platform/tables/outcome.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <variant>
 
 namespace ksw::desktop {
 namespace {
@@ -15,6 +20,10 @@ using KeepWaiting = std::function<bool()>;
 
 /// `scanimage` ends with SANE's status, and this one says that the feeder is empty.
 constexpr int no_documents = 7;
+
+struct Fault {
+    QString text;
+};
 
 struct Answer {
     int status = -1;
@@ -77,20 +86,27 @@ Answer scan_into(const QString& folder, const QString& device, const KeepWaiting
     return scan_from(glass + QStringList{"--batch-count=1"});
 }
 
-/// The page's new path; empty when it could not be moved.
-QString file_page(const QString& page, const ScanRequest& request) {
+QString within_of(const ScanRequest& request) {
+    return request.within.isEmpty() ? request.folder : request.within;
+}
+
+/// The page's new path; a fault when it could not be moved.
+std::variant<QString, Fault> file_page(const QString& page, const ScanRequest& request) {
     const QDir folder(request.folder);
+    const QString within = within_of(request);
     // `System` brings in links that lead nowhere, whose names are taken all the same.
     const QStringList taken = folder.entryList(QDir::AllEntries | QDir::System, QDir::Unsorted);
     for (int number = 1;; ++number) {
         const QString name = request.prefix + QString::number(number).rightJustified(2, '0') + ".jpg";
         if (taken.contains(name, Qt::CaseInsensitive))
             continue;
-        // Renaming never replaces, so a name that another desk has just taken is passed over too.
-        if (QFile::rename(page, folder.filePath(name)))
-            return folder.filePath(name);
-        if (!folder.exists(name))
-            return {};
+        // The move never replaces, so a name that another desk has just taken is passed over too.
+        try {
+            if (move_confined(Confined(page, within), Confined(folder.filePath(name), within)))
+                return folder.filePath(name);
+        } catch (const tables::Error& error) {
+            return Fault{QString::fromUtf8(error.what())};
+        }
     }
 }
 
@@ -105,20 +121,26 @@ ScanResult scan(const ScanRequest& request, const KeepWaiting& keep_waiting) {
     QTemporaryDir tray(QDir(request.folder).filePath(".scan-XXXXXX"));
     if (!tray.isValid())
         return {{}, QDir::toNativeSeparators(request.folder) + " cannot be written: " + tray.errorString()};
+    try {
+        // The tray is where the folder really is; a link that leads out is refused before a page is written.
+        make_confined_folder(Confined(tray.path(), within_of(request)));
+    } catch (const tables::Error& error) {
+        return {{}, QString::fromUtf8(error.what())};
+    }
 
     const Answer answer = scan_into(tray.path(), device, keep_waiting);
     ScanResult result;
     if (answer.status != 0 && keep_waiting())
         result.fault = "The scanner reported a problem. " + answer.complaint;
     for (const QFileInfo& page : QDir(tray.path()).entryInfoList({"*.jpg"}, QDir::Files, QDir::Name)) {
-        const QString filed = file_page(page.filePath(), request);
-        if (filed.isEmpty()) {
+        const auto filed = file_page(page.filePath(), request);
+        if (const auto* fault = std::get_if<Fault>(&filed)) {
             tray.setAutoRemove(false);
-            result.fault =
-                "Some pages could not be filed. They are in " + QDir::toNativeSeparators(tray.path());
+            result.fault = fault->text + "\n\nSome pages could not be filed. They are in " +
+                           QDir::toNativeSeparators(tray.path());
             break;
         }
-        result.pages << filed;
+        result.pages << std::get<QString>(filed);
     }
     return result;
 }

@@ -29,6 +29,9 @@ struct ScanRequest {
     QString folder;
     /// A page's name is this, the lowest number that is not taken ("01"), and ".jpg".
     QString prefix;
+    /// The folder whose inside the pages must not be filed out of, such as through a link put in place of
+    /// `folder` during the scan; `folder` itself when empty.
+    QString within{};
 };
 
 struct ScanResult {

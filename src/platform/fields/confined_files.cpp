@@ -94,12 +94,13 @@ bool is_inside(const QString& place, const QString& root) {
     return place.compare(root, cases) == 0 || place.startsWith(root.endsWith('/') ? root : root + '/', cases);
 }
 
+
+#ifndef Q_OS_WIN
+
 QString temporary_name(const QString& name) {
     return '.' + name.left(60) + '.' + QString::number(QRandomGenerator::global()->generate64(), 36) +
            ".part";
 }
-
-#ifndef Q_OS_WIN
 
 QByteArray native(const QString& name) {
     return QFile::encodeName(name);

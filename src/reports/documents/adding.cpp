@@ -39,8 +39,8 @@ bool Scanning::start(const QDir& folder, const QString& client_id, const QString
     }
     if (!start_image_program(app_, {"/batchscan=(" + prefix + ",1,1,2,1," + path + ",jpg,0)", "/scanhidden",
                                     "/dpi=(200,200)", "/jpgq=100"}))
-        scan_ = std::make_unique<desktop::Scan>(
-            desktop::ScanRequest{chosen_scanner(app_), folder.absolutePath(), prefix});
+        scan_ = std::make_unique<desktop::Scan>(desktop::ScanRequest{
+            chosen_scanner(app_), folder.absolutePath(), prefix, app_.folder.absolutePath()});
     return true;
 }
 

@@ -19,8 +19,8 @@ public:
         bool unfolded = false;
     };
 
-    FolderPicker(Ui& ui, const QDir& tree)
-        : folders_{{tree}},
+    FolderPicker(Ui& ui, const QDir& tree, const QDir& data_folder)
+        : folders_{{tree}}, data_folder_(data_folder.canonicalPath() + '/'),
           screen_(ui, {.name = "document_folder_picker", .title = "Select a 3rd Level Folder"}) {
         unfold();
     }
@@ -55,9 +55,17 @@ private:
             return;
         const Folder parent = current();
         auto place = folders_.begin() + line_;
-        for (const QString& name :
-             parent.place.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-            place = folders_.insert(place, {parent.place.filePath(name), parent.depth + 1}) + 1;
+        for (const QString& name : parent.place.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (leads_inside(parent.place.filePath(name)))
+                place = folders_.insert(place, {parent.place.filePath(name), parent.depth + 1}) + 1;
+        }
+    }
+
+    /// A folder that is a link is offered only when it stays inside the data folder.
+    bool leads_inside(const QString& path) const {
+        const QFileInfo folder(path);
+        return !(folder.isSymLink() || folder.isJunction()) ||
+               (folder.canonicalFilePath() + '/').startsWith(data_folder_);
     }
 
     /// A double click on a category only unfolds it.
@@ -72,6 +80,7 @@ private:
     }
 
     std::vector<Folder> folders_;
+    QString data_folder_;
     int line_ = 1;
     std::optional<Folder> chosen_;
     Screen screen_;
@@ -85,7 +94,7 @@ QDir document_tree(const App& app) {
 
 std::optional<QDir> pick_document_folder(App& app, const QString& request) {
     // The three levels count `Scanned_Docs` itself.
-    const auto folder = FolderPicker(app.ui, document_tree(app))
+    const auto folder = FolderPicker(app.ui, document_tree(app), app.folder)
                             .ask(request + " Your selection must be 3 levels deep. Expand folder tree.");
     if (folder && folder->depth >= 2)
         return folder->place;
