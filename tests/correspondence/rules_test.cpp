@@ -89,6 +89,25 @@ TEST(LetterSets, AreNamedSafelyAfterTheDescriptionAndTheTime) {
               "Dr_O-Neil_A_B_5__x" + QString(7, '_') + "09_30_05");
 }
 
+TEST(LetterSets, TheExportsOwnAreTheWholeSetsUnderItsNames) {
+    const QString full = letter_set_name(QString(30, 'W'), QTime(9, 30, 5));
+    const QString padded = letter_set_name("Reply", QTime(23, 59, 0));
+    const QStringList names{full + ".frx",
+                            full + ".FRT",
+                            full.toLower() + ".mem",
+                            full.toLower() + ".txt",
+                            padded + ".frx",
+                            padded.toLower() + ".txt",
+                            "Notes_10_00_00.doc",
+                            "Reply.frx",
+                            "Reply.frt",
+                            "reply.mem",
+                            "reply.txt"};
+    EXPECT_THAT(exported_files(names),
+                ::testing::UnorderedElementsAre(full + ".frx", full + ".FRT", full.toLower() + ".mem",
+                                                full.toLower() + ".txt"));
+}
+
 TEST(LetterSets, AreWrittenWholeOrNotAtAll) {
     Office office;
     const QDir folder = office.make_folder();

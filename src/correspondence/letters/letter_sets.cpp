@@ -52,7 +52,7 @@ void write_letter_set(const QDir& folder, const QString& name, const LetterSet& 
 
 QStringList exported_files(const QStringList& names) {
     // The name ends in the time of the export, as HH_mm_ss.
-    static const QRegularExpression member(R"(^(.+_\d\d_\d\d_\d\d)(\.frx|\.txt|\.mem|\.frt)$)",
+    static const QRegularExpression member(R"(^(.+\d\d_\d\d_\d\d)(\.frx|\.txt|\.mem|\.frt)$)",
                                            QRegularExpression::CaseInsensitiveOption);
     QMap<QString, QStringList> sets;
     for (const QString& name : names) {
