@@ -110,11 +110,12 @@ TEST_F(DocumentLinks, ADocumentThatIsALinkIsMarkedAndNeverMovedIn) {
     write_file(private_file, "private");
     const QString link = hospitals.filePath(prefix + "ID_statement.pdf");
     QFile::link(private_file, link);
+    QFile::link(private_file, hospitals.filePath(prefix + "scene.jpg"));
     put(hospitals, "b_bill.pdf");
     open_on_hospitals();
     user.answer(QDir::toNativeSeparators(link) + "  leads to  " + QDir::toNativeSeparators(private_file));
-    EXPECT_THAT(user.lines(1), ElementsAre("b_bill.pdf", "[link] ID_statement.pdf"));
-    EXPECT_THAT(grid(), ElementsAre("b_bill.pdf", "[link] ID_statement.pdf"));
+    EXPECT_THAT(user.lines(1), ElementsAre("b_bill.pdf", "[link] ID_statement.pdf", "[link] scene.jpg"));
+    EXPECT_THAT(grid(), ElementsAre("b_bill.pdf", "[link] ID_statement.pdf", "[link] scene.jpg"));
     // Listing the folder again does not repeat the notice.
     user.click("Step 1 - Select Folder");
     pick_folder("Personal_Injury_Damages", "Hospitals");
@@ -124,15 +125,26 @@ TEST_F(DocumentLinks, ADocumentThatIsALinkIsMarkedAndNeverMovedIn) {
     user.click("Move Chk Files To New Folder");
     user.answer("Do you want to MOVE", "Yes");
     pick_folder("Accident_Reconstruction", "Maps");
-    user.answer("ID_statement.pdf");
-    user.answer(prefix +
-                "ID_statement.pdf is a symbolic link; it is not moved, since its contents would come "
-                "from outside the data folder.");
+    for (const QString name : {"scene.jpg", "ID_statement.pdf"}) {
+        user.answer(name);
+        user.answer(
+            prefix + name +
+            " is a symbolic link; it is not moved, since its contents would come from outside the data "
+            "folder.");
+    }
     user.answer("b_bill.pdf");
     EXPECT_THAT(files_in(maps), ElementsAre("b_bill.pdf"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_THAT(grid(), ElementsAre("[link] ID_statement.pdf", "[link] scene.jpg"));
+
+    // An editor would save through the link.
+    user.click("Clear All Chk Marks");
+    user.pick("File type", "Show Only JPG Files");
+    user.click("Chk All");
+    user.click("Edit Chk JPG Image File");
+    user.answer("scene.jpg is a symbolic link, and nothing is written through one");
+    EXPECT_THAT(user.desktop.opened, ElementsAre());
     EXPECT_EQ(read_file(private_file), "private");
-    EXPECT_THAT(grid(), ElementsAre("[link] ID_statement.pdf"));
 }
 
 } // namespace

@@ -144,7 +144,10 @@ void edit_picture(App& app, WorkList& list) {
         tell_status(app, "You have not selected a file for Editing. Use Chk Box. Process Aborted!");
     else if (!checked.front().has_extension({"JPG"}))
         tell_status(app, "Only JPG files are allowed for this option! Process aborted!  ", Icon::stop);
-    else if (!start_image_program(app, {QDir::toNativeSeparators(checked.front().path), "/one", "/bf"}))
+    else if (attempt(app, "The file is not opened for editing.",
+                     // The editor saves through whatever link is on the way.
+                     [&] { refuse_link(in_data_folder(app.folder, checked.front().path)); }) &&
+             !start_image_program(app, {QDir::toNativeSeparators(checked.front().path), "/one", "/bf"}))
         open_document(app, checked.front());
 }
 

@@ -1,6 +1,7 @@
 // Keeping `scan_temp` and the documents behind it in step.
 #include "reports/documents/work_list.h"
 
+#include "data/file_names.h"
 #include "platform/fields/code_page.h"
 #include "platform/tables/maintenance.h"
 
@@ -20,6 +21,18 @@ QString storable(QString text) {
 QString shown_in_grid(const QString& path) {
     const int room = scan_temp::comboname.width;
     return path.size() <= room ? path : "..." + path.right(room - 3);
+}
+
+/// Whether the document could be copied there. A link is not, since its contents would come from outside the
+/// data folder.
+bool copy_in(const QDir& data_folder, const Document& document, const QString& copy) {
+    try {
+        write_file(in_data_folder(data_folder, copy),
+                   read_confined(in_data_folder(data_folder, document.path)));
+        return true;
+    } catch (const tables::Error&) {
+        return false;
+    }
 }
 
 void describe(const Document& document, const QString& path, Row& row) {
@@ -47,8 +60,7 @@ std::vector<Record> report_lines(const Documents& documents, const QDir& data_fo
                 stand_ins.emplace(data_folder.filePath(".view-XXXXXX"));
             // Without a copy the page says that its picture is not available.
             const QString copy = stand_ins->filePath(QString::number(lines.size()));
-            // A link is not copied in: its contents would come from outside the data folder.
-            if (!document.link() && QFile::copy(document.path, copy))
+            if (copy_in(data_folder, document, copy))
                 path = data_folder.relativeFilePath(copy);
         }
         describe(document, path, lines.emplace_back(scan_temp_structure()));

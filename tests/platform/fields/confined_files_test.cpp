@@ -144,6 +144,13 @@ TEST_F(ConfinedFiles, KeepAReplacedFilesPermissionsAndRefuseWhatIsNoFile) {
     EXPECT_THROW(remove_confined(in_data("docs/deep")), tables::Error);
     EXPECT_THROW(read_confined(in_data("docs/deep")), tables::Error);
     EXPECT_TRUE(QFileInfo(data + "/docs/deep").isDir());
+    // A data folder reached through a link is where that link leads.
+    QFile::link(data, base.filePath("via"));
+    write_confined(Confined(base.filePath("via/within/through.pdf"), base.filePath("via")), "through");
+    EXPECT_EQ(bytes_of(data + "/store/through.pdf"), "through");
+    EXPECT_THROW(write_confined(Confined(base.filePath("via/away/x.pdf"), base.filePath("via")), "x"),
+                 tables::Error);
+    EXPECT_EQ(folder_contents(outside), before);
     // A bare path keeps to the folder that holds it.
     EXPECT_THROW(write_confined(data + "/docs/linked.pdf", "x"), tables::Error);
     write_confined(data + "/away/private.txt", "allowed");
