@@ -94,6 +94,18 @@ bool is_inside(const QString& place, const QString& root) {
     return place.compare(root, cases) == 0 || place.startsWith(root.endsWith('/') ? root : root + '/', cases);
 }
 
+/// A link that leads nowhere is named as one that leads out when its target would lie outside.
+[[noreturn]] void fail_dangling(const QString& link, const QString& path, const QString& root,
+                                const Confined& where, Use use) {
+    const QString target = QDir::cleanPath(QFileInfo(path).symLinkTarget());
+    if (!is_inside(target, root))
+        fail_outside(link, target, where, use, true);
+    fail(
+        QString(
+            "%1 is a link to %2, which is not there; %3. Put a folder of that name in place of the link, and "
+            "try again.")
+            .arg(shown(link), shown(target), done_there(use)));
+}
 
 #ifndef Q_OS_WIN
 
@@ -165,11 +177,11 @@ Handle open_folder_at(int at, const QString& name) {
 Handle open_below(const Confined& where, const QStringList& parts, Use use, bool make,
                   const QString& target) {
     Handle folder(::open(native(where.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
-    if (!folder && errno == ENOENT)
+    if (const int error = errno; !folder && error == ENOENT)
         fail(QString("%1 cannot be %2: the folder %3 is not there.")
                  .arg(shown(target), verb(use), shown(where.folder)));
-    if (!folder)
-        fail(target, QString("cannot be %1: %2: %3").arg(verb(use), shown(where.folder), error_text(errno)));
+    else if (!folder)
+        fail(target, QString("cannot be %1: %2: %3").arg(verb(use), shown(where.folder), error_text(error)));
     const auto root = real_place(folder, where.folder);
     if (!root)
         fail(where.folder, "cannot be found where it was opened");
@@ -191,7 +203,7 @@ Handle open_below(const Confined& where, const QStringList& parts, Use use, bool
                 ::fstatat(folder.get(), native(part).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
                 S_ISLNK(entry.st_mode);
             if (dangling)
-                fail_outside(within, link_target(path).value_or(QString()), where, use, true);
+                fail_dangling(within, path, *root, where, use);
             if (error == ENOENT)
                 fail(QString("%1 cannot be %2: the folder %3 is not there.")
                          .arg(shown(target), verb(use), shown(path)));
@@ -307,7 +319,7 @@ void check_below(const Confined& where, const QStringList& parts, Use use, bool 
         const QString place = QFileInfo(path).canonicalFilePath();
         const bool is_link = entry.isSymLink() || entry.isJunction();
         if (place.isEmpty() && is_link)
-            fail_outside(within, link_target(path).value_or(QString()), where, use, true);
+            fail_dangling(within, path, root, where, use);
         if (!is_inside(place, root))
             fail_outside(within, place, where, use, is_link);
     }

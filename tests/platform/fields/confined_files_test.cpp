@@ -33,6 +33,7 @@ struct ConfinedFiles : ::testing::Test {
         put(data + "/docs/a.pdf", "a");
         QFile::link(outside, data + "/away");
         QFile::link(outside + "/missing", data + "/nowhere");
+        QFile::link(data + "/missing", data + "/gone");
         QFile::link(outside, data + "/docs/deep/down");
         QFile::link(data + "/store", data + "/within");
         QFile::link(outside + "/private.txt", data + "/docs/linked.pdf");
@@ -63,6 +64,9 @@ TEST_F(ConfinedFiles, RefuseEveryPathThatLeadsOutAndNameTheLink) {
          shown("docs/deep/down") + " is a link to " + shown(outside)},
         {"write through a link that leads nowhere", [&] { write_confined(in_data("nowhere/new.pdf"), "x"); },
          "nowhere is a link to " + shown(outside + "/missing") + ", outside the data folder"},
+        {"write through a link inside that leads nowhere",
+         [&] { write_confined(in_data("gone/new.pdf"), "x"); },
+         "gone is a link to " + shown(data + "/missing") + ", which is not there; nothing is written there."},
         {"write onto a link", [&] { write_confined(in_data("docs/linked.pdf"), "x"); },
          "linked.pdf is a symbolic link, and nothing is written through one"},
         {"read from a linked folder", [&] { read_confined(in_data("away/private.txt")); },
