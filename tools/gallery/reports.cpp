@@ -118,6 +118,19 @@ void show_documents(Gallery& gallery) {
     user.click("Select All Scanned Files For This Client");
     user.click("Chk All");
     gallery.shoot(user, "all_folders");
+    user.close_window();
+
+    // A document that a colleague has put there as a link to a file elsewhere.
+    const QDir elsewhere = office.make_folder();
+    put_scanned_page(elsewhere.filePath("statement.jpg"));
+    QFile::link(elsewhere.filePath("statement.jpg"), start + "_ID_statement.jpg");
+    user.open(v_scanned_docs);
+    user.click("Step 1 - Select Folder");
+    user.click_line("Personal_Injury_Damages");
+    user.double_click_line("Hospitals");
+    gallery.shoot(user, "link_notice");
+    user.answer("symbolic links");
+    gallery.shoot(user, "link_marked");
 }
 
 const Scene searches{"reports", show_searches};
