@@ -238,7 +238,7 @@ TEST_F(Moments, AnIndexPutInPlaceUnderAnOpenTableIsNotWritten) {
     overwrite(file("people.cdx"), older); // In place, as a copy over the file does it.
     add(people, "Dee");
     EXPECT_THAT(error_of([&] { (void)people.commit(); }),
-                HasSubstr("people.cdx is damaged: it has been replaced since this desk opened it"));
+                HasSubstr("people.cdx was replaced while this desk had it open"));
     EXPECT_EQ(contents(file("people.cdx")), older);
 }
 

@@ -60,6 +60,7 @@ struct TableMoment {
     std::uint32_t index_save = 0;
     std::uint32_t memo_save = 0;
 
+    bool operator==(const TableMoment&) const = default;
     bool stamped() const { return mark != 0; }
     /// What the index must carry, and the memo file.
     Stamp index() const { return {index_save == 0 ? 0 : mark, index_save}; }

@@ -6,6 +6,8 @@
 #include "platform/tables/format/values.h"
 #include "platform/tables/index/tag_header.h"
 
+#include <algorithm>
+
 namespace ksw::tables {
 
 IndexFile::IndexFile(std::unique_ptr<File> file, const Layout& layout, const std::filesystem::path& folder)
@@ -85,6 +87,28 @@ void IndexFile::forget() {
     nodes_.forget();
     for (auto& [name, tag] : usable_)
         tag.tree.forget();
+}
+
+void IndexFile::reopen(std::unique_ptr<File> file, const Layout& layout,
+                       const std::filesystem::path& folder) {
+    IndexFile opened(std::move(file), layout, folder);
+    std::map<std::string, std::uint32_t> headers;
+    for (const auto& [name, tag] : opened.usable_)
+        headers.emplace(name, tag.tree.header_offset());
+    const bool same = opened.specs_ == specs_ && std::ranges::all_of(usable_, [&headers](const auto& tag) {
+                          return headers.contains(tag.first);
+                      });
+    if (!same)
+        throw Damaged(utf8(file_->path()),
+                      utf8(file_->path()) +
+                          " was replaced while this desk had it open, by an index of other tags. Close "
+                          "Kestrowe at this desk and start it again, which opens it as it is now.",
+                      true);
+    for (auto& [name, tag] : usable_)
+        tag.tree.move_to(headers.at(name));
+    file_ = std::move(opened.file_);
+    moment_ = opened.moment_;
+    nodes_.move_to(*file_, opened.nodes_.headers());
 }
 
 void IndexFile::mismatch(const Tag& tag, RecordNumber record) const {

@@ -32,6 +32,10 @@ public:
     std::vector<Patch> take_changes();
     /// Drops all that is cached, for when another user has written.
     void forget();
+    /// Takes the file that now has this one's name, which must have the same tags: the tags that cursors
+    /// hold stay as they are, and read from it. Throws `Damaged` for one that breaks its format or has other
+    /// tags, and then keeps the file that it had.
+    void reopen(std::unique_ptr<File> file, const Layout& layout, const std::filesystem::path& folder);
     /// See `Database::set_read_checks`.
     bool read_checks() const { return nodes_.read_checks(); }
     void set_read_checks(bool on) { nodes_.set_read_checks(on); }

@@ -42,7 +42,7 @@ Node NodeStore::read(std::uint32_t offset, KeyFormat format, std::string_view ta
     if (offset == 0 || offset % node_size != 0)
         broken(tag, "there is no sound node at byte " + std::to_string(offset));
     std::array<char, node_size> bytes{};
-    if (file_.read(offset, bytes) != bytes.size())
+    if (file_->read(offset, bytes) != bytes.size())
         broken(tag, "it ends before byte " + std::to_string(offset + node_size));
     Node node{format};
     if (const auto fault = decode_node({bytes.data(), bytes.size()}, read_checks_, node))
@@ -91,14 +91,14 @@ void NodeStore::put(std::uint32_t offset, Node node) {
 
 std::uint32_t NodeStore::grow() {
     const std::uint64_t offset = end_ ? *end_ : round_up(file_end(), node_size);
-    check_room(file_, offset + node_size);
+    check_room(*file_, offset + node_size);
     end_ = offset + node_size;
     return static_cast<std::uint32_t>(offset);
 }
 
 std::uint64_t NodeStore::file_end() {
     if (!file_end_)
-        file_end_ = file_.size();
+        file_end_ = file_->size();
     return *file_end_;
 }
 
@@ -112,6 +112,12 @@ std::vector<Patch> NodeStore::take_changes() {
     return patches;
 }
 
+void NodeStore::move_to(File& file, std::vector<std::uint32_t> headers) {
+    file_ = &file;
+    headers_ = std::move(headers);
+    forget();
+}
+
 void NodeStore::forget() {
     changed_.clear();
     end_.reset();
@@ -120,7 +126,7 @@ void NodeStore::forget() {
 }
 
 void NodeStore::broken(std::string_view tag, const std::string& fault) const {
-    const std::string path = utf8(file_.path());
+    const std::string path = utf8(file_->path());
     const std::string place = tag.empty() ? std::string() : "in the tag " + in_quotes(tag) + ", ";
     throw Damaged(path, path + " is damaged: " + place + fault + ". " + cure_);
 }

@@ -15,15 +15,18 @@ using NodePointer = std::shared_ptr<const Node>;
 class NodeStore {
 public:
     /// `cure` ends every message about damage to the file.
-    NodeStore(File& file, std::string cure) : file_(file), cure_(std::move(cure)) {}
+    NodeStore(File& file, std::string cure) : file_(&file), cure_(std::move(cure)) {}
 
-    File& file() const { return file_; }
+    File& file() const { return *file_; }
+    /// For a file that took the place of the one before under its name: drops all that is cached of that.
+    void move_to(File& file, std::vector<std::uint32_t> headers);
     /// Whether a node that is read is also checked for what only damage breaks: its packing, and that
     /// each of its pointers leads to a node of the file. On unless turned off.
     bool read_checks() const { return read_checks_; }
     void set_read_checks(bool on) { read_checks_ = on; }
     /// Where the tag headers lie, in which no node may. The file's own, at 0, is always one.
     void set_headers(std::vector<std::uint32_t> offsets);
+    const std::vector<std::uint32_t>& headers() const { return headers_; }
 
     /// Throws `Damaged` for a node that is damaged, naming `tag`, its owner (empty for the directory).
     NodePointer get(std::uint32_t offset, KeyFormat format, std::string_view tag);
@@ -52,7 +55,7 @@ private:
     NodePointer& slot_for(std::uint32_t offset);
     std::uint64_t file_end();
 
-    File& file_;
+    File* file_;
     std::string cure_;
     bool read_checks_ = true;
     std::vector<std::uint32_t> headers_{0};

@@ -40,6 +40,12 @@ public:
     /// The write to the tag's header, when changes have moved the root or the list of free nodes.
     std::optional<Patch> take_header_change();
     void forget();
+    std::uint32_t header_offset() const { return header_offset_; }
+    /// For a file that took the place of the one before: the tag's header lies there.
+    void move_to(std::uint32_t header_offset) {
+        header_offset_ = header_offset;
+        forget();
+    }
 
 private:
     static constexpr std::size_t max_depth = 48;

@@ -24,14 +24,19 @@ void revalidate(File& file) {
 
 Table::Table(Folder& folder, const TableName& name, Options options)
     : folder_(folder), name_(name), file_names_(name), file_(open_rows(options.writing)),
-      header_(read_header(*file_)), locks_(*file_), counter_(Folder::counter_for(name)) {
+      identity_(file_->identity()), header_(read_header(*file_)), locks_(*file_),
+      counter_(Folder::counter_for(name)) {
     if (layout().has_memos()) {
-        if (auto file = open_companion(file_names_.memos))
+        if (auto file = open_companion(file_names_.memos)) {
+            memos_identity_ = file->identity();
             memos_.emplace(std::move(file));
+        }
     }
     if (header_.has_index && options.with_index) {
-        if (auto file = open_companion(file_names_.index))
+        if (auto file = open_companion(file_names_.index)) {
+            index_identity_ = file->identity();
             index_.emplace(std::move(file), layout(), folder_.path());
+        }
     }
     catch_up();
     check_companions();
@@ -102,6 +107,13 @@ void Table::require_all_rows_counted() {
 }
 
 void Table::read_again(std::uint64_t stamp) {
+    if (reopen_)
+        reopen();
+    else
+        read_counts_again(stamp, version_ == 0);
+}
+
+void Table::read_counts_again(std::uint64_t stamp, bool check_size) {
     if (version_ > 0) {
         revalidate(*file_);
         if (memos_)
@@ -111,12 +123,109 @@ void Table::read_again(std::uint64_t stamp) {
     }
     if (index_)
         index_->forget();
-    const Counts counts = read_counts(*file_, layout(), version_ == 0);
+    const Counts counts = read_counts(*file_, layout(), check_size);
     rows_ = counts.rows;
     moment_ = counts.moment;
     ++version_;
     ++outside_version_;
     stamp_ = stamp;
+}
+
+void Table::require_as_read() {
+    if (!in_step())
+        reopen();
+    require_in_step();
+    if (folder_.files().identity(file_->path()) != identity_)
+        throw replaced(*file_);
+    if (const Counts counts = read_counts(*file_, layout(), false);
+        counts.rows != rows_ || counts.moment != moment_)
+        throw replaced(*file_);
+}
+
+void Table::require_still_named(const File& companion) {
+    const FileIdentity& opened = &companion == &file()                     ? identity_
+                                 : index_ && &companion == &index_->file() ? index_identity_
+                                                                           : memos_identity_;
+    if (folder_.files().identity(companion.path()) != opened)
+        throw replaced(companion);
+}
+
+Damaged Table::replaced(const File& file) {
+    reopen_ = true;
+    forget();
+    const std::string table = utf8(file_->path().filename());
+    return Damaged(utf8(file.path()),
+                   utf8(file.path()) +
+                       " was replaced while this desk had it open, as when a copy is put back over it or "
+                       "another program writes it. Nothing was stored, and what was typed is kept. This desk "
+                       "now reads " +
+                       table +
+                       " as it is: if that is the file to keep, save again; if not, first put back "
+                       "the newest copy of " +
+                       utf8(file.path().filename()) + " from the backup of " + utf8(folder_.path()) + ". " +
+                       setup_command("verify", folder_.path()) + " says whether the folder's files agree.",
+                   true);
+}
+
+void Table::reopen() {
+    reopen_ = true;
+    forget();
+    open_files_again();
+    index_discord_.reset();
+    discord_.reset();
+    foreign_memos_ = false;
+    read_counts_again(folder_.stamp(counter_), true);
+    reopen_ = false;
+    try {
+        check_companions();
+    } catch (const Damaged& fault) {
+        // Reads go on, as they did while the table was open; saves are refused in the same words.
+        discord_ = fault;
+    }
+}
+
+/// The handles of the companions are taken anew, since they hold no lock; the table's only where its name
+/// leads to another file, since its locks are on the one it has.
+void Table::open_files_again() {
+    if (folder_.files().identity(file_->path()) != identity_) {
+        const std::string name = file_names_.rows;
+        try {
+            std::unique_ptr<File> file = open_rows(mode_ != OpenMode::read);
+            const TableHeader header = read_header(*file);
+            if (header.layout.structure() != layout().structure() ||
+                header.layout.row_offset(1) != layout().row_offset(1))
+                throw Damaged(utf8(file->path()),
+                              utf8(file->path()) +
+                                  " was replaced while this desk had it open, by a table of other fields. "
+                                  "Nothing was stored. Close Kestrowe at this desk and start it again, which "
+                                  "opens it as it is now.",
+                              true);
+            const FileIdentity identity = file->identity();
+            locks_.move_to(*file);
+            identity_ = identity;
+            file_ = std::move(file);
+        } catch (...) {
+            file_names_.rows = name;
+            throw;
+        }
+    }
+    if (memos_) {
+        std::unique_ptr<File> file = open_companion(file_names_.memos);
+        if (!file)
+            throw FileFault(utf8(folder_.path_of(file_names_.memos)), missing,
+                            "The file " + utf8(folder_.path_of(file_names_.memos)) + " is missing.");
+        memos_identity_ = file->identity();
+        memos_.emplace(std::move(file));
+    }
+    if (index_) {
+        std::unique_ptr<File> file = open_companion(file_names_.index);
+        if (!file)
+            throw FileFault(utf8(folder_.path_of(file_names_.index)), missing,
+                            "The file " + utf8(folder_.path_of(file_names_.index)) + " is missing.");
+        const FileIdentity identity = file->identity();
+        index_->reopen(std::move(file), layout(), folder_.path());
+        index_identity_ = identity;
+    }
 }
 
 void Table::committed(std::int64_t rows, const TableMoment& moment) {

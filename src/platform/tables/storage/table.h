@@ -48,6 +48,18 @@ public:
         if (discord_)
             throw *discord_;
     }
+    /// Under the write hold of a commit, after `catch_up`: throws `Damaged` when the table is out of step,
+    /// or when its file is no longer the one that this user opened under its name, or no longer holds the
+    /// count and the moment that were read from it, as after a copy put back over it. A table out of step
+    /// first opens its files again, since they may have been mended meanwhile. Costs a call for the name and
+    /// one read of the header.
+    void require_as_read();
+    /// Under the write hold of a commit, before it writes a companion: throws `Damaged` when the companion's
+    /// name no longer leads to the file that this user opened.
+    void require_still_named(const File& companion);
+    /// What a commit throws for a file that was replaced while this user had it open. What is cached of
+    /// the table is dropped, and its files are opened again before the next read.
+    Damaged replaced(const File& file);
 
     /// Under a hold on the folder: drops what is cached if another user has written. Rows, tags and the
     /// numbers below may be read only after this.
@@ -75,6 +87,10 @@ public:
 
 private:
     void read_again(std::uint64_t stamp);
+    void read_counts_again(std::uint64_t stamp, bool check_size);
+    /// Opens every file of the table again, where its name leads to another file now, and reads them anew.
+    void reopen();
+    void open_files_again();
     /// Compares the companions' stamps with the table's record of them, as the files were opened.
     void check_companions();
     std::unique_ptr<File> open_rows(bool writing);
@@ -86,6 +102,12 @@ private:
     TableName file_names_;
     OpenMode mode_ = OpenMode::update;
     std::unique_ptr<File> file_;
+    /// Of each file as this user opened it.
+    FileIdentity identity_;
+    FileIdentity index_identity_;
+    FileIdentity memos_identity_;
+    /// Set when a commit found a file replaced, which `catch_up` then opens again.
+    bool reopen_ = false;
     TableHeader header_;
     TableLocks locks_;
     std::optional<MemoFile> memos_;

@@ -20,20 +20,9 @@ Patch difference(std::uint64_t offset, std::string_view before, std::string_view
 
 } // namespace
 
-Damaged TableEdit::replaced_under_us(const File& file) const {
-    return Damaged(utf8(file.path()),
-                   utf8(file.path()) +
-                       " is damaged: it has been replaced since this desk opened it, and was not "
-                       "last written by the save that " +
-                       utf8(table_.file().path().filename()) +
-                       " records. Nothing was stored. Close Kestrowe at every desk, then run " +
-                       setup_command("verify", table_.folder().path()) + ", which says what mends it.",
-                   true);
-}
-
 TableEdit::TableEdit(Table& table) : table_(table), reader_(table) {
     table.catch_up();
-    table.require_in_step();
+    table.require_as_read();
     rows_ = table.rows();
 }
 
@@ -66,7 +55,8 @@ void TableEdit::set(RecordNumber record, std::size_t field, const Value& value) 
         File& file = table_.memos().file();
         const MemoHeader header = read_memo_header(file);
         if (header.stamp != table_.moment().memos())
-            throw replaced_under_us(file);
+            throw table_.replaced(file);
+        table_.require_still_named(file);
         memos_.emplace(file, file.size(), header);
     }
     layout.put(row(record), field, memos_->add(std::get<std::string>(value)));
@@ -105,7 +95,8 @@ void TableEdit::add_to(Batch& batch) {
             // As for the memo file: an index put in place since the table was opened must not be written.
             if (decode_stamp(read_exactly(index->file(), IndexMoment::offset, sizeof(Stamp))) !=
                 before.index())
-                throw replaced_under_us(index->file());
+                throw table_.replaced(index->file());
+            table_.require_still_named(index->file());
             moment_.index_save = moment_.save;
             batch.expect({names.index, IndexMoment::offset, encode(before.index()), encode(stamp)});
             changes.push_back(

@@ -22,9 +22,6 @@ public:
     const TableMoment& moment() const { return moment_; }
 
 private:
-    /// For a companion that no longer carries the stamp that the table records for it.
-    Damaged replaced_under_us(const File& file) const;
-
     struct EditedRow {
         std::string before; ///< Empty for a new row.
         std::string after;

@@ -31,27 +31,27 @@ void TableLocks::take_door(File& file, LockKind kind) {
 
 void TableLocks::open_exclusively(const void* owner) {
     if (exclusive_owners_.empty())
-        take_door(file_, LockKind::exclusive);
+        take_door(*file_, LockKind::exclusive);
     exclusive_owners_.insert(owner);
 }
 
 void TableLocks::close(const void* owner) noexcept {
     unlock_all(owner);
     if (exclusive_owners_.erase(owner) > 0 && exclusive_owners_.empty())
-        weaken(file_, door);
+        weaken(*file_, door);
 }
 
 bool TableLocks::try_lock(const void* owner, RecordNumber record) {
     if (record >= 0 && !is_held(record)) {
         const LockKind kind = record == whole_table ? LockKind::exclusive : LockKind::shared;
         if (!table_lock_ || record == whole_table) {
-            if (!file_.try_lock(table_byte, kind))
+            if (!file_->try_lock(table_byte, kind))
                 return false;
             table_lock_ = kind;
         }
         bool taken = false;
         try {
-            taken = record == whole_table || file_.try_lock(row_byte(record), LockKind::exclusive);
+            taken = record == whole_table || file_->try_lock(row_byte(record), LockKind::exclusive);
         } catch (const Error&) {
             relax();
             throw;
@@ -73,7 +73,7 @@ void TableLocks::unlock(const void* owner, RecordNumber record) noexcept {
     if (held_.erase({record, owner}) == 0)
         return;
     if (record > 0 && !is_held(record))
-        file_.unlock(row_byte(record));
+        file_->unlock(row_byte(record));
     relax();
 }
 
@@ -83,6 +83,20 @@ void TableLocks::unlock_all(const void* owner) noexcept {
         if (holder == owner)
             unlock(owner, record);
     }
+}
+
+void TableLocks::move_to(File& file) {
+    take_door(file, exclusive_owners_.empty() ? LockKind::shared : LockKind::exclusive);
+    file_ = &file;
+    if (table_lock_ && !file.try_lock(table_byte, *table_lock_)) {
+        held_.clear();
+        table_lock_.reset();
+        return;
+    }
+    std::erase_if(held_, [&file](const auto& lock) {
+        return lock.first > 0 && !file.try_lock(row_byte(lock.first), LockKind::exclusive);
+    });
+    relax();
 }
 
 bool TableLocks::is_held(RecordNumber record) const {
@@ -98,9 +112,9 @@ void TableLocks::relax() noexcept {
     if (!table_lock_ || is_held(whole_table))
         return;
     if (!holds_rows()) {
-        file_.unlock(table_byte);
+        file_->unlock(table_byte);
         table_lock_.reset();
-    } else if (table_lock_ == LockKind::exclusive && weaken(file_, table_byte)) {
+    } else if (table_lock_ == LockKind::exclusive && weaken(*file_, table_byte)) {
         table_lock_ = LockKind::shared;
     }
 }

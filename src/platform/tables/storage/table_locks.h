@@ -16,7 +16,7 @@ public:
     /// In place of a record number.
     static constexpr RecordNumber whole_table = 0;
 
-    explicit TableLocks(File& file) : file_(file) {}
+    explicit TableLocks(File& file) : file_(&file) {}
 
     /// Every user of a table holds its door, shared or exclusively. Throws `InUse` when that is refused.
     static void take_door(File& file, LockKind kind);
@@ -29,13 +29,18 @@ public:
     bool holds(const void* owner, RecordNumber record) const;
     void unlock(const void* owner, RecordNumber record) noexcept;
     void unlock_all(const void* owner) noexcept;
+    /// For a file that took the place of the one before under the table's name: takes its door, and the
+    /// locks held on the one before, whose holders meet nobody there now. A lock that another user has taken
+    /// on the new file meanwhile is given up, so that a commit takes it again or is refused. Throws `InUse`
+    /// when the door is refused, and then keeps the file that it had.
+    void move_to(File& file);
 
 private:
     bool is_held(RecordNumber record) const;
     bool holds_rows() const;
     void relax() noexcept;
 
-    File& file_;
+    File* file_;
     std::set<std::pair<RecordNumber, const void*>> held_;
     std::set<const void*> exclusive_owners_;
     std::optional<LockKind> table_lock_;
