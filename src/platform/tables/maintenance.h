@@ -51,7 +51,8 @@ Structure read_structure(const std::filesystem::path& file);
 /// needs; the engine itself never names this cure), nothing but a copy of the files from before the damage,
 /// since any other mending would be a guess, or
 /// a journal's unfinished save set aside, for one from another folder or moment, which must not be done here,
-enum class Cure { rebuild_tags, take_back_rows, widen, backup, set_aside };
+/// or the newer version of the program that wrote the folder, which this one must not touch.
+enum class Cure { rebuild_tags, take_back_rows, widen, backup, set_aside, newer_program };
 struct Fault {
     std::string text;
     Cure cure;

@@ -44,6 +44,17 @@ private:
     std::error_code reason_;
 };
 
+/// A file in a format that a newer Kestrowe writes, which this one does not know and leaves as it is. What
+/// mends it is that version of the program, not a backup. `file()` is its path in UTF-8.
+class WrittenByNewer : public Error {
+public:
+    WrittenByNewer(std::string file, const std::string& what) : Error(what), file_(std::move(file)) {}
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
+};
+
 /// A table could not be opened or rebuilt because somebody else has it.
 class InUse : public Error {
 public:

@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view notice = "Kestrowe journal, version 3.\r\n";
+constexpr std::string_view notice = "Kestrowe journal, version 4.\r\n";
 
 class Journal : public TablesTest {
 protected:
@@ -182,12 +182,50 @@ TEST_F(Journal, WithoutANoticeHasItsUnfinishedCommitDone) {
     EXPECT_THAT(verify(later, "people"), IsEmpty());
 }
 
-TEST_F(Journal, OfAnotherVersionIsNamedAndLeftAsItIs) {
-    std::string later = "Kestrowe journal, version 4.\r\n";
+// A desk not yet updated must not take a newer desk's journal for damage, which only the backup mends.
+TEST_F(Journal, OfANewerVersionNamesTheVersionToInstallAndIsLeftAsItIs) {
+    std::string later = "Kestrowe journal, version 5.\r\n";
     later.resize(1024, '\0');
     overwrite(journal(), later);
-    EXPECT_THAT(error_of([&] { me.open("people"); }), HasSubstr("tables.jnl is damaged"));
+    const std::string named =
+        "tables.jnl was written by a newer Kestrowe (version 5); install that version on "
+        "this desk.";
+    EXPECT_THAT(error_of([&] { me.open("people"); }), HasSubstr(named));
+    EXPECT_THAT(error_of([&] { (void)me.lock_for_writing(); }), HasSubstr(named));
+    try {
+        verify(other, "people");
+        ADD_FAILURE() << "verify read a newer journal.";
+    } catch (const Error& error) {
+        EXPECT_EQ(cure_for(error), Cure::newer_program);
+    }
+    EXPECT_THAT(error_of([&] { (void)set_aside_journal(other); }), HasSubstr(named));
     EXPECT_EQ(contents(journal()), later);
+
+    std::string unknown = "Kestrowe journal, version 1.\r\n";
+    unknown.resize(1024, '\0');
+    overwrite(journal(), unknown);
+    EXPECT_THAT(error_of([&] { Database(folder).open("people"); }),
+                HasSubstr("tables.jnl is damaged: its first line names a version that this Kestrowe does not "
+                          "know"));
+}
+
+// A journal of the version before keeps its counters and its record of the latest saves, and takes this
+// version's notice at the next save.
+TEST_F(Journal, OfTheVersionBeforeIsDoneAndTakesTheNotice) {
+    {
+        Cursor people = me.open("people", "name");
+        ASSERT_TRUE(people.write_value("name", "Abe"s));
+    }
+    std::string older = contents(journal());
+    std::string_view("Kestrowe journal, version 3.\r\n").copy(&older[0], notice.size());
+    overwrite(journal(), older);
+    Database later(folder);
+    EXPECT_EQ(names(later.open("people", "name")), "Abe");
+    EXPECT_EQ(contents(journal()), older);
+    Cursor people = later.open("people", "name");
+    ASSERT_TRUE(people.write_value("name", "Ann"s));
+    EXPECT_TRUE(contents(journal()).starts_with(notice));
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
 }
 
 } // namespace

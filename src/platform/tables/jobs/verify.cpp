@@ -100,6 +100,8 @@ private:
 } // namespace
 
 Cure cure_for(const Error& error) {
+    if (dynamic_cast<const WrittenByNewer*>(&error))
+        return Cure::newer_program;
     // A missing index is built anew as a damaged one is; a missing table or memo file only the backup has.
     std::string file;
     if (const auto* damage = dynamic_cast<const Damaged*>(&error))

@@ -79,7 +79,7 @@ void Folder::secure() {
         }
         if (header_.unfinished_length > 0)
             finish_unfinished();
-        if (lock_.held_to_write() && !header_.has_saves) {
+        if (lock_.held_to_write() && !header_.current) {
             add_notice(*journal_, header_);
             files_.sync_folder(path_);
         }
@@ -155,11 +155,12 @@ std::size_t Folder::counter_for(const TableName& table) {
     return checksum(table.base) % JournalHeader::counter_count;
 }
 
-void Folder::commit(const Batch& batch, const std::set<std::size_t>& counters) {
+void Folder::commit(Batch& batch, const std::set<std::size_t>& counters) {
     secure();
     keep_journal();
     if (header_.checksum == 0)
         files_.sync_folder(path_); // The journal is new, and of no use unless its name survives too.
+    read_parts_before(batch);
     const Reserved reserved = reserve_space(batch);
     for (const std::size_t counter : counters)
         header_.raise(counter);

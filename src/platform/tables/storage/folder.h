@@ -47,7 +47,8 @@ public:
     }
 
     /// Under a write hold. Returns once the batch is sure to be done; after an exception it never will be.
-    void commit(const Batch& batch, const std::set<std::size_t>& counters);
+    /// Adds to the batch what its parts held before it.
+    void commit(Batch& batch, const std::set<std::size_t>& counters);
     /// Under a hold: makes sure that no power cut can have the last batch done a second time.
     void forget_last_batch();
     /// Under a hold: the latest save of the table with that mark, as the journal records it.

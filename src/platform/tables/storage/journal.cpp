@@ -12,7 +12,8 @@
 namespace ksw::tables {
 namespace {
 
-enum class Step : char { write = 'W', rename = 'R', remove = 'D', expect = 'E' };
+/// Since version 4, each write is followed by what its bytes held before.
+enum class Step : char { write = 'W', before = 'B', rename = 'R', remove = 'D', expect = 'E' };
 
 constexpr std::size_t counters_at = 16;
 constexpr std::size_t step_header_size = 17;
@@ -22,9 +23,12 @@ constexpr std::uint64_t kept_journal_size = 1 << 20;
 constexpr std::string_view notice_start = "Kestrowe journal, version ";
 /// Without the record of the latest saves.
 constexpr std::string_view former_version_line = "Kestrowe journal, version 2.\r\n";
-constexpr std::string_view version_line = "Kestrowe journal, version 3.\r\n";
+/// Without what the parts that a save writes held before it.
+constexpr std::string_view third_version_line = "Kestrowe journal, version 3.\r\n";
+constexpr int version = 4;
+constexpr std::string_view version_line = "Kestrowe journal, version 4.\r\n";
 constexpr std::string_view notice =
-    "Kestrowe journal, version 3.\r\n"
+    "Kestrowe journal, version 4.\r\n"
     "Kestrowe finishes here any save that a desk could not finish. Never delete, move or replace this\r\n"
     "file, and copy it with the tables.\r\n";
 static_assert(notice.starts_with(version_line) && notice.size() < JournalHeader::size);
@@ -42,8 +46,12 @@ std::string encode(const Batch& batch) {
     for (const Batch::Expectation& expected : batch.expectations)
         add_step(body, Step::expect, expected.name, expected.offset, expected.before + expected.after);
     for (const auto& [name, writes] : batch.writes) {
-        for (const Patch& patch : writes.patches)
-            add_step(body, Step::write, name, patch.offset, patch.bytes);
+        const bool known = writes.before.size() == writes.patches.size();
+        for (std::size_t at = 0; at < writes.patches.size(); ++at) {
+            add_step(body, Step::write, name, writes.patches[at].offset, writes.patches[at].bytes);
+            if (known)
+                add_step(body, Step::before, name, writes.patches[at].offset, writes.before[at]);
+        }
     }
     for (const auto& [from, to] : batch.renames)
         add_step(body, Step::rename, from, 0, to);
@@ -72,9 +80,16 @@ Batch decode(const File& journal, std::string_view body) {
         const std::uint64_t offset = load_le(header, 5, 4);
         std::string bytes = take(load_le(header, 9, 8));
         const auto step = static_cast<Step>(header[0]);
-        if (step == Step::write)
+        if (step == Step::write) {
             batch.write(name, nullptr, {offset, std::move(bytes)});
-        else if (step == Step::rename)
+        } else if (step == Step::before) {
+            Batch::Writes& writes = batch.writes[name];
+            if (writes.patches.empty() || writes.patches.back().offset != offset ||
+                writes.before.size() + 1 != writes.patches.size() ||
+                bytes.size() > writes.patches.back().bytes.size())
+                damaged(journal, "a step of what a file held before stands apart from its write");
+            writes.before.push_back(std::move(bytes));
+        } else if (step == Step::rename)
             batch.renames.emplace_back(name, inside(bytes));
         else if (step == Step::remove)
             batch.removals.push_back(name);
@@ -89,6 +104,18 @@ Batch decode(const File& journal, std::string_view body) {
 std::string encode(const JournalHeader& header) {
     return le_bytes(8, header.unfinished_length) + le_bytes(8, header.checksum) +
            std::string(header.counters.begin(), header.counters.end());
+}
+
+/// The number in "Kestrowe journal, version N.", if the line holds one.
+std::optional<int> version_named(std::string_view line) {
+    line.remove_prefix(notice_start.size());
+    int named = 0;
+    std::size_t digits = 0;
+    for (; digits < line.size() && digits < 9 && line[digits] >= '0' && line[digits] <= '9'; ++digits)
+        named = named * 10 + (line[digits] - '0');
+    if (digits == 0 || digits == line.size() || line[digits] != '.')
+        return std::nullopt;
+    return named;
 }
 
 void write_and_sync(File& file, const std::vector<Patch>& patches) {
@@ -120,10 +147,18 @@ JournalHeader read_journal_header(File& journal) {
     std::string_view bytes(buffer.data(), buffer.size());
     const bool noticed = bytes.starts_with(notice_start);
     const bool current = bytes.starts_with(version_line);
-    if (noticed && !current && !bytes.starts_with(former_version_line))
+    const bool with_saves = current || bytes.starts_with(third_version_line);
+    if (noticed && !with_saves && !bytes.starts_with(former_version_line)) {
+        // A desk that is not yet updated must not take the newer desks' journal for damage, which only the
+        // backup would mend, losing their saves.
+        const std::string path = utf8(journal.path());
+        if (const auto named = version_named(bytes); named && *named > version)
+            throw WrittenByNewer(path, path + " was written by a newer Kestrowe (version " +
+                                           std::to_string(*named) + "); install that version on this desk.");
         damaged(journal, "its first line names a version that this Kestrowe does not know");
+    }
     bytes.remove_prefix(noticed ? JournalHeader::size : 0);
-    JournalHeader header{noticed ? JournalHeader::size : 0, current, load_le(bytes, 0, 8),
+    JournalHeader header{noticed ? JournalHeader::size : 0, with_saves, current, load_le(bytes, 0, 8),
                          load_le(bytes, 8, 8)};
     bytes.copy(header.counters.data(), header.counters.size(), counters_at);
     return header;
@@ -135,11 +170,14 @@ std::uint64_t JournalHeader::body_at() const {
 
 void add_notice(File& journal, JournalHeader& header) {
     // The header first, behind the old one, and an empty record: a cut before the notice lands leaves an old
-    // journal as it was.
-    header.offset = JournalHeader::size;
-    header.has_saves = true;
-    journal.write(header.offset, encode(header) + LatestSaves().bytes);
-    journal.sync();
+    // journal as it was. A journal of version 3 has both, and only its notice changes.
+    if (!header.has_saves) {
+        header.offset = JournalHeader::size;
+        header.has_saves = true;
+        journal.write(header.offset, encode(header) + LatestSaves().bytes);
+        journal.sync();
+    }
+    header.current = true;
     std::string first(notice);
     first.resize(JournalHeader::size, '\0');
     journal.write(0, first);
@@ -185,6 +223,19 @@ std::optional<Batch> read_batch(File& journal, const JournalHeader& header) {
     if (checksum(body) != header.checksum)
         return std::nullopt;
     return decode(journal, body);
+}
+
+void read_parts_before(Batch& batch) {
+    for (auto& [name, writes] : batch.writes) {
+        writes.before.clear();
+        if (!writes.file)
+            continue;
+        for (const Patch& patch : writes.patches) {
+            std::string held(patch.bytes.size(), '\0');
+            held.resize(writes.file->read(patch.offset, held));
+            writes.before.push_back(std::move(held));
+        }
+    }
 }
 
 void Reserved::give_back() const noexcept {

@@ -17,6 +17,9 @@ namespace ksw::tables {
 struct Batch {
     struct Writes {
         std::vector<Patch> patches;
+        /// What each patch's bytes held before the batch, as far as the file reached: one for each patch, or
+        /// none when that is not known (a journal of version 3 or older, or a file written by name).
+        std::vector<std::string> before;
         File* file = nullptr; ///< A handle to use, if the committer has one open.
     };
 
@@ -54,6 +57,8 @@ struct JournalHeader {
     /// Whether the folder's record of each table's latest save follows the header, as in every journal since
     /// version 3. The steps of the latest commit come after it.
     bool has_saves = false;
+    /// Whether the notice names this version, whose steps keep what each part of a file held before.
+    bool current = false;
     std::uint64_t saves_at() const { return offset + size; }
     std::uint64_t body_at() const;
 
@@ -77,12 +82,13 @@ struct LatestSaves {
     std::string bytes = std::string(size, '\0');
 };
 
-/// A journal that is empty or has no notice is of the old kind. Throws `Damaged` for another version's.
+/// A journal that is empty or has no notice is of the old kind. Throws `WrittenByNewer` for a later
+/// version's, and `Damaged` for one that names no version that there has been.
 JournalHeader read_journal_header(File& journal);
 /// Nothing for a journal without the record.
 std::optional<LatestSaves> read_latest_saves(File& journal, const JournalHeader& header);
-/// Under the write lock, with nothing unfinished: gives an older journal the notice and an empty record of
-/// the latest saves, keeping its counters.
+/// Under the write lock, with nothing unfinished: gives an older journal this version's notice, and an empty
+/// record of the latest saves where it has none, keeping its counters.
 void add_notice(File& journal, JournalHeader& header);
 /// Under the write lock: records the save of a table as its latest, whatever was recorded.
 void record_save(File& journal, const JournalHeader& header, Stamp stamp);
@@ -93,6 +99,10 @@ void begin_journal(File& journal, JournalHeader& header, const Batch& batch);
 void end_journal(File& journal, JournalHeader& header, const Batch* done = nullptr);
 /// Nothing when the batch was not written whole, and so was never begun.
 std::optional<Batch> read_batch(File& journal, const JournalHeader& header);
+
+/// Before `reserve_space`: reads what each part that the batch writes through a handle holds now, so that the
+/// batch is done again only to a file that holds, byte by byte, what it held then or what the batch writes.
+void read_parts_before(Batch& batch);
 
 /// The lengths of the files before `reserve_space`.
 struct Reserved {
@@ -107,8 +117,9 @@ struct Reserved {
 Reserved reserve_space(const Batch& batch);
 /// Throws `Damaged`, naming the journal, unless every step of a batch read from it changes only a table,
 /// index or memo file of the folder, through no symbolic link and within the size that the engine allows,
-/// and every file still holds what the batch expects of it: so a journal copied in from another folder, or
-/// one that is older than the files that it would change, is never done.
+/// and every file still holds what the batch expects of it: so a journal copied in from another folder, one
+/// that is older than the files that it would change, or one from a copy of the folder that was saved apart,
+/// is never done.
 void check_batch(const File& journal, const Batch& batch, FileSystem& files,
                  const std::filesystem::path& folder);
 /// Does and syncs every step.

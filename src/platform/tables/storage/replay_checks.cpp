@@ -1,6 +1,7 @@
 // What a batch read from the journal must pass before it is done: it changes only the folder's tables,
-// indexes and memo files, and only those that still carry the stamps that it was written for.
+// indexes and memo files, and only those that still carry the stamps and the bytes that it was written for.
 #include "platform/tables/format/file_access.h"
+#include "platform/tables/format/layout.h"
 #include "platform/tables/format/names.h"
 #include "platform/tables/storage/journal.h"
 
@@ -27,6 +28,39 @@ std::string why_refused(const std::string& name, std::string_view now, std::stri
         return "an unfinished save from an older copy of this folder";
     return "an unfinished save for a newer copy of " + utf8(path_from(name).filename()) +
            " than the one in the folder";
+}
+
+/// Whether a part holds, byte by byte, what it held before the save or what the save writes there; past the
+/// end that the file had then, filling may stand in for the first, as a power cut leaves it.
+bool holds_before_or_after(std::string_view now, std::string_view before, std::string_view after) {
+    if (now.size() < before.size())
+        return false;
+    for (std::size_t at = 0; at < now.size(); ++at) {
+        const char held = at < before.size() ? before[at] : now[at] == '\0' ? '\0' : end_of_table;
+        if (now[at] != held && now[at] != after[at])
+            return false;
+    }
+    return true;
+}
+
+/// A copy of the folder, taken whole, keeps the marks and counts its saves as the folder does: after a save
+/// made in each, only the bytes show that a file went another way than the save was written for.
+std::optional<std::string> saved_apart(const Batch& batch, FileSystem& files,
+                                       const std::filesystem::path& folder) {
+    for (const auto& [name, writes] : batch.writes) {
+        const auto path = folder / path_from(name);
+        if (writes.before.size() != writes.patches.size() || !files.exists(path))
+            continue; // What the parts held is known only since version 4.
+        const auto file = files.open(path, OpenMode::read);
+        for (std::size_t at = 0; at < writes.patches.size(); ++at) {
+            const Patch& patch = writes.patches[at];
+            std::string now(patch.bytes.size(), '\0');
+            now.resize(file->read(patch.offset, now));
+            if (!holds_before_or_after(now, writes.before[at], patch.bytes))
+                return "an unfinished save from a copy of this folder that was saved apart";
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -79,6 +113,8 @@ void check_batch(const File& journal, const Batch& batch, FileSystem& files,
                    ? "a save for a longer " + expected.name + " than the one in the folder"
                    : why_refused(expected.name, now, expected.before, expected.after));
     }
+    if (const auto fault = saved_apart(batch, files, folder))
+        refuse(*fault);
 }
 
 } // namespace ksw::tables
