@@ -131,6 +131,12 @@ QString fault_text(const std::exception& error) {
             return what_of(place) + " is damaged: " + detail;
         return what_of(place) + " is damaged: " + detail + "\n\n" + cure_of_damage(place);
     }
+    if (const auto* newer = dynamic_cast<const tables::WrittenByNewer*>(&error)) {
+        // Its words name the one cure, which is the program.
+        const QString path = QString::fromStdString(newer->file());
+        const QString words = QString::fromUtf8(error.what());
+        return words.startsWith(path) ? what_of(place_of(newer->file())) + words.mid(path.size()) : words;
+    }
     if (const auto* fault = dynamic_cast<const FileFault*>(&error))
         return unreachable(*fault);
     if (const auto* narrow = dynamic_cast<const NarrowStructure*>(&error)) {

@@ -99,6 +99,14 @@ void rebuild_tasks(tables::Database& database, QDate today, const tables::Progre
 }
 
 QStringList rebuild_all_indexes(tables::Database& database) {
+    try {
+        // A newer program's folder stands in the way of every table alike, and is named once.
+        const tables::Database::Lock lock = database.lock_for_reading();
+    } catch (const tables::WrittenByNewer&) {
+        throw;
+    } catch (const tables::Error&) {
+        // Each table names it, as it does.
+    }
     QStringList faults;
     for (const schema::Table& table : schema::all_tables()) {
         for (const std::string& name : {std::string(table.name), archived(table.name)}) {
@@ -145,6 +153,8 @@ QList<FolderFault> verify_all_tables(tables::Database& database) {
     } catch (const tables::Damaged& error) {
         if (tables::cure_for(error) == tables::Cure::set_aside)
             return {FolderFault{QString::fromUtf8(error.what()), tables::Cure::set_aside}};
+    } catch (const tables::WrittenByNewer& error) {
+        return {FolderFault{QString::fromUtf8(error.what()), tables::Cure::newer_program}};
     }
     for (const schema::Table& table : schema::all_tables()) {
         for (const std::string& name : {std::string(table.name), archived(table.name)}) {

@@ -19,7 +19,8 @@ void pack_and_reindex(tables::Database& database, std::string_view table,
 void rebuild_tasks(tables::Database& database, QDate today, const tables::Progress& progress = {});
 
 /// Writes every index file of the folder and its archive anew, and removes no row. One line for each table
-/// that could not be done, as `table_left_as_it_was` gives it.
+/// that could not be done, as `table_left_as_it_was` gives it. Throws `tables::WrittenByNewer`, touching
+/// nothing, for a folder that a newer Kestrowe wrote.
 QStringList rebuild_all_indexes(tables::Database& database);
 
 /// One line that names the file that `error` reports, why the job could not change it, and the cure.

@@ -92,6 +92,7 @@ QString describe_faults(const QList<FolderFault>& faults, const QString& folder)
         {tables::Cure::widen,
          "Only an update of Kestrowe that widens these tables, or the backup, mends these:"},
         {tables::Cure::backup, "Only the backup mends these, since any other mending would be a guess:"},
+        {tables::Cure::newer_program, "A newer Kestrowe wrote this folder, and this one leaves it as it is:"},
     };
     QString text;
     std::set<tables::Cure> present;
@@ -116,6 +117,8 @@ QString describe_faults(const QList<FolderFault>& faults, const QString& folder)
                  "from the backup";
     if (present.contains(tables::Cure::backup))
         steps << "restore from the backup the files that are still named";
+    if (present.contains(tables::Cure::newer_program))
+        steps << "install on this desk the version of Kestrowe that is named";
     return text + "To mend them: " + steps.join(", then ") + '.';
 }
 

@@ -305,5 +305,39 @@ TEST(SetupProgram, WhatOnlyTheBackupMendsIsSentThereByEveryCommand) {
     }
 }
 
+// A desk that is not yet updated must not send the newer desks' folder to the backup, which would lose their
+// saves, nor change it.
+TEST(SetupProgram, AJournalOfANewerKestroweIsSentToThatVersionByEveryCommand) {
+    const QTemporaryDir temporary;
+    const QString folder = temporary.filePath("data");
+    ASSERT_EQ(run(SETUP_PROGRAM, {"create", folder}).status, 0);
+    QFile journal(QDir(folder).filePath("tables.jnl"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+    journal.write("Kestrowe journal, version 12.\r\n");
+    journal.close();
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    const QByteArray newer = journal.readAll();
+    journal.close();
+    const std::string named =
+        "tables.jnl was written by a newer Kestrowe (version 12); install that version on "
+        "this desk.";
+    for (const char* command : {"verify", "reindex", "repair"}) {
+        SCOPED_TRACE(command);
+        const Finished finished = run(SETUP_PROGRAM, {command, folder});
+        EXPECT_EQ(finished.status, 1);
+        const std::string output = finished.output.toStdString();
+        EXPECT_THAT(output, testing::HasSubstr(named));
+        EXPECT_THAT(output, testing::Not(testing::HasSubstr("backup")));
+        ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+        EXPECT_EQ(journal.readAll(), newer);
+        journal.close();
+    }
+    EXPECT_THAT(
+        run(SETUP_PROGRAM, {"verify", folder}).output.toStdString(),
+        testing::HasSubstr("A newer Kestrowe wrote this folder, and this one leaves it as it is:\n  " +
+                           QDir::toNativeSeparators(QDir(folder).filePath("tables.jnl")).toStdString() +
+                           " was written by"));
+}
+
 } // namespace
 } // namespace ksw

@@ -8,6 +8,8 @@
 #include "platform/tables/format/bytes.h"
 #include "support/header_edits.h"
 
+#include <filesystem>
+
 namespace ksw::testing {
 namespace {
 
@@ -186,6 +188,34 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
              user.go_to_client(folder.adams);
              EXPECT_THAT(user.text("Text1").toStdString(), StartsWith("Adams, Ann"));
          }},
+        {"an unfinished save in the tables.jnl of a copy of the folder that was saved apart",
+         [](Folder& folder) {
+             const QString carter = folder.office.add_client("Carter", "Cal");
+             const QDir copy = folder.office.make_folder();
+             std::filesystem::copy(to_path(folder.office.folder.path()), to_path(copy.path()),
+                                   std::filesystem::copy_options::recursive |
+                                       std::filesystem::copy_options::overwrite_existing);
+             {
+                 tables::Database apart(to_path(copy.path()));
+                 tables::Cursor clients = apart.open(auto_::table);
+                 while (clients.value(auto_::clilname.stored_name()) != tables::Value(std::string("Carter")))
+                     ASSERT_TRUE(clients.next());
+                 ASSERT_TRUE(clients.write_value(auto_::cliadd.stored_name(), std::string("1 Elm St")));
+             }
+             folder.office.change(carter, {{auto_::cliadd, "2 Oak Ave"}});
+             folder.put_back("tables.jnl", unfinished(read_file(copy.filePath("tables.jnl"))));
+         },
+         "tables.jnl",
+         "The journal tables.jnl holds an unfinished save from a copy of this folder that was saved apart" +
+             repair_words,
+         repair,
+         [](Folder&, Driver& user) {
+             user.click("Find");
+             user.double_click_line("Carter");
+             user.tab("Client Info");
+             user.tab("2");
+             EXPECT_EQ(user.text(auto_::cliadd), "2 Oak Ave");
+         }},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.what);
@@ -205,6 +235,25 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
         Driver user(folder.office);
         one.shows(folder, user);
     }
+}
+
+// A desk that is not yet updated names the version to install, and touches nothing.
+TEST(OutOfStep, AJournalOfANewerKestroweNamesTheVersionToInstall) {
+    Folder folder;
+    QByteArray newer = folder.bytes("tables.jnl");
+    newer.replace(0, 29, "Kestrowe journal, version 5.\r");
+    folder.put_back("tables.jnl", newer);
+    const QByteArray table = folder.bytes("auto.dbf");
+    EXPECT_EQ(
+        folder.start_up_fault(),
+        "The journal tables.jnl was written by a newer Kestrowe (version 5); install that version on this "
+        "desk.");
+    tables::Database desk(to_path(folder.office.folder.path()));
+    const QList<FolderFault> faults = verify_all_tables(desk);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_EQ(faults[0].cure, tables::Cure::newer_program);
+    EXPECT_EQ(folder.bytes("tables.jnl"), newer);
+    EXPECT_EQ(folder.bytes("auto.dbf"), table);
 }
 
 TEST(OutOfStep, AnOlderMemoFileTakesNoSaveAndKeepsTheTyping) {
