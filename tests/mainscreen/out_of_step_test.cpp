@@ -6,6 +6,7 @@
 #include "data/repair.h"
 #include "mainscreen/main_road.h"
 #include "platform/tables/format/bytes.h"
+#include "support/disk/dying_desk.h"
 #include "support/header_edits.h"
 
 #include <filesystem>
@@ -196,14 +197,15 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
                                    std::filesystem::copy_options::recursive |
                                        std::filesystem::copy_options::overwrite_existing);
              {
-                 tables::Database apart(to_path(copy.path()));
+                 DyingDesk dying;
+                 tables::Database apart(to_path(copy.path()), dying);
                  tables::Cursor clients = apart.open(auto_::table);
                  while (clients.value(auto_::clilname.stored_name()) != tables::Value(std::string("Carter")))
                      ASSERT_TRUE(clients.next());
                  ASSERT_TRUE(clients.write_value(auto_::cliadd.stored_name(), std::string("1 Elm St")));
              }
              folder.office.change(carter, {{auto_::cliadd, "2 Oak Ave"}});
-             folder.put_back("tables.jnl", unfinished(read_file(copy.filePath("tables.jnl"))));
+             folder.put_back("tables.jnl", read_file(copy.filePath("tables.jnl")));
          },
          "tables.jnl",
          "The journal tables.jnl holds an unfinished save from a copy of this folder that was saved apart" +
@@ -235,6 +237,37 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
         Driver user(folder.office);
         one.shows(folder, user);
     }
+}
+
+// A copy of auto.dbf put back with cp while the desk types: Save lands in neither file, and goes through once
+// the newest is back, without a restart.
+TEST(OutOfStep, ATablePutBackUnderAnOpenDeskTakesNoSaveUntilTheNewestIsBack) {
+    Folder folder;
+    const QByteArray older = folder.bytes("auto.dbf");
+    folder.office.add_client("Carter", "Cal");
+    Driver user(folder.office);
+    user.go_to_client(folder.adams);
+    user.tab("Client Info");
+    user.tab("2");
+    user.type(auto_::cliadd, "1 Elm St");
+    const QByteArray newest = folder.bytes("auto.dbf");
+    folder.put_back("auto.dbf", older);
+
+    user.click("Save");
+    EXPECT_THAT(user.message().toStdString(),
+                StartsWith("This could not be completed:\n\nThe table auto.dbf was replaced while this desk "
+                           "had it open, as when a copy is put back over it or another program writes it. "
+                           "Nothing was stored, and what was typed is kept."));
+    user.answer("auto.dbf");
+    EXPECT_TRUE(MainRoad::editing(user));
+    EXPECT_EQ(user.text(auto_::cliadd), "1 Elm St");
+    EXPECT_EQ(folder.bytes("auto.dbf"), older);
+
+    folder.put_back("auto.dbf", newest);
+    user.click("Save");
+    EXPECT_FALSE(MainRoad::editing(user));
+    EXPECT_EQ(folder.office.stored(folder.adams, auto_::cliadd), "1 Elm St");
+    EXPECT_THAT(Folder::find_list(user), IsSupersetOf({"Adams | Ann", "Baker | Bob", "Carter | Cal"}));
 }
 
 // A desk that is not yet updated names the version to install, and touches nothing.

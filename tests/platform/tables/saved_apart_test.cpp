@@ -3,7 +3,7 @@
 #include "platform/tables/fixture.h"
 
 #include "platform/tables/format/bytes.h"
-#include "platform/tables/storage/journal.h"
+#include "support/disk/dying_desk.h"
 
 namespace ksw::tables {
 namespace {
@@ -21,32 +21,19 @@ protected:
         ASSERT_TRUE(people.commit());
     }
 
-    /// The journal as a desk leaves it that dies once it has synced its save's steps.
-    static std::string unfinished(const std::string& journal) {
-        constexpr std::size_t header = JournalHeader::size;
-        constexpr std::size_t body = 2 * JournalHeader::size + LatestSaves::size;
-        const std::uint64_t sum = load_le(journal, header + 8, 8);
-        for (std::size_t length = 1; body + length <= journal.size(); ++length) {
-            if (checksum(std::string_view(journal).substr(body, length)) == sum) {
-                std::string armed = journal;
-                store_le(armed, header, 8, length);
-                return armed;
-            }
-        }
-        ADD_FAILURE() << "The journal holds no steps of a save.";
-        return journal;
-    }
-
     testing::TemporaryFolder copy_folder;
 };
 
 TEST_F(SavedApart, ACopysUnfinishedSaveIsNamedAndSetAsideNotDone) {
-    fs::copy(folder, copy_folder.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const fs::directory_entry& file : fs::directory_iterator(folder))
+        fs::copy_file(file.path(), copy_folder.path / file.path().filename());
     {
-        Database copy(copy_folder.path);
+        testing::DyingDesk dying;
+        Database copy(copy_folder.path, dying);
         rename_first(copy, "Zed");
+        ASSERT_TRUE(dying.dead);
     }
-    const std::string copy_journal = unfinished(contents(copy_folder.path / "tables.jnl"));
+    const std::string copy_journal = contents(copy_folder.path / "tables.jnl");
     rename_first(me, "Yves");
     const std::map<std::string, std::string> office{{"people.dbf", contents(folder / "people.dbf")},
                                                     {"people.cdx", contents(folder / "people.cdx")}};
@@ -72,24 +59,24 @@ TEST_F(SavedApart, ACopysUnfinishedSaveIsNamedAndSetAsideNotDone) {
     EXPECT_THAT(verify(later, "people"), IsEmpty());
 }
 
-// The same save cut in the folder's own copy, part written, is done again.
+// The same save cut in the folder itself is done again over what it wrote in part.
 TEST_F(SavedApart, TheFoldersOwnUnfinishedSaveIsDoneOverWhatItWroteInPart) {
-    const std::string before = contents(folder / "people.dbf");
-    rename_first(me, "Anne Carter");
-    const std::string journal = unfinished(contents(folder / "tables.jnl"));
-    const std::string after = contents(folder / "people.dbf");
-    // Half of the save's bytes reached the table: the header, and part of the row.
-    std::string half = after;
-    const std::size_t row = load_le(after, 8, 2);
-    std::copy(before.begin() + static_cast<std::ptrdiff_t>(row + 6), before.end(),
-              half.begin() + static_cast<std::ptrdiff_t>(row + 6));
-    ASSERT_NE(half, after);
-    overwrite(folder / "people.dbf", half);
-    overwrite(folder / "tables.jnl", journal);
+    {
+        testing::DyingDesk dying;
+        Database desk(folder, dying);
+        rename_first(desk, "Anne Carter");
+        ASSERT_TRUE(dying.dead);
+    }
+    // Part of the new name reached the row.
+    std::string table = contents(folder / "people.dbf");
+    const std::size_t name = load_le(table, 8, 2) + 1;
+    ASSERT_EQ(table.substr(name, 4), "Ann ");
+    table[name + 3] = 'e';
+    overwrite(folder / "people.dbf", table);
 
     Database later(folder);
     EXPECT_EQ(names(later.open("people", "name")), "Anne Carter Bob");
-    EXPECT_EQ(contents(folder / "people.dbf"), after);
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
 }
 
 } // namespace

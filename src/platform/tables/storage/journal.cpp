@@ -41,12 +41,13 @@ void add_step(std::string& body, Step step, std::string_view name, std::uint64_t
     body += bytes;
 }
 
-std::string encode(const Batch& batch) {
+/// Without `before`, the steps that stay in the journal once the batch is done.
+std::string encode(const Batch& batch, bool before = true) {
     std::string body;
     for (const Batch::Expectation& expected : batch.expectations)
         add_step(body, Step::expect, expected.name, expected.offset, expected.before + expected.after);
     for (const auto& [name, writes] : batch.writes) {
-        const bool known = writes.before.size() == writes.patches.size();
+        const bool known = before && writes.before.size() == writes.patches.size();
         for (std::size_t at = 0; at < writes.patches.size(); ++at) {
             add_step(body, Step::write, name, writes.patches[at].offset, writes.patches[at].bytes);
             if (known)
@@ -199,8 +200,22 @@ void begin_journal(File& journal, JournalHeader& header, const Batch& batch) {
 }
 
 void end_journal(File& journal, JournalHeader& header, const Batch* done) {
-    const bool large = header.unfinished_length > kept_journal_size;
+    const std::uint64_t length = header.unfinished_length;
+    const bool large = length > kept_journal_size;
     header.unfinished_length = 0;
+    // What the parts held before the batch must not outlive it, as a password in the clear that it replaced
+    // would: the steps stay without it, and zeros stand where it was. Whatever lands of this first, the files
+    // hold the batch, which is done or, with a checksum that no longer agrees, never begun.
+    if (!large) {
+        std::string body = done ? encode(*done, false) : std::string();
+        const std::uint64_t written =
+            done ? length : std::min(length, journal.size() - std::min(journal.size(), header.body_at()));
+        if (!body.empty())
+            header.checksum = checksum(body);
+        body.resize(static_cast<std::size_t>(std::max<std::uint64_t>(written, body.size())), '\0');
+        if (!body.empty())
+            journal.write(header.body_at(), body);
+    }
     std::string bytes = encode(header);
     std::optional<LatestSaves> saves = done ? read_latest_saves(journal, header) : std::nullopt;
     if (saves) {

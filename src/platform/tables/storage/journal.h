@@ -94,8 +94,9 @@ void add_notice(File& journal, JournalHeader& header);
 void record_save(File& journal, const JournalHeader& header, Stamp stamp);
 /// Writes the batch and syncs it. Once that has succeeded the batch will be done, by us or by the next user.
 void begin_journal(File& journal, JournalHeader& header, const Batch& batch);
-/// Marks the batch as no longer to be done, and records the saves of the tables that it did. Needs no sync
-/// when it is done, since doing it twice is harmless.
+/// Marks the batch as no longer to be done, and records the saves of the tables that it did. Its steps stay,
+/// without what the parts held before it, which zeros replace. Needs no sync when it is done, since doing it
+/// twice is harmless.
 void end_journal(File& journal, JournalHeader& header, const Batch* done = nullptr);
 /// Nothing when the batch was not written whole, and so was never begun.
 std::optional<Batch> read_batch(File& journal, const JournalHeader& header);

@@ -153,16 +153,16 @@ void Table::require_still_named(const File& companion) {
 Damaged Table::replaced(const File& file) {
     reopen_ = true;
     forget();
-    const std::string table = utf8(file_->path().filename());
+    const std::string name = utf8(file.path().filename());
     return Damaged(utf8(file.path()),
                    utf8(file.path()) +
                        " was replaced while this desk had it open, as when a copy is put back over it or "
                        "another program writes it. Nothing was stored, and what was typed is kept. This desk "
                        "now reads " +
-                       table +
-                       " as it is: if that is the file to keep, save again; if not, first put back "
-                       "the newest copy of " +
-                       utf8(file.path().filename()) + " from the backup of " + utf8(folder_.path()) + ". " +
+                       name +
+                       " as it is: if that is the one to keep, save again; if not, first put back the "
+                       "newest copy of " +
+                       name + " from the backup of " + utf8(folder_.path()) + ". " +
                        setup_command("verify", folder_.path()) + " says whether the folder's files agree.",
                    true);
 }
