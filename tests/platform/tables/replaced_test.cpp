@@ -147,6 +147,30 @@ TEST_F(PutBack, TheMatchingMemoFileLetsAnOpenDeskSaveAgain) {
     EXPECT_THAT(verify(later, "people"), IsEmpty());
 }
 
+// With no row added since the copy, only the save that the header records tells the copy from the table.
+TEST_F(PutBack, ACopyOfAsManyRowsIsToldByItsSave) {
+    const Files older = files_of({"tickler.dbf"});
+    {
+        Cursor theirs = other.open("tickler");
+        ASSERT_TRUE(theirs.go(2));
+        ASSERT_TRUE(theirs.write_value("topic", "Baker's injuries"s));
+    }
+    Cursor mine = me.open("tickler");
+    ASSERT_TRUE(mine.go(1));
+    mine.set_value("topic", "Carter's address"s);
+    const Files newest = files_of({"tickler.dbf"});
+    put_back(folder, older, Way::in_place);
+    EXPECT_THAT(error_of([&] { (void)mine.commit(); }),
+                HasSubstr("tickler.dbf was replaced while this desk had it open"));
+    EXPECT_EQ(files_of({"tickler.dbf"}), older);
+
+    put_back(folder, newest, Way::in_place);
+    ASSERT_TRUE(mine.commit());
+    Cursor seen = other.open("tickler");
+    ASSERT_TRUE(seen.go(2));
+    EXPECT_EQ(text(seen, "topic"), "Baker's injuries");
+}
+
 // An older copy is what the desk reads after the refusal, and refuses to save over until it is taken as it
 // is.
 TEST_F(PutBack, AnOlderTableIsReadAsItIsAfterTheRefusal) {
