@@ -133,6 +133,15 @@ void make_folder(const QString& path) {
         throw_file_error(path, "cannot be made as a folder");
 }
 
+void remove_written(const QList<Confined>& files) noexcept {
+    for (const Confined& file : files) {
+        try {
+            remove_confined(file);
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): see the declaration.
+        }
+    }
+}
+
 void make_folder(const Confined& folder) {
     make_confined_folder(folder);
 }

@@ -45,6 +45,9 @@ void refuse_link(const Confined& file);
 QStringList names_not_in_utf8(const QDir& folder);
 /// A file that is not there is no fault. A link goes itself, never what it leads to.
 void remove_file(const Confined& file);
+/// Takes back what was written before a failure, each as `remove_file` does. One that cannot be removed
+/// stays: the failure being reported says what went wrong, and a fault here would hide it.
+void remove_written(const QList<Confined>& files) noexcept;
 /// With its parents; nothing happens when it exists.
 void make_folder(const QString& path);
 void make_folder(const Confined& folder);

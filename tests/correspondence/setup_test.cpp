@@ -93,6 +93,58 @@ TEST_F(LetterSetup, TheExportClearsOnlyItsOwnSetsAndNeverWritesOutsideTheDataFol
     EXPECT_EQ(folder_contents(outside.path()), before);
 }
 
+TEST_F(LetterSetup, ALayoutThatIsALinkIsNeitherExportedNorCopiedAndAnImportKeepsToItsOwnFiles) {
+    const QDir outside = office.make_folder();
+    write_file(outside.filePath("private.txt"), "only for this desk");
+    const QDir exported(office.folder.filePath("export_letters"));
+    for (const QString name : {"Let_6.frx", "Let_6.frt"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString layout = office.folder.filePath(name);
+        const QString kept = office.folder.filePath("kept");
+        ASSERT_TRUE(QFile::rename(layout, kept));
+        ASSERT_TRUE(QFile::link(outside.filePath("private.txt"), layout));
+        const auto before = folder_contents(outside.path());
+        open_letters(user, "Export Form Letters");
+        user.click_line("SPANISH");
+        user.click("Proceed with Export");
+        user.answer(name + " is a symbolic link; it is not exported, since its contents would come from "
+                           "outside the data folder.");
+        EXPECT_THAT(exported.entryList(QDir::Files), IsEmpty());
+        user.click("Exit");
+
+        open_letters(user, "Create/Modify Form Letters");
+        user.click_line("SPANISH");
+        user.click("Create");
+        user.answer("MOST LIKE");
+        user.answer("Have you selected", "Yes");
+        user.answer(name + " is a symbolic link; it is not copied, since");
+        user.click("Exit");
+        EXPECT_EQ(office.rows(form_let::table).size(), shipped_letters);
+        EXPECT_EQ(folder_contents(outside.path()), before);
+        ASSERT_TRUE(QFile::remove(layout));
+        ASSERT_TRUE(QFile::rename(kept, layout));
+    }
+
+    // An import writes only the letter's own files: a link planted under the new letter's name refuses the
+    // write, and stays, and what was written before it is taken back.
+    const QDir sets = office.make_folder();
+    write_letter_set(
+        sets, "Plain",
+        {"PLAIN",
+         "Dear Sir",
+         {read_file(office.folder.filePath("Let_6.frx")), read_file(office.folder.filePath("Let_6.frt"))}});
+    const QString planted = office.folder.filePath("Let_9.frt");
+    ASSERT_TRUE(QFile::link(outside.filePath("private.txt"), planted));
+    const auto before = folder_contents(outside.path());
+    open_letters(user, "Import Form Letters");
+    import(user, sets.filePath("Plain.frx"));
+    user.answer("Let_9.frt is a symbolic link, and nothing is written through one");
+    EXPECT_FALSE(office.folder.exists("Let_9.frx"));
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+    EXPECT_EQ(office.rows(form_let::table).size(), shipped_letters);
+    EXPECT_EQ(folder_contents(outside.path()), before);
+}
+
 TEST_F(LetterSetup, AnIncompleteOrDamagedSetChangesNothing) {
     const QDir folder(office.make_folder().filePath("sets.frx"));
     make_folder(folder.path());

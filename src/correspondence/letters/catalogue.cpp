@@ -54,7 +54,16 @@ std::optional<LayoutFiles> read_layout_files(const QDir& folder, const QString& 
     const auto companion = find_in_folder(folder, with_extension(layout_name, ".frt"));
     if (!layout || !companion)
         return std::nullopt;
-    return LayoutFiles{read_file(*layout), read_file(*companion)};
+    return LayoutFiles{read_confined(in_data_folder(folder, *layout)),
+                       read_confined(in_data_folder(folder, *companion))};
+}
+
+std::optional<QString> linked_layout_file(const QDir& folder, const QString& layout_name) {
+    for (const QString& name : {layout_name, with_extension(layout_name, ".frt")}) {
+        if (const auto file = find_in_folder(folder, name); file && link_target(*file))
+            return QFileInfo(*file).fileName();
+    }
+    return std::nullopt;
 }
 
 int sort_number(const QString& sort_order) {
@@ -102,14 +111,15 @@ tables::Outcome add_letter(Cursor& catalogue, const NewLetter& letter) {
     row.set(form_let::isapproved, letter.approved);
     row.set(form_let::protectit, false);
 
-    const QString layout = path_in_folder(folder, name);
-    const QString companion = path_in_folder(folder, with_extension(name, ".frt"));
-    auto take_back = qScopeGuard([&] {
-        QFile::remove(layout);
-        QFile::remove(companion);
-    });
-    write_file(layout, letter.files.layout);
-    write_file(companion, letter.files.companion);
+    // Only what was written here is taken back: a link that held a name, and refused the write, stays.
+    QList<Confined> written;
+    auto take_back = qScopeGuard([&] { remove_written(written); });
+    for (const auto& [file, bytes] : {std::pair{name, letter.files.layout},
+                                      std::pair{with_extension(name, ".frt"), letter.files.companion}}) {
+        const Confined target = in_data_folder(folder, path_in_folder(folder, file));
+        write_file(target, bytes);
+        written << target;
+    }
     tables::Outcome outcome = row.commit();
     if (outcome) {
         take_back.dismiss();

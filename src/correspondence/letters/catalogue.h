@@ -22,8 +22,11 @@ struct LayoutFiles {
     QByteArray layout;
     QByteArray companion;
 };
-/// Nothing when either of the two is missing.
+/// Nothing when either of the two is missing. Each is read as a file of the data folder: one that is a
+/// symbolic link is refused, since its contents could come from outside it.
 std::optional<LayoutFiles> read_layout_files(const QDir& folder, const QString& layout_name);
+/// The name of the first of the two that is a symbolic link.
+std::optional<QString> linked_layout_file(const QDir& folder, const QString& layout_name);
 
 /// The leading digits of the text; 0 when there are none.
 int sort_number(const QString& sort_order);

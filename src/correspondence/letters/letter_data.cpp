@@ -107,4 +107,19 @@ void tell_layout_is_missing(App& app) {
     fox_alert1(app, "Selected Letter Has No Associated File", "Located On The Disk.");
 }
 
+std::optional<LayoutFiles> layout_files_for(App& app, const QString& layout_name, const QString& use) {
+    if (const auto linked = linked_layout_file(app.folder, layout_name)) {
+        tell_status(app,
+                    QString("%1 is a symbolic link; it is not %2, since its contents would come from outside "
+                            "the data folder.")
+                        .arg(*linked, use),
+                    Icon::stop);
+        return std::nullopt;
+    }
+    auto files = read_layout_files(app.folder, layout_name);
+    if (!files)
+        tell_layout_is_missing(app);
+    return files;
+}
+
 } // namespace ksw

@@ -1,6 +1,7 @@
 // What a letter's layout reads while it runs, and the preparation that comes before every output.
 #pragma once
 
+#include "correspondence/letters/catalogue.h"
 #include "platform/tables/cursor.h"
 #include "shell/printing/printing.h"
 
@@ -43,5 +44,9 @@ QString v_fox_alert_question(App& app, const QString& title, const QString& ques
 /// refused.
 [[nodiscard]] bool renew_disbursement_figures(App& app);
 void tell_layout_is_missing(App& app);
+/// The letter's two layout files, to be copied or exported as `use` says. Nothing, and the user has been
+/// told, when either is missing, or is a symbolic link, whose contents could come from outside the data
+/// folder.
+std::optional<LayoutFiles> layout_files_for(App& app, const QString& layout_name, const QString& use);
 
 } // namespace ksw

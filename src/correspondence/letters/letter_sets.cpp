@@ -34,19 +34,23 @@ QString letter_set_name(const QString& description, QTime time) {
 
 void write_letter_set(const QDir& folder, const QString& name, const LetterSet& set,
                       const std::optional<QDir>& within) {
-    QStringList written;
-    auto take_back = qScopeGuard([&] {
-        for (const QString& path : written)
-            QFile::remove(path);
-    });
-    const auto path_of = [&](const QString& file) {
-        written << path_in_folder(folder, file);
-        return in_data_folder(within.value_or(folder), written.last());
+    // Only what was written here is taken back: a link that held a name, and refused the write, stays.
+    QList<Confined> written;
+    auto take_back = qScopeGuard([&] { remove_written(written); });
+    const auto write = [&](const QString& file, auto&& write_to) {
+        const Confined target = in_data_folder(within.value_or(folder), path_in_folder(folder, file));
+        write_to(target);
+        written << target;
     };
-    NamedValues().set_text(description_name, set.description).write(path_of(name.toLower() + ".mem"));
-    write_file(path_of(name + ".frx"), set.files.layout);
-    write_file(path_of(name.toLower() + ".txt"), QByteArray::fromStdString(to_code_page(set.body)));
-    write_file(path_of(name + ".frt"), set.files.companion);
+    const auto bytes = [](const QByteArray& contents) {
+        return [contents](const Confined& target) { write_file(target, contents); };
+    };
+    write(name.toLower() + ".mem", [&](const Confined& target) {
+        NamedValues().set_text(description_name, set.description).write(target);
+    });
+    write(name + ".frx", bytes(set.files.layout));
+    write(name.toLower() + ".txt", bytes(QByteArray::fromStdString(to_code_page(set.body))));
+    write(name + ".frt", bytes(set.files.companion));
     take_back.dismiss();
 }
 

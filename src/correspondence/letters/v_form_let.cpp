@@ -25,9 +25,9 @@ void create_copy(App& app, Cursor& catalogue) {
          Icon::information, "To Add a New Letter");
     if (!fox_yesno(app, "Have you selected the letter you want to copy?"))
         return;
-    const auto files = read_layout_files(app.folder, layout_file_name(catalogue.record_number()));
+    const auto files = layout_files_for(app, layout_file_name(catalogue.record_number()), "copied");
     if (!files)
-        return tell_layout_is_missing(app);
+        return;
     const NewLetter letter{.description = fox_alertQ(app, "Enter Description For This NEW Letter", {},
                                                      form_let::letdescrip.width),
                            .body = catalogue[form_let::let_body],

@@ -41,10 +41,11 @@ void offer_to_clear(App& app, const QDir& folder) {
 }
 
 void export_letter(App& app, Cursor& letter) {
-    const auto files =
-        letter.refresh() ? read_layout_files(app.folder, stored_layout_name(letter)) : std::nullopt;
-    if (!files)
+    if (!letter.refresh())
         return tell_layout_is_missing(app);
+    const auto files = layout_files_for(app, stored_layout_name(letter), "exported");
+    if (!files)
+        return;
     const LetterSet set{letter[form_let::letdescrip], letter[form_let::let_body], *files};
     const QDir folder = subfolder(app.folder, work_folder::export_letters);
     offer_to_clear(app, folder);

@@ -42,11 +42,9 @@ void add(App& app, Cursor& catalogue) {
 void copy(App& app, Cursor& catalogue) {
     if (!fox_yesno(app, "Are You Sure You Want To Copy Selected Letter?"))
         return;
-    if (const auto files = read_layout_files(app.folder, layout_file_name(catalogue.record_number())))
+    if (const auto files = layout_files_for(app, layout_file_name(catalogue.record_number()), "copied"))
         add_with_layout(app, catalogue, *files, "Enter Description For This NEW Letter",
                         catalogue[form_let::let_body]);
-    else
-        tell_layout_is_missing(app);
 }
 
 void protect(App& app, Cursor& letter) {
