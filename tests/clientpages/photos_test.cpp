@@ -84,17 +84,26 @@ TEST_F(Photos, AFolderOrAPhotoThatLeadsOutOfTheDataFolderIsNeitherWrittenNorCopi
     EXPECT_EQ(office.stored(adams, auto_::car_photo[1]), "");
     EXPECT_EQ(folder_contents(outside.path()), before);
 
-    // A photo that is itself a link hands out nothing.
+    // A photo that is itself a link is marked, and hands out nothing; the copy goes on with the others.
     remove_file(folder.path());
     make_folder(folder.path());
     QFile::link(outside.filePath("private.jpg"), folder.filePath("planted.jpg"));
+    add(3, picture("car.png", {60, 40}));
+    EXPECT_TRUE(user.sees("[link]"));
+    user.click("View Photo 1");
+    EXPECT_TRUE(user.sees("planted.jpg is a symbolic link; it is not shown"));
+    EXPECT_FALSE(user.has("photo"));
+    user.click("Exit");
     user.click("Email Photos");
     user.click("Copy photos now");
     user.answer(
-        "planted.jpg is a symbolic link; it is not read, since its contents would come from outside the "
-        "data folder.");
+        "Photo 1 is not copied. planted.jpg is a symbolic link; it is not copied, since its contents would "
+        "come from outside the data folder.");
+    user.answer("Photo 3 copied...");
     const QDir outbox = user.app().workstation.desktop_folder().filePath("Kestrowe 4-Email");
-    EXPECT_THAT(outbox.entryList(QDir::Files), IsEmpty());
+    EXPECT_THAT(outbox.entryList(QDir::Files).join('|').toStdString(), ::testing::StartsWith("Temp_3_"));
+    EXPECT_EQ(outbox.entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(folder_contents(outside.path()), before);
 }
 
 TEST_F(Photos, CopiesForEmailComeOnlyFromThePhotoFolderAndGoOnlyIntoTheirOwn) {

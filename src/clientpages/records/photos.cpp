@@ -28,6 +28,11 @@ std::optional<QString> photo_file(const QDir& data_folder, const Row& client, in
                           client[photo_slot(number)]);
 }
 
+bool photo_is_link(const QDir& data_folder, const Row& client, int number) {
+    const auto file = photo_file(data_folder, client, number);
+    return file && link_target(*file);
+}
+
 tables::Outcome add_photo(const QDir& data_folder, tables::Cursor& client, int number,
                           const desktop::FittedPicture& picture, QDateTime now) {
     const QDir folder = subfolder(data_folder, work_folder::accident_photos);
@@ -39,7 +44,7 @@ tables::Outcome add_photo(const QDir& data_folder, tables::Cursor& client, int n
 
     const Confined file = in_data_folder(data_folder, folder.filePath(name));
     write_file(file, picture.bytes);
-    auto undo = qScopeGuard([&] { QFile::remove(file.path); });
+    auto undo = qScopeGuard([&] { remove_written({file}); });
     tables::Outcome outcome = client.write(photo_slot(number), name);
     if (outcome)
         undo.dismiss();

@@ -17,6 +17,9 @@ inline constexpr QSize largest_photo{1200, 800};
 const Text& photo_slot(int number);
 /// Nothing when the slot is blank, its file is missing, or it holds anything but a bare name.
 std::optional<QString> photo_file(const QDir& data_folder, const Row& client, int number);
+/// Whether the photo's file is a symbolic link. Its contents could come from outside the data folder, so
+/// it is neither shown nor copied for e-mail.
+bool photo_is_link(const QDir& data_folder, const Row& client, int number);
 
 /// Stores the picture under a name that no photo has, and commits that name alone. After a refusal the file
 /// is gone again.

@@ -17,15 +17,23 @@ using namespace forms;
 
 namespace {
 
+QString linked_photo_words(App& app, int number, const QString& use) {
+    return QString("%1 is a symbolic link; it is not %2, since its contents would come from outside the data "
+                   "folder.")
+        .arg(app.tables[photo_slot(number)].trimmed(), use);
+}
+
 void v_show_photo(App& app, int number) {
     const auto file = photo_file(app.folder, app.tables.auto_, number);
-    const Item photo = file && desktop::is_picture(*file)
+    const auto words = [&app, number] {
+        if (photo_is_link(app.folder, app.tables.auto_, number))
+            return linked_photo_words(app, number, "shown");
+        return "The photo \"" + app.tables[photo_slot(number)] +
+               "\" is missing from the folder accident_photos, or cannot be read.";
+    };
+    const Item photo = file && !link_target(*file) && desktop::is_picture(*file)
                            ? Item(picture(*file, {640, 400}).named("photo").stretch())
-                           : label("The photo \"" + app.tables[photo_slot(number)] +
-                                   "\" is missing from the folder accident_photos, or cannot be read.")
-                                 .wrapped()
-                                 .centered()
-                                 .stretch();
+                           : label(words()).wrapped().centered().stretch();
     Screen screen(app.ui, {"v_show_photo", "Related Accident Photo", {680, 460}, Frame::no_close_box});
     screen.run(Column{photo, Buttons{button("Exit", screen.closer()).on_enter().on_escape()}});
 }
@@ -69,8 +77,14 @@ QDir email_folder(const App& app) {
 void copy_photos(CasePage& page) {
     App& app = page.app;
     const int draw = QRandomGenerator::global()->bounded(10'000);
+    // A photo that is a link is named and passed over, and the copy goes on: the other photos are what the
+    // user asked for, and one planted link should not keep them from being sent.
     for (int number = 1; number <= photo_count; ++number) {
-        if (const auto file = photo_file(app.folder, app.tables.auto_, number)) {
+        if (photo_is_link(app.folder, app.tables.auto_, number))
+            tell(app.ui,
+                 QString("Photo %1 is not copied. ").arg(number) + linked_photo_words(app, number, "copied"),
+                 Icon::stop, "Photo Status");
+        else if (const auto file = photo_file(app.folder, app.tables.auto_, number)) {
             const QDir folder = email_folder(app);
             const QString copy = folder.filePath(email_copy_name(app.tables.auto_, number, draw));
             // Read as a file of the data folder, so that a photo planted as a link hands out nothing else.
@@ -112,7 +126,9 @@ Items photo_line(App& app, int number) {
     const Condition has_client = [&app] { return app.tables.auto_.has_row(); };
     return {button("View Photo " + place, [&app, number] { v_show_photo(app, number); })
                 .enabled_when([&app, number] { return !is_blank(app.tables.auto_, photo_slot(number)); }),
-            text(auto_::photo[number]).width(40),
+            text(auto_::photo[number]).width(40), label("[link]").visible_when([&app, number] {
+                return photo_is_link(app.folder, app.tables.auto_, number);
+            }),
             button("Add Picture", [&app, number] { add_picture(app, number); }).enabled_when(has_client),
             button("Clear Picture", [&app, number] { clear_picture(app, number); }).enabled_when(has_client)};
 }
