@@ -31,8 +31,10 @@ void remember_user(App& app, const tables::Cursor& user) {
 
 /// A file that somebody still holds open stays for the next login.
 void remove_old_previews(const QDir& folder) {
+    QList<Confined> previews;
     for (const QString& name : folder.entryList({"temp_tickler*.pdf", "temp_formletter_*.*"}, QDir::Files))
-        QFile::remove(folder.filePath(name));
+        previews << in_data_folder(folder, folder.filePath(name));
+    remove_written(previews);
 }
 
 Item office_information_button(App& app) {

@@ -75,7 +75,7 @@ QDateTime LayoutStore::saved_at(const QString& name) const {
 void LayoutStore::remove(const QString& name) const {
     for (const char* extension : {".frx", ".frt"})
         if (const QString path = find_file(folder_, base_name(name) + extension); !path.isEmpty())
-            QFile::remove(path);
+            remove_confined(Confined(path, folder_));
 }
 
 void LayoutStore::save(const Layout& layout) const {

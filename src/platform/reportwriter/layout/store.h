@@ -19,7 +19,8 @@ public:
     /// Into the folder, as NAME.frx and its companion NAME.frt, which holds the layout's own pictures.
     /// After a failure, which throws `Error`, the layout loads as it did before.
     void save(const Layout& layout) const;
-    /// The folder's own NAME.frx and NAME.frt. The program's layouts stay.
+    /// The folder's own NAME.frx and NAME.frt, never through a link that leads out of the folder. The
+    /// program's layouts stay. Throws `tables::Error` when one cannot be removed.
     void remove(const QString& name) const;
     bool has_own(const QString& name) const {
         return !find_file(folder_, base_name(name) + ".frx").isEmpty();
