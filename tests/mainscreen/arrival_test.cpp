@@ -167,10 +167,19 @@ TEST_F(Arrival, ABookmarkOutlastsTheRunAndRefusesInEditMode) {
     user.answer("Please complete your edits before moving to another record!");
     EXPECT_FALSE(user.has("bookmark_panel"));
     user.click("Cancel");
+    user.tab("Client Info");
+    user.tab("12");
+    user.click("Email Photos");
     user.click(blue_pin);
     user.double_click_line("Baker, Bob");
     EXPECT_EQ(current(user), baker);
     EXPECT_TRUE(user.tab_in_front("9"));
+    // The jump leaves the photos' e-mail panel open, as a step to the next client does not.
+    user.tab("Client Info");
+    user.tab("12");
+    EXPECT_TRUE(user.has("Copy photos now"));
+    user.click("Prev. Client");
+    EXPECT_FALSE(user.has("Copy photos now"));
 }
 
 TEST_F(Arrival, SampleDataBookmarksTheClientThatItLeaves) {

@@ -62,7 +62,8 @@ TEST_F(ClientDocuments, ListsEveryFolderForViewingOnly) {
     user.click("Select All Scanned Files For This Client");
     EXPECT_THAT(grid(), ElementsAre("crossing.jpg", "bill.pdf", "a_note.doc"));
     EXPECT_THAT(user.lines(1), ElementsAre("a_note.doc"));
-    EXPECT_FALSE(user.enabled("Del") || user.has("Step 1 - Select Folder"));
+    EXPECT_FALSE(user.enabled("Del") || user.has("Step 1 - Select Folder") || user.sees("- OR -"));
+    EXPECT_TRUE(user.sees("select [Step 1] option above.") && user.sees("for VIEWING (only)."));
 
     user.pick("File type", "Show Only PDF Files");
     user.double_click_line("a_note.doc");

@@ -98,7 +98,11 @@ void Bookmarks::jump() {
         return;
     tables::Cursor clients = frame_.app.tables.auto_.clone();
     go_to_client(clients, mark.client_id);
+    // Unlike a step to another client, a jump leaves the photos' e-mail panel open; its buttons act on the
+    // client that is current when they are clicked.
+    const bool email_panel = frame_.page.visit.email_panel;
     visit(frame_, clients.record_number());
+    frame_.page.visit.email_panel = email_panel;
     frame_.personal_injury_page = mark.outer_page;
     frame_.page.tabs.client = mark.client_tab;
     frame_.page.tabs.defendant = mark.defendant_tab;

@@ -132,7 +132,7 @@ void view_in_word_processor(App& app, WorkList& list) {
     const bool with_names = wants_names(app);
     std::vector<NamedPicture> pictures;
     for (const Document& picture : checked)
-        pictures.push_back({picture.path, with_names ? picture.short_name() : QString()});
+        pictures.push_back({picture.path, with_names ? picture.short_name().trimmed() : QString()});
     view_pictures_in_word(app, pictures);
 }
 

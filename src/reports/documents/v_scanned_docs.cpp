@@ -52,20 +52,19 @@ private:
                 return mode_ != Mode::all_folders;
             }),
             choice_of_mode().visible_when(in_mode(Mode::undecided)),
+            // The hints stay once a mode is chosen; only the choice that is no longer offered goes.
+            note("To Add or View scanned documents for the above client, select [Step 1] option above."),
+            note("For convenience, the second option above will consolidate ALL of the scanned "
+                 "documents for the above client and make them available for VIEWING (only)."),
             adding_controls().visible_when([this] { return folder_.has_value(); }),
             mode_notes().visible_when(in_mode(Mode::all_folders)),
-            panel(note(instructions)).visible_when([this] { return mode_ != Mode::undecided; }),
-            spacer(),
+            panel(note(instructions)).visible_when([this] { return mode_ != Mode::undecided; }), spacer(),
             button("Step 3 - Done / Exit", screen_.closer())};
     }
 
     Element choice_of_mode() {
-        return Column{
-            label("- OR -").centered(),
-            button("Select All Scanned Files For This Client", [this] { select_all_folders(); }),
-            note("To Add or View scanned documents for the above client, select [Step 1] option above."),
-            note("For convenience, the second option above will consolidate ALL of the scanned "
-                 "documents for the above client and make them available for VIEWING (only).")};
+        return Column{label("- OR -").centered(),
+                      button("Select All Scanned Files For This Client", [this] { select_all_folders(); })};
     }
 
     static Element mode_notes() {
