@@ -5,6 +5,9 @@
 
 #include <QDirIterator>
 
+#include <algorithm>
+#include <functional>
+
 namespace ksw {
 namespace {
 
@@ -62,9 +65,21 @@ bool remove_older_demands_folder(const QDir& data_folder) {
     if (QDirIterator(*path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories)
             .hasNext())
         return false;
-    if (!QDir(*path).removeRecursively())
-        throw_file_error(*path, "The folder could not be removed.");
-    return true;
+    // Only empty folders go, deepest first, and a link as itself: a folder that gains a file meanwhile stays,
+    // and one swapped for a link is refused, so nothing that it holds or leads to is removed.
+    QStringList inside;
+    for (QDirIterator entries(*path, QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();)
+        inside << entries.next();
+    std::sort(inside.begin(), inside.end(), std::greater<>());
+    for (const QString& folder : std::as_const(inside)) {
+        if (link_target(folder))
+            remove_file(in_data_folder(data_folder, folder));
+        else if (!remove_empty_confined_folder(in_data_folder(data_folder, folder)))
+            return false;
+    }
+    return remove_empty_confined_folder(in_data_folder(data_folder, *path));
 }
 
 } // namespace ksw

@@ -5,6 +5,7 @@
 #include "data/schema/usesys.h"
 #include "mainscreen/main_road.h"
 #include "shell/screens.h"
+#include "support/disk/folder_contents.h"
 
 #include <QDirIterator>
 
@@ -46,8 +47,16 @@ TEST_F(Frame, AnOlderTreeIsCompletedAndItsFilesAreNeverRemoved) {
     write_file(older + "/demand.pdf", "x");
     Driver(office).answer("Files need to be moved from your [misc_final_conclusion_docs] folder!");
     remove_file(older + "/demand.pdf");
+    // Empty folders under it go with it, and a link among them goes as itself.
+    make_folder(older + "/empty/deeper");
+    const QDir outside = office.make_folder();
+    write_file(outside.filePath("kept.pdf"), "kept");
+    ASSERT_TRUE(QFile::link(outside.path(), older + "/empty/away"));
+    const auto before = folder_contents(outside.path());
     const Driver user(office);
     EXPECT_EQ(document_folders(), 7 + 7);
+    EXPECT_FALSE(QFileInfo::exists(older));
+    EXPECT_EQ(folder_contents(outside.path()), before);
 }
 
 TEST_F(Frame, WhatCannotBeMadeIsReportedOnceAndTheRunGoesOn) {

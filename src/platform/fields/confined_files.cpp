@@ -394,6 +394,25 @@ void remove_confined(const Confined& file) {
         fail(file.path, "cannot be removed: " + error_text(errno));
 }
 
+bool remove_empty_confined_folder(const Confined& folder) {
+    if (!QFileInfo(QFileInfo(folder.path).absolutePath()).isDir())
+        return true;
+    const Opened target = open_parent(folder, Use::remove);
+    const auto entry = entry_of(target);
+    if (!entry)
+        return true;
+    if (S_ISLNK(entry->st_mode))
+        fail_last_link(folder.path, Use::remove, folder);
+    if (!S_ISDIR(entry->st_mode))
+        fail(folder.path, "is not a folder, and is not removed as one");
+    if (::unlinkat(target.folder.get(), native(target.name).constData(), AT_REMOVEDIR) == 0 ||
+        errno == ENOENT)
+        return true;
+    if (errno == ENOTEMPTY || errno == EEXIST)
+        return false;
+    fail(folder.path, "cannot be removed: " + error_text(errno));
+}
+
 void make_confined_folder(const Confined& folder) {
     const auto parts = parts_below(folder, folder.path);
     if (!parts)
@@ -500,6 +519,22 @@ void remove_confined(const Confined& file) {
     QFile opened(path);
     if (!opened.remove() && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
         fail(file.path, "cannot be removed: " + opened.errorString());
+}
+
+bool remove_empty_confined_folder(const Confined& folder) {
+    const QString path = checked_parent(folder, Use::remove);
+    const QFileInfo entry(path);
+    if (!entry.exists() && !entry.isSymLink())
+        return true;
+    if (is_any_link(path))
+        fail_last_link(folder.path, Use::remove, folder);
+    if (!entry.isDir())
+        fail(folder.path, "is not a folder, and is not removed as one");
+    if (!QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        return false;
+    if (!QDir().rmdir(path))
+        fail(folder.path, "cannot be removed");
+    return true;
 }
 
 void make_confined_folder(const Confined& folder) {

@@ -34,6 +34,9 @@ void write_confined(const Confined& file, const QByteArray& bytes);
 QByteArray read_confined(const Confined& file);
 /// Removes a link itself, never what it leads to. A file that is not there is no fault.
 void remove_confined(const Confined& file);
+/// Removes the folder when it is empty; false when it holds anything. A link in its place is refused, and
+/// nothing that it leads to is removed. A folder that is not there is no fault.
+[[nodiscard]] bool remove_empty_confined_folder(const Confined& folder);
 /// With its parents; nothing happens when it exists.
 void make_confined_folder(const Confined& folder);
 /// Never replaces a file: false when the target has one of that name. A source or a target that is a link is

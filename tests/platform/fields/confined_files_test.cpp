@@ -88,6 +88,11 @@ TEST_F(ConfinedFiles, RefuseEveryPathThatLeadsOutAndNameTheLink) {
          away + "nothing is moved there."},
         {"move onto a link", [&] { (void)move_confined(in_data("docs/a.pdf"), in_data("docs/linked.pdf")); },
          "linked.pdf is a symbolic link in the folder"},
+        {"remove a linked folder", [&] { (void)remove_empty_confined_folder(in_data("away")); },
+         shown(data + "/away") + " is a symbolic link, and nothing is removed through one."},
+        {"remove a folder through a link",
+         [&] { (void)remove_empty_confined_folder(in_data("docs/deep/down/sub")); },
+         shown("docs/deep/down") + " is a link to " + shown(outside)},
         {"make a folder through a link", [&] { make_confined_folder(in_data("away/sub")); },
          away + "nothing is written there."},
         {"list a linked folder", [&] { confined_files(in_data("away")); },
@@ -127,6 +132,13 @@ TEST_F(ConfinedFiles, FollowLinksThatStayInsideAndNeverReplaceOnAMove) {
     EXPECT_EQ(bytes_of(data + "/docs/b.pdf"), "b");
     EXPECT_THAT(confined_files(in_data("store")), ::testing::ElementsAre("a.pdf", "new.pdf"));
     EXPECT_THAT(confined_files(in_data("docs")), ::testing::ElementsAre("b.pdf"));
+
+    // A folder goes only when it is empty.
+    EXPECT_FALSE(remove_empty_confined_folder(in_data("within/made")));
+    EXPECT_TRUE(remove_empty_confined_folder(in_data("within/made/deeper")));
+    EXPECT_TRUE(remove_empty_confined_folder(in_data("within/made")));
+    EXPECT_TRUE(remove_empty_confined_folder(in_data("within/made")));
+    EXPECT_FALSE(QFileInfo::exists(data + "/store/made"));
 
     // Removing a link takes the link alone.
     remove_confined(in_data("docs/linked.pdf"));
