@@ -108,6 +108,13 @@ QString unreachable(const FileFault& error) {
     if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted)
         return "You have no permission to use " + place.name + ".\n\n" + access +
                "read and write access to " + place.folder + " and everything in it.";
+    // A pipe or a device in a file's place, or a link that leads out of the folder: the engine's words
+    // name the file and what mends it.
+    if (reason == std::errc::invalid_seek || reason == std::errc::too_many_symbolic_link_levels) {
+        const QString text = QString::fromUtf8(error.what());
+        const QString path = QString::fromStdString(error.file());
+        return text.startsWith(path) ? what_of(place) + text.mid(path.size()) : text;
+    }
     if (reason == std::errc::read_only_file_system)
         return place.name + " is read-only.\n\n" + access + "write access to " + place.folder +
                " and everything in it.";

@@ -2,6 +2,7 @@
 #include "data/file_names.h"
 
 #include "platform/fields/code_page.h"
+#include "platform/tables/file_system.h"
 #include "platform/tables/outcome.h"
 
 #include <QDirIterator>
@@ -71,6 +72,8 @@ QString path_in_folder(const QDir& folder, const QString& name) {
 }
 
 QByteArray read_file(const QString& path) {
+    // Qt's open would wait for ever on a named pipe in the file's place.
+    tables::require_regular_file(to_path(path));
     QFile file(path);
     QByteArray bytes;
     if (file.open(QFile::ReadOnly))

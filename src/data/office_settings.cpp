@@ -3,6 +3,7 @@
 
 #include "data/file_names.h"
 #include "platform/fields/display.h"
+#include "platform/tables/file_system.h"
 #include "platform/tables/outcome.h"
 
 #include <QSettings>
@@ -120,6 +121,7 @@ HashCost OfficeSettings::hash_cost() const {
 
 void OfficeSettings::set(OfficeSetting setting, const QString& value) {
     const QString text = value.isEmpty() ? value : stored_form(setting, value, hash_cost());
+    tables::require_regular_file(to_path(file_));
     QSettings file(file_, QSettings::IniFormat);
     require_readable(file);
     // A change that cannot be written would linger in Qt's cache, and be read back as if it had been.
@@ -135,6 +137,8 @@ void OfficeSettings::set(OfficeSetting setting, const QString& value) {
 }
 
 QString OfficeSettings::stored(OfficeSetting setting) const {
+    // Qt's open would wait for ever on a named pipe in its place.
+    tables::require_regular_file(to_path(file_));
     const QSettings file(file_, QSettings::IniFormat);
     QString value = file.value(name_of(setting)).toString();
     require_readable(file);

@@ -58,6 +58,9 @@ Repaired repair_folder(tables::Database& database) {
             if (tables::take_as_it_is(database, name))
                 repaired.taken_back << file +
                                            ": taken as it is, though the journal records a later save of it.";
+            if (tables::stamp_afresh(database, name))
+                repaired.taken_back << file + ": stamped afresh with its index and memo file, since its "
+                                              "count of saves had reached its largest value.";
             const tables::TakenBack taken = tables::take_back_rows(database, name);
             if (taken.rows > 0)
                 repaired.taken_back << file + ": took back " + plural(taken.rows, "row") +
@@ -89,6 +92,8 @@ QString describe_faults(const QList<FolderFault>& faults, const QString& folder)
          "kestrowe-setup reindex " + folder + " mends these, by writing the indexes anew:"},
         {tables::Cure::take_back_rows, "kestrowe-setup repair " + folder + " takes back these rows:"},
         {tables::Cure::set_aside, "kestrowe-setup repair " + folder + " sets aside this unfinished save:"},
+        {tables::Cure::stamp_afresh,
+         "kestrowe-setup repair " + folder + " stamps these afresh, with their indexes and memo files:"},
         {tables::Cure::widen,
          "Only an update of Kestrowe that widens these tables, or the backup, mends these:"},
         {tables::Cure::backup, "Only the backup mends these, since any other mending would be a guess:"},
@@ -108,7 +113,8 @@ QString describe_faults(const QList<FolderFault>& faults, const QString& folder)
         present.insert(cure);
     }
     QStringList steps;
-    if (present.contains(tables::Cure::take_back_rows) || present.contains(tables::Cure::set_aside))
+    if (present.contains(tables::Cure::take_back_rows) || present.contains(tables::Cure::set_aside) ||
+        present.contains(tables::Cure::stamp_afresh))
         steps << "run kestrowe-setup repair " + folder + ", which writes the indexes anew as well";
     else if (present.contains(tables::Cure::rebuild_tags))
         steps << "run kestrowe-setup reindex " + folder;

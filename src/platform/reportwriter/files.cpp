@@ -2,6 +2,7 @@
 #include "platform/reportwriter/files.h"
 
 #include "platform/reportwriter/error.h"
+#include "platform/tables/file_system.h"
 #include "platform/tables/outcome.h"
 
 #include <QDir>
@@ -32,6 +33,12 @@ QString find_file(const QString& folder, const QString& name) {
 }
 
 QByteArray read_file(const QString& path, qint64 most) {
+    // A named pipe in a layout's place would hold up the open for ever.
+    try {
+        tables::require_regular_file(QFileInfo(path).filesystemFilePath());
+    } catch (const tables::Error& error) {
+        throw Error(QString::fromUtf8(error.what()));
+    }
     QFile file(path);
     const bool opened = file.open(QIODevice::ReadOnly);
     if (opened && file.size() > most)

@@ -72,6 +72,9 @@ public:
     virtual bool exists(const std::filesystem::path& path) = 0;
     /// Whether the name is a symbolic link, or another kind of redirection, whatever it leads to.
     virtual bool is_link(const std::filesystem::path& path) = 0;
+    /// The absolute path with every link in it followed, as far as it leads: a link that leads to nothing
+    /// yet gives the place where its target would be.
+    virtual std::filesystem::path real_path(const std::filesystem::path& path) = 0;
     /// Which file has that name now; none when there is none.
     virtual std::optional<FileIdentity> identity(const std::filesystem::path& file) = 0;
     /// The bare names in a folder; none when it is missing.
@@ -84,6 +87,11 @@ public:
     /// Makes the creations, renamings and removals in a folder survive a power cut.
     virtual void sync_folder(const std::filesystem::path& folder) = 0;
 };
+
+/// For a file of the folder that another library opens, which would wait for ever on a named pipe in its
+/// place: throws `FileFault`, naming it as "not a regular file" with its cure, unless the name leads to a
+/// regular file or to nothing.
+void require_regular_file(const std::filesystem::path& file);
 
 /// The operating system's files. It has no state, so any number of threads may share it.
 FileSystem& system_files();

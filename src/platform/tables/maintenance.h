@@ -51,8 +51,9 @@ Structure read_structure(const std::filesystem::path& file);
 /// needs; the engine itself never names this cure), nothing but a copy of the files from before the damage,
 /// since any other mending would be a guess, or
 /// a journal's unfinished save set aside, for one from another folder or moment, which must not be done here,
-/// or the newer version of the program that wrote the folder, which this one must not touch.
-enum class Cure { rebuild_tags, take_back_rows, widen, backup, set_aside, newer_program };
+/// the newer version of the program that wrote the folder, which this one must not touch, or a table stamped
+/// afresh with its companions, for one whose count of saves has run out.
+enum class Cure { rebuild_tags, take_back_rows, widen, backup, set_aside, newer_program, stamp_afresh };
 struct Fault {
     std::string text;
     Cure cure;
@@ -74,6 +75,11 @@ std::optional<std::string> set_aside_journal(Database& database);
 /// Stamps a table that no save has stamped yet, with its index and memo file as they are, so that a file of
 /// another moment or folder shows against them from now on. Returns whether it was unstamped.
 bool stamp_table(Database& database, std::string_view table);
+
+/// For a table whose count of saves has reached its largest value: stamps it with a new mark and its first
+/// save, with its index and memo file as they are, so that it takes saves again. Returns whether it had run
+/// out. Throws as an open would for companions out of step with it.
+bool stamp_afresh(Database& database, std::string_view table);
 
 /// For a table older than the journal records, as one put back from a copy on purpose: records its own save
 /// as its latest, so that it may be used as it is. Returns whether it was older.

@@ -408,5 +408,153 @@ TEST_F(Moments, AJournalStepOutsideTheTablesIsNeverApplied) {
     }
 }
 
+TEST_F(Moments, AJournalSaveThatCannotBeReadIsSetAsideAndTheFolderOpensAgain) {
+    const std::string journal = contents(file("tables.jnl"));
+    const std::string table = contents(file("people.dbf"));
+    const fs::path beside = folder.parent_path() / (folder.filename().string() + "-x.dbf");
+    const std::string whole = step('W', "people.dbf", 0, "x");
+    const struct {
+        const char* what;
+        std::string steps;
+        const char* named;
+    } cases[] = {
+        {"a name above the folder", step('W', "../" + beside.filename().string(), 0, "x"),
+         "it names a file outside its folder"},
+        {"an absolute name", step('W', beside.generic_string(), 0, "x"),
+         "it names a file outside its folder"},
+        {"a renaming out of the folder", step('R', "people.dbf.tmp", 0, "../people.dbf"),
+         "it names a file outside its folder"},
+        {"a step cut short", whole.substr(0, whole.size() - 1), "a step runs past its end"},
+        {"a step of no known kind", step('Z', "people.dbf", 0, "x"), "it holds an unknown step"},
+    };
+    for (const auto& crafted_save : cases) {
+        SCOPED_TRACE(crafted_save.what);
+        const std::string refused = crafted(journal, crafted_save.steps);
+        overwrite(file("tables.jnl"), refused);
+        Database later(folder);
+        try {
+            later.open("people");
+            ADD_FAILURE() << "The journal was not refused.";
+        } catch (const Damaged& error) {
+            EXPECT_THAT(error.what(), HasSubstr("tables.jnl holds an unfinished save that cannot be read, "
+                                                "since " +
+                                                std::string(crafted_save.named) +
+                                                "; it was not applied. To go on without it, run "
+                                                "kestrowe-setup repair"));
+            EXPECT_EQ(cure_for(error), Cure::set_aside);
+        }
+        const std::optional<std::string> copy = set_aside_journal(later);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(contents(folder / *copy), refused);
+        fs::remove(folder / *copy);
+        EXPECT_EQ(names(later.open("people", "name")), "Ann Bob");
+        EXPECT_EQ(contents(file("people.dbf")), table);
+        EXPECT_FALSE(fs::exists(beside));
+    }
+}
+
+/// Gives the table, its index and its memo file the stamp of its last save, as a table saved that often
+/// would have, in step with each other.
+void stamp_last_save(const fs::path& folder) {
+    std::string table = contents(folder / "people.dbf");
+    TableMoment moment = TableMoment::decode(std::string_view(table).substr(TableMoment::offset));
+    moment.save = moment.index_save = moment.memo_save = TableMoment::last_save;
+    moment.encode().copy(&table[TableMoment::offset], TableMoment::size);
+    overwrite(folder / "people.dbf", table);
+    std::string index = contents(folder / "people.cdx");
+    encode(moment.index()).copy(&index[IndexMoment::offset], sizeof(Stamp));
+    overwrite(folder / "people.cdx", index);
+    std::string memos = contents(folder / "people.fpt");
+    encode(moment.memos()).copy(&memos[MemoMoment::offset], MemoMoment::size);
+    overwrite(folder / "people.fpt", memos);
+}
+
+TEST_F(Moments, ATableAtItsLastSaveTakesNoOtherUntilRepairStampsItAfresh) {
+    write_notes("Ann", "Ann's injuries");
+    stamp_last_save(folder);
+    const TableFiles at_last = table_files();
+    Database later(folder);
+    EXPECT_EQ(notes_of(later, "Ann"), "Ann's injuries");
+    {
+        Cursor people = later.open("people", "name");
+        ASSERT_TRUE(people.seek("BOB"s));
+        people.set_value("notes", "Bob's injuries"s);
+        EXPECT_THAT(error_of([&] { (void)people.commit(); }),
+                    HasSubstr("people.dbf counts 4294967295 saves, the most that its header holds, and takes "
+                              "no further change. To go on with it, run kestrowe-setup repair"));
+        EXPECT_TRUE(people.has_changes());
+    }
+    EXPECT_THAT(error_of([&] { rebuild_tags(later, "people", people_tags); }),
+                HasSubstr("kestrowe-setup repair"));
+    EXPECT_EQ(table_files(), at_last);
+    const std::vector<Fault> faults = find_faults(later, "people");
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_EQ(faults[0].cure, Cure::stamp_afresh);
+
+    EXPECT_TRUE(stamp_afresh(later, "people"));
+    EXPECT_FALSE(stamp_afresh(later, "people"));
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
+    Database fresh(folder);
+    EXPECT_EQ(notes_of(fresh, "Ann"), "Ann's injuries");
+    Cursor people = fresh.open("people", "name");
+    ASSERT_TRUE(people.seek("BOB"s));
+    people.set_value("notes", "Bob's injuries"s);
+    ASSERT_TRUE(people.commit());
+    EXPECT_EQ(notes_of(other, "Bob"), "Bob's injuries");
+    EXPECT_THAT(verify(other, "people"), IsEmpty());
+}
+
+TEST_F(Moments, ATableTakenAsItIsUnderARecordAtTheLastSaveDoesNotWrap) {
+    const std::string older = contents(file("people.dbf"));
+    {
+        Cursor people = me.open("people", "name");
+        ASSERT_TRUE(people.seek("ANN"s));
+        people.set_value("open", true);
+        ASSERT_TRUE(people.commit());
+    }
+    const Stamp latest =
+        decode_stamp(contents(file("people.dbf")).substr(TableMoment::offset, sizeof(Stamp)));
+    std::string journal = contents(file("tables.jnl"));
+    const std::size_t entry = journal.find(encode(latest), journal_header + JournalHeader::size);
+    ASSERT_LT(entry, journal_body);
+    encode(Stamp{latest.mark, TableMoment::last_save}).copy(&journal[entry], sizeof(Stamp));
+    overwrite(file("tables.jnl"), journal);
+    overwrite(file("people.dbf"), older);
+
+    Database later(folder);
+    EXPECT_THAT(error_of([&] { later.open("people", "name"); }),
+                HasSubstr("older than the folder's journal records"));
+    EXPECT_TRUE(take_as_it_is(later, "people"));
+    const TableMoment taken = TableMoment::decode(contents(file("people.dbf")).substr(TableMoment::offset));
+    EXPECT_EQ(taken.save, TableMoment::last_save);
+    EXPECT_TRUE(stamp_afresh(later, "people"));
+    EXPECT_EQ(names(later.open("people", "name")), "Ann Bob");
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
+}
+
+TEST_F(Moments, AnIndexThatClaimsMoreRowsThanTheTableHoldsIsNamedAtTheOpen) {
+    for (const std::uint32_t claimed : {3U, 0xFFFF'FFFFU}) {
+        SCOPED_TRACE(claimed);
+        std::string index = contents(file("people.cdx"));
+        store_le(index, IndexMoment::offset + sizeof(Stamp), 4, claimed);
+        overwrite(file("people.cdx"), index);
+        Database later(folder);
+        EXPECT_THAT(error_of([&] { later.open("people", "name"); }),
+                    HasSubstr("people.cdx is damaged: it claims to know " + std::to_string(claimed) +
+                              " rows of people.dbf, which holds only 2 rows"));
+        const std::vector<Fault> faults = find_faults(later, "people");
+        ASSERT_EQ(faults.size(), 1U);
+        EXPECT_EQ(faults[0].cure, Cure::rebuild_tags);
+        rebuild_tags(later, "people", people_tags);
+        EXPECT_EQ(names(later.open("people", "name")), "Ann Bob");
+    }
+    // A row appended by another program beside an index that claims every row is named all the same.
+    std::string index = contents(file("people.cdx"));
+    store_le(index, IndexMoment::offset + sizeof(Stamp), 4, 0xFFFF'FFFF);
+    overwrite(file("people.cdx"), index);
+    append_as_another_program(file("people.dbf"), "Cyd");
+    EXPECT_THAT(error_of([&] { Database(folder).open("people", "name"); }), HasSubstr("it claims to know"));
+}
+
 } // namespace
 } // namespace ksw::tables

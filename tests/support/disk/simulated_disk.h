@@ -30,6 +30,7 @@ public:
     bool exists(const Path& path) override;
     /// The simulated disk has no links.
     bool is_link(const Path&) override { return false; }
+    Path real_path(const Path& path) override { return path; }
     std::optional<tables::FileIdentity> identity(const Path& file) override;
     std::vector<Path> list(const Path& folder) override;
     void rename(const Path& from, const Path& to) override;

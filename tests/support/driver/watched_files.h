@@ -14,6 +14,7 @@ public:
     std::unique_ptr<tables::File> open(const Path& file, tables::OpenMode mode) override;
     bool exists(const Path& path) override { return counted().exists(path); }
     bool is_link(const Path& path) override { return counted().is_link(path); }
+    Path real_path(const Path& path) override { return counted().real_path(path); }
     std::optional<tables::FileIdentity> identity(const Path& file) override {
         return counted().identity(file);
     }

@@ -54,6 +54,9 @@ inline std::string encode(Stamp stamp) {
 struct TableMoment {
     static constexpr std::size_t offset = 12;
     static constexpr std::size_t size = 16;
+    /// The largest save that the bytes hold. A table that has reached it takes no further save until it is
+    /// stamped afresh, with a new mark, since the next would read as save 0 and disown its companions.
+    static constexpr std::uint32_t last_save = 0xFFFF'FFFF;
 
     std::uint32_t mark = 0;
     std::uint32_t save = 0;
@@ -73,8 +76,11 @@ struct TableMoment {
     std::string encode() const {
         return le_bytes(4, mark) + save_bytes(save) + save_bytes(index_save) + save_bytes(memo_save);
     }
-    /// The moment of the next save: a table never stamped gets its mark now.
+    bool at_last_save() const { return stamped() && save == last_save; }
+    /// The moment of the next save: a table never stamped gets its mark now. Not for one `at_last_save`.
     TableMoment next() const;
+    /// The first save under a mark that is not `old_mark`, as a table's first stamp or its stamp afresh.
+    static TableMoment afresh(std::uint32_t old_mark = 0);
 };
 
 /// What an index carries: the stamp, and how many rows the table had then.

@@ -15,6 +15,7 @@ Replacement::Replacement(Database& database, std::string_view table)
     if (Session::of(database).find_open(name_))
         throw InUse(utf8(folder_.path_of(name_.rows)) + " is in use.");
     folder_.files().create_folder(folder_.path());
+    require_inside(folder_.files(), folder_.path(), folder_.find(name_.rows).name);
     folder_.prepare_to_write();
     const Folder::Hold hold(folder_, Intent::read);
     // Were the last swap done again after a power cut, it would take our half-built files for its own.
@@ -25,6 +26,8 @@ Replacement::Replacement(Database& database, std::string_view table)
         if (start.front() == '\x30')
             before_ = TableMoment::decode(std::string_view(start).substr(TableMoment::offset));
     }
+    if (before_ && before_->at_last_save())
+        throw saves_run_out(claim_->path(), folder_.path());
     moment_ = before_.value_or(TableMoment{}).next();
 }
 
@@ -52,6 +55,7 @@ Table& Replacement::open_old(bool with_index) {
 
 std::unique_ptr<File> Replacement::open_aside(const std::string& file_name) {
     const Folder::Hold hold(folder_, Intent::read);
+    require_inside(folder_.files(), folder_.path(), file_name + aside);
     const auto path = folder_.path_of(file_name + aside);
     if (!folder_.files().exists(path.parent_path())) {
         folder_.files().create_folder(path.parent_path());

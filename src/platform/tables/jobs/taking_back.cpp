@@ -62,6 +62,7 @@ bool take_as_it_is(Database& database, std::string_view table) {
     const FoundName found = folder.find(TableName(table).rows);
     if (!found.exists)
         return false;
+    require_inside(folder.files(), folder.path(), found.name);
     auto file = folder.files().open(folder.path_of(found.name), OpenMode::read);
     std::string start(TableMoment::offset + TableMoment::size, '\0');
     if (file->read(0, start) != start.size() || start.front() != '\x30')
@@ -75,11 +76,12 @@ bool take_as_it_is(Database& database, std::string_view table) {
             return false;
     }
     // Its next saves go past every save of the copy that was lost, so that none of that copy's files, put
-    // back later, can pass for one of them.
+    // back later, can pass for one of them. Past the last save there is none: the table takes that one, and
+    // its next is its stamp afresh, under a mark that no file of the lost copy carries.
     file.reset();
     Replacement replacement(database, table);
     TableMoment taken = moment;
-    taken.save = *latest + 1;
+    taken.save = *latest == TableMoment::last_save ? *latest : *latest + 1;
     replacement.set_moment(taken);
     replacement.patch(replacement.name().rows, {TableMoment::offset, taken.encode()});
     replacement.swap();

@@ -102,6 +102,8 @@ private:
 Cure cure_for(const Error& error) {
     if (dynamic_cast<const WrittenByNewer*>(&error))
         return Cure::newer_program;
+    if (dynamic_cast<const SavesRunOut*>(&error))
+        return Cure::stamp_afresh;
     // A missing index is built anew as a damaged one is; a missing table or memo file only the backup has.
     std::string file;
     if (const auto* damage = dynamic_cast<const Damaged*>(&error))

@@ -92,17 +92,22 @@ void Folder::secure() {
 
 void Folder::finish_unfinished() {
     ++doubts_;
-    if (const auto batch = read_batch(*journal_, header_)) {
-        try {
+    std::optional<Batch> batch;
+    try {
+        // Whatever is wrong with it, from a step that cannot be read to one of another moment, the save is
+        // one that can only be set aside.
+        batch = read_batch(*journal_, header_);
+        if (batch)
             check_batch(*journal_, *batch, files_, path_);
-        } catch (const Damaged&) {
-            if (!set_aside_)
-                throw;
-            *set_aside_ = keep_copy_of_journal();
-            end_journal(*journal_, header_);
-            journal_->sync();
-            return;
-        }
+    } catch (const Damaged&) {
+        if (!set_aside_)
+            throw;
+        *set_aside_ = keep_copy_of_journal();
+        end_journal(*journal_, header_);
+        journal_->sync();
+        return;
+    }
+    if (batch) {
         journal_->sync(); // Its writer may have died before doing so.
         apply(*batch, files_, path_);
         end_journal(*journal_, header_, &*batch);

@@ -11,7 +11,9 @@ void Folder::prepare_to_write() {
     if (writable_)
         return;
     // Two users who make it at once both open the one file that the first of them made.
-    auto journal = files_.open(path_of(find(std::string(journal_name)).name), OpenMode::create);
+    const std::string name = find(std::string(journal_name)).name;
+    require_inside(files_, path_, name);
+    auto journal = files_.open(path_of(name), OpenMode::create);
     const FileIdentity identity = journal->identity();
     release();
     if (journal_ && identity != journal_identity_) {
@@ -32,6 +34,7 @@ bool Folder::open_journal() {
         return true;
     const FoundName found = find(std::string(journal_name));
     if (found.exists) {
+        require_inside(files_, path_, found.name);
         journal_ = files_.open(path_of(found.name), OpenMode::read);
         journal_identity_ = journal_->identity();
         met_journal_ = true;

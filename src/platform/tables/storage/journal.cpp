@@ -62,16 +62,21 @@ std::string encode(const Batch& batch, bool before = true) {
 }
 
 Batch decode(const File& journal, std::string_view body) {
+    // The checksum agrees, so the journal was written so: by a writer that was wrong, or by hand. Its save
+    // cannot be done, and the journal is one to set aside.
+    const auto damaged = [&journal](const std::string& fault) {
+        refuse_batch(journal, "an unfinished save that cannot be read, since " + fault);
+    };
     const auto take = [&](std::uint64_t length) {
         if (length > body.size())
-            damaged(journal, "a step runs past its end");
+            damaged("a step runs past its end");
         std::string taken(body.substr(0, length));
         body.remove_prefix(length);
         return taken;
     };
     const auto inside = [&](const std::string& name) {
         if (!stays_inside(name))
-            damaged(journal, "it names a file outside its folder");
+            damaged("it names a file outside its folder");
         return name;
     };
     Batch batch;
@@ -88,7 +93,7 @@ Batch decode(const File& journal, std::string_view body) {
             if (writes.patches.empty() || writes.patches.back().offset != offset ||
                 writes.before.size() + 1 != writes.patches.size() ||
                 bytes.size() > writes.patches.back().bytes.size())
-                damaged(journal, "a step of what a file held before stands apart from its write");
+                damaged("a step of what a file held before stands apart from its write");
             writes.before.push_back(std::move(bytes));
         } else if (step == Step::rename)
             batch.renames.emplace_back(name, inside(bytes));
@@ -97,7 +102,7 @@ Batch decode(const File& journal, std::string_view body) {
         else if (step == Step::expect)
             batch.expect({name, offset, bytes.substr(0, bytes.size() / 2), bytes.substr(bytes.size() / 2)});
         else
-            damaged(journal, "it holds an unknown step");
+            damaged("it holds an unknown step");
     }
     return batch;
 }

@@ -98,8 +98,12 @@ void begin_journal(File& journal, JournalHeader& header, const Batch& batch);
 /// without what the parts held before it, which zeros replace. Needs no sync when it is done, since doing it
 /// twice is harmless.
 void end_journal(File& journal, JournalHeader& header, const Batch* done = nullptr);
-/// Nothing when the batch was not written whole, and so was never begun.
+/// Nothing when the batch was not written whole, and so was never begun. Throws as `refuse_batch` does for
+/// one that was written whole but cannot be read.
 std::optional<Batch> read_batch(File& journal, const JournalHeader& header);
+/// Throws `Damaged`, naming the journal and `repair` as the cure, for an unfinished batch that must not be
+/// done: "JOURNAL holds FAULT; it was not applied."
+[[noreturn]] void refuse_batch(const File& journal, const std::string& fault);
 
 /// Before `reserve_space`: reads what each part that the batch writes through a handle holds now, so that the
 /// batch is done again only to a file that holds, byte by byte, what it held then or what the batch writes.

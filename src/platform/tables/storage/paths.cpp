@@ -27,6 +27,46 @@ TableName::TableName(std::string_view table) : base(lower_name(table)) {
     index = base + ".cdx";
 }
 
+namespace {
+
+bool lies_within(const std::filesystem::path& place, const std::filesystem::path& folder) {
+    auto part = place.begin();
+    for (const auto& wanted : folder) {
+        if (wanted.empty())
+            continue; // The end of a folder's name written with a separator.
+#ifdef _WIN32
+        if (part == place.end() || !same_name(utf8(*part), utf8(wanted)))
+#else
+        if (part == place.end() || *part != wanted)
+#endif
+            return false;
+        ++part;
+    }
+    return true;
+}
+
+} // namespace
+
+void require_inside(FileSystem& files, const std::filesystem::path& folder, std::string_view name) {
+    std::filesystem::path place = folder;
+    std::string shown;
+    std::optional<std::filesystem::path> real_folder;
+    for (const auto& part : path_from(name)) {
+        place /= part;
+        shown += (shown.empty() ? "" : "/") + utf8(part);
+        if (!files.is_link(place))
+            continue;
+        if (!real_folder)
+            real_folder = files.real_path(folder);
+        if (const auto target = files.real_path(place); !lies_within(target, *real_folder))
+            throw FileFault(utf8(place), std::make_error_code(std::errc::too_many_symbolic_link_levels),
+                            shown + " is a link to " + utf8(target) +
+                                ", outside the data folder; nothing is written there. Put the folder or "
+                                "file itself in its place in " +
+                                utf8(folder.lexically_normal()) + ", from the backup.");
+    }
+}
+
 FoundName find_file(FileSystem& files, const std::filesystem::path& folder, const std::string& name) {
     if (files.exists(folder / path_from(name)))
         return {name, true};

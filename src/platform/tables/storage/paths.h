@@ -28,6 +28,11 @@ struct FoundName {
     bool exists = false;
 };
 
+/// Throws `FileFault`, naming the link and where it leads, when a part of that name under the folder is a
+/// link whose real place lies outside the folder's own: the folder's files are never read or written out
+/// there. A link that stays inside is followed.
+void require_inside(FileSystem& files, const std::filesystem::path& folder, std::string_view name);
+
 FoundName find_file(FileSystem& files, const std::filesystem::path& folder, const std::string& name);
 
 } // namespace ksw::tables

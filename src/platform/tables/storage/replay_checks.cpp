@@ -65,14 +65,17 @@ std::optional<std::string> saved_apart(const Batch& batch, FileSystem& files,
 
 } // namespace
 
+void refuse_batch(const File& journal, const std::string& fault) {
+    throw Damaged(
+        utf8(journal.path()),
+        utf8(journal.path()) + " holds " + fault + "; it was not applied. To go on without it, run " +
+            setup_command("repair", journal.path().parent_path()) + ", which sets it aside and keeps a copy.",
+        true);
+}
+
 void check_batch(const File& journal, const Batch& batch, FileSystem& files,
                  const std::filesystem::path& folder) {
-    const std::string cure = " To go on without it, run " + setup_command("repair", folder) +
-                             ", which sets it aside and keeps a copy.";
-    const auto refuse = [&](const std::string& fault) {
-        throw Damaged(utf8(journal.path()),
-                      utf8(journal.path()) + " holds " + fault + "; it was not applied." + cure, true);
-    };
+    const auto refuse = [&](const std::string& fault) { refuse_batch(journal, fault); };
     const auto check_name = [&](const std::string& name, bool aside) {
         if (!is_table_file(name, aside))
             refuse("a save that would change " + name + ", which is no table, index or memo file");

@@ -48,6 +48,7 @@ std::unique_ptr<File> Table::open_rows(bool writing) {
     if (!found.exists)
         throw FileFault(utf8(path), missing, "The table " + utf8(path) + " does not exist.");
     file_names_.rows = found.name;
+    require_inside(folder_.files(), folder_.path(), found.name);
     std::unique_ptr<File> file;
     try {
         // Even for a reader, since the user's later cursors will share the handle.
@@ -65,8 +66,10 @@ std::unique_ptr<File> Table::open_rows(bool writing) {
 std::unique_ptr<File> Table::open_companion(std::string& name) {
     const FoundName found = folder_.find(name);
     name = found.name;
-    if (found.exists)
+    if (found.exists) {
+        require_inside(folder_.files(), folder_.path(), name);
         return folder_.files().open(folder_.path_of(name), mode_);
+    }
     // A table with an extension of its own is a pattern for a structure, and often comes alone.
     if (!name_.own_extension)
         throw FileFault(utf8(folder_.path_of(name)), missing,

@@ -11,6 +11,16 @@
 
 namespace ksw::tables {
 
+/// A table whose count of saves has reached the largest value that its header holds: it takes no further
+/// save until `stamp_afresh` gives it and its companions a new mark.
+class SavesRunOut : public Damaged {
+public:
+    using Damaged::Damaged;
+};
+
+/// For the table of that file, whose count of saves has run out, in the folder.
+SavesRunOut saves_run_out(const std::filesystem::path& table, const std::filesystem::path& folder);
+
 class Table {
 public:
     struct Options {
@@ -42,11 +52,14 @@ public:
     /// one of them was put back from another moment or belongs to another folder: a save would write beside
     /// it, and the memo writer could give out a block that a row already points to. Reads go on meanwhile.
     bool in_step() const { return !index_discord_ && !discord_; }
+    /// Throws, besides, `SavesRunOut` for a table at its last save.
     void require_in_step() const {
         if (index_discord_)
             throw *index_discord_;
         if (discord_)
             throw *discord_;
+        if (moment_.at_last_save())
+            throw out_of_saves();
     }
     /// Under the write hold of a commit, after `catch_up`: throws `Damaged` when the table is out of step,
     /// or when its file is no longer the one that this user opened under its name, or no longer holds the
@@ -60,6 +73,7 @@ public:
     /// What a commit throws for a file that was replaced while this user had it open. What is cached of
     /// the table is dropped, and its files are opened again before the next read.
     Damaged replaced(const File& file);
+    SavesRunOut out_of_saves() const { return saves_run_out(file_->path(), folder_.path()); }
 
     /// Under a hold on the folder: drops what is cached if another user has written. Rows, tags and the
     /// numbers below may be read only after this.
@@ -93,6 +107,8 @@ private:
     void open_files_again();
     /// Compares the companions' stamps with the table's record of them, as the files were opened.
     void check_companions();
+    /// The whole rows in the file.
+    std::uint64_t rows_held() const;
     std::unique_ptr<File> open_rows(bool writing);
     std::unique_ptr<File> open_companion(std::string& name);
     std::string memo_text(std::uint32_t block);

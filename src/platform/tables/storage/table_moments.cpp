@@ -23,6 +23,22 @@ Damaged fault(const File& file, const std::string& text) {
 
 } // namespace
 
+SavesRunOut saves_run_out(const std::filesystem::path& table, const std::filesystem::path& folder) {
+    return {
+        utf8(table),
+        utf8(table) + " counts " + std::to_string(TableMoment::last_save) +
+            " saves, the most that its header holds, and takes no further change. To go on with it, run " +
+            setup_command("repair", folder) + ", which stamps it afresh with its index and memo file.",
+        true};
+}
+
+/// Counted or not: rows past the count, which `take_back_rows` counts, may be known to the index already.
+std::uint64_t Table::rows_held() const {
+    const std::uint64_t size = file_->size();
+    const std::uint64_t start = layout().row_offset(1);
+    return size > start ? (size - start) / layout().row_length() : 0;
+}
+
 void Table::check_companions() {
     const std::string folder = utf8(folder_.path());
     const std::string table = name_of(*file_);
@@ -54,6 +70,13 @@ void Table::check_companions() {
                                   folder + "; to go on with the table as it is, run " +
                                   setup_command("repair", folder_.path()) +
                                   ", which takes it as it is and rebuilds its index.");
+        else if (const std::uint64_t held = rows_held(); index.stamp.save != 0 && index.rows > held)
+            index_discord_ =
+                fault(index_->file(), "it claims to know " + count_rows(index.rows) + " of " + table +
+                                          ", which holds only " + count_rows(held) +
+                                          ": it was not made for the rows as they are, so its lists would "
+                                          "not be those of the rows." +
+                                          reindex);
         else if (index.stamp.save != 0 && rows_ > index.rows)
             index_discord_ =
                 fault(index_->file(), "it knows " + count_rows(index.rows) + " of " + table +

@@ -34,12 +34,42 @@ auto checked(std::string_view action, const fs::path& file, Call call) {
     return result;
 }
 
+/// What stands in a file's place, in the words of a message.
+std::string_view kind_of(mode_t mode) {
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISDIR(mode))
+        return "a folder";
+    return S_ISCHR(mode) || S_ISBLK(mode) ? "a device" : "of a kind that holds no data";
+}
+
+/// A named pipe or a device in a file's place would hold up the open, and then every read, for ever: so
+/// the open never waits, and what is opened must be a file. Returns the handle, ready to read and write.
+int open_regular(const fs::path& file, int flags) {
+    const int handle = checked((flags & O_RDWR) != 0 ? "write to" : "open", file,
+                               [&] { return ::open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666); });
+    struct stat facts {};
+    const bool looked = ::fstat(handle, &facts) == 0;
+    if (looked && S_ISREG(facts.st_mode) &&
+        uninterrupted([&] { return ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK); }) == 0)
+        return handle;
+    const int reason = errno;
+    ::close(handle);
+    if (looked && !S_ISREG(facts.st_mode))
+        throw not_a_file(file, kind_of(facts.st_mode));
+    fail_to("open", file, {reason, std::generic_category()});
+}
+
 class PosixFile final : public File {
 public:
     // A program that we start must not inherit the handle, or it would keep our locks alive.
-    PosixFile(const fs::path& file, int flags)
-        : File(file), handle_(checked((flags & O_RDWR) != 0 ? "write to" : "open", file,
-                                      [&] { return ::open(file.c_str(), flags | O_CLOEXEC, 0666); })) {}
+    PosixFile(const fs::path& file, int flags) : File(file), handle_(open_regular(file, flags)) {}
+    /// For a folder, whose entries are to be synced.
+    PosixFile(const fs::path& folder, int flags, bool /*folder*/)
+        : File(folder),
+          handle_(checked("open", folder, [&] { return ::open(folder.c_str(), flags | O_CLOEXEC); })) {}
     ~PosixFile() override { ::close(handle_); }
 
     std::size_t read(std::uint64_t offset, std::span<char> buffer) override {
@@ -141,7 +171,7 @@ public:
         checked("replace", to, [&] { return ::rename(from.c_str(), to.c_str()); });
     }
 
-    void sync_folder(const fs::path& folder) override { PosixFile(folder, O_RDONLY).sync_entries(); }
+    void sync_folder(const fs::path& folder) override { PosixFile(folder, O_RDONLY, true).sync_entries(); }
 };
 
 } // namespace

@@ -12,6 +12,36 @@ void fail_to(std::string_view action, const fs::path& file, std::error_code reas
                     "Cannot " + std::string(action) + " " + utf8(file) + ": " + reason.message() + ".");
 }
 
+FileFault not_a_file(const fs::path& file, std::string_view kind) {
+    return {
+        utf8(file), std::make_error_code(std::errc::invalid_seek),
+        utf8(file) + " is not a regular file (" + std::string(kind) +
+            "), so Kestrowe cannot use it; remove it, and put back the file of that name from the backup."};
+}
+
+void require_regular_file(const fs::path& file) {
+    std::error_code failure;
+    const fs::file_type type = fs::status(file, failure).type();
+    switch (type) {
+    case fs::file_type::not_found:
+    case fs::file_type::regular:
+        return;
+    case fs::file_type::fifo:
+        throw not_a_file(file, "a named pipe");
+    case fs::file_type::socket:
+        throw not_a_file(file, "a socket");
+    case fs::file_type::directory:
+        throw not_a_file(file, "a folder");
+    case fs::file_type::block:
+    case fs::file_type::character:
+        throw not_a_file(file, "a device");
+    default:
+        if (failure)
+            fail_to("look at", file, failure);
+        throw not_a_file(file, "of a kind that holds no data");
+    }
+}
+
 bool StandardFiles::exists(const fs::path& path) {
     std::error_code failure;
     const bool found = fs::exists(path, failure);
@@ -26,6 +56,31 @@ bool StandardFiles::is_link(const fs::path& path) {
     if (failure && failure != std::errc::no_such_file_or_directory)
         fail_to("look for", path, failure);
     return fs::is_symlink(status);
+}
+
+fs::path StandardFiles::real_path(const fs::path& path) {
+    std::error_code failure;
+    fs::path real = fs::canonical(path, failure);
+    if (!failure)
+        return real;
+    if (failure != std::errc::no_such_file_or_directory && failure != std::errc::not_a_directory)
+        fail_to("look at", path, failure);
+    // A link may lead to a place that does not exist yet, where a write through it would make the file.
+    fs::path place = fs::absolute(path, failure);
+    for (int hops = 0; is_link(place); ++hops) {
+        if (hops == 40)
+            fail_to("look at", path, std::make_error_code(std::errc::too_many_symbolic_link_levels));
+        const fs::path target = fs::read_symlink(place, failure);
+        if (failure)
+            fail_to("look at", place, failure);
+        place = target.is_absolute() ? target : place.parent_path() / target;
+    }
+    place = place.lexically_normal();
+    if (!place.has_relative_path() || place.parent_path() == place)
+        return place;
+    if (place.filename().empty())
+        place = place.parent_path();
+    return real_path(place.parent_path()) / place.filename();
 }
 
 std::vector<fs::path> StandardFiles::list(const fs::path& folder) {

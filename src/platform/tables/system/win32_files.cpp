@@ -54,6 +54,11 @@ public:
                               mode == OpenMode::create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                               nullptr)) {
         check(handle_ != INVALID_HANDLE_VALUE, mode == OpenMode::read ? "open" : "write to", file);
+        // A pipe or a device under a file's name would hold up every read.
+        if (const DWORD kind = GetFileType(handle_); kind != FILE_TYPE_DISK) {
+            CloseHandle(handle_);
+            throw not_a_file(file, kind == FILE_TYPE_PIPE ? "a named pipe" : "a device");
+        }
     }
 
     // Windows takes its time over the locks of a closed handle, so they are given back first.
@@ -181,6 +186,42 @@ public:
             CloseHandle(handle);
             throw;
         }
+    }
+
+    // Junctions, symbolic links and every other reparse point lead elsewhere.
+    bool is_link(const fs::path& path) override {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    }
+
+    fs::path real_path(const fs::path& path) override {
+        const HANDLE handle =
+            CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+                fail_to("look at", path, {static_cast<int>(error), std::system_category()});
+            // Where it would be made: under the real place of the folder that would hold it.
+            const fs::path whole = fs::absolute(path).lexically_normal();
+            if (whole.parent_path() == whole)
+                return whole;
+            return real_path(whole.parent_path()) / whole.filename();
+        }
+        std::wstring name(MAX_PATH, L'\0');
+        DWORD length = 0;
+        while ((length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS)) >= name.size())
+            name.resize(length + 1);
+        const DWORD error = GetLastError();
+        CloseHandle(handle);
+        if (length == 0)
+            fail_to("look at", path, {static_cast<int>(error), std::system_category()});
+        name.resize(length);
+        // The long form's prefix, which no other call needs.
+        if (name.starts_with(L"\\\\?\\UNC\\"))
+            return fs::path(L"\\\\" + name.substr(8));
+        return fs::path(name.starts_with(L"\\\\?\\") ? name.substr(4) : name);
     }
 
     void rename(const fs::path& from, const fs::path& to) override {

@@ -1,0 +1,183 @@
+// The setup program on a folder where a colleague has planted what would hold up a desk or lead its saves
+// out of the folder: a named pipe for a file, a journal whose save cannot be read, a table at its last save,
+// and a folder of archived tables that is a link to somewhere else.
+#include "data/file_names.h"
+#include "platform/tables/format/bytes.h"
+#include "platform/tables/format/moment.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
+namespace ksw {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Finished {
+    int status;
+    std::string output;
+};
+
+/// Ends the program should it outlast the limit, so that a regression that waits for ever fails instead.
+Finished run(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(SETUP_PROGRAM, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60'000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, "kestrowe-setup did not end within a minute"};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAll().toStdString()};
+}
+
+std::string contents(const fs::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+void overwrite(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(folder).string()] = contents(entry.path());
+    return files;
+}
+
+struct SetupFolder : testing::Test {
+    SetupFolder() { EXPECT_EQ(run({"create", data}).status, 0); }
+
+    QTemporaryDir temporary;
+    QString data = temporary.filePath("data");
+    fs::path folder = to_path(data);
+};
+
+TEST_F(SetupFolder, ANamedPipeForTheJournalOrTheSettingsIsNamedAtOnce) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no named pipes among the files of a folder.";
+#else
+    for (const char* name : {"tables.jnl", "kestrowe.ini"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = folder / name;
+        fs::rename(file, folder / "kept");
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        const std::string named =
+            "is not a regular file (a named pipe), so Kestrowe cannot use it; remove it, "
+            "and put back the file of that name from the backup.";
+        // The journal is the tables', and the settings are the setup program's own.
+        const Finished finished = std::string(name) == "tables.jnl"
+                                      ? run({"verify", data})
+                                      : run({"set", data, "help_site"}, "https://help.example\n");
+        EXPECT_EQ(finished.status, 1);
+        EXPECT_THAT(finished.output, HasSubstr(name + (" " + named)));
+        fs::remove(file);
+        fs::rename(folder / "kept", file);
+    }
+    EXPECT_EQ(run({"verify", data}).status, 0);
+#endif
+}
+
+TEST_F(SetupFolder, AJournalSaveThatCannotBeReadIsNamedAloneAndRepairSetsItAside) {
+    // The header's length and checksum say that a save is unfinished; its one step names a file above.
+    constexpr std::size_t header = 512, body = 512 + 512 + 1024;
+    const std::string name = "../" + folder.filename().string() + "-x.dbf";
+    const std::string step =
+        'W' + tables::le_bytes(4, name.size()) + tables::le_bytes(4, 0) + tables::le_bytes(8, 1) + name + "x";
+    std::string journal = contents(folder / "tables.jnl").substr(0, body);
+    tables::store_le(journal, header, 8, step.size());
+    tables::store_le(journal, header + 8, 8, tables::checksum(step));
+    overwrite(folder / "tables.jnl", journal + step);
+    const auto before = snapshot(folder);
+
+    const Finished verified = run({"verify", data});
+    EXPECT_EQ(verified.status, 1);
+    EXPECT_THAT(verified.output,
+                HasSubstr("sets aside this unfinished save:\n  " + (folder / "tables.jnl").generic_string() +
+                          " holds an unfinished save that cannot be read, since it names a file outside its "
+                          "folder; it was not applied."));
+    EXPECT_THAT(verified.output, Not(HasSubstr("auto")));
+    EXPECT_EQ(snapshot(folder), before);
+
+    const Finished repaired = run({"repair", data});
+    EXPECT_EQ(repaired.status, 0) << repaired.output;
+    EXPECT_THAT(repaired.output, HasSubstr("tables.jnl: set aside an unfinished save"));
+    EXPECT_EQ(contents(folder / "tables.jnl.set-aside-1"), journal + step);
+    EXPECT_EQ(run({"verify", data}).status, 0);
+    EXPECT_FALSE(fs::exists(folder.parent_path() / name.substr(3)));
+}
+
+TEST_F(SetupFolder, ATableAtItsLastSaveIsNamedAndRepairStampsItAfresh) {
+    std::string table = contents(folder / "tele.dbf");
+    tables::TableMoment moment =
+        tables::TableMoment::decode(std::string_view(table).substr(tables::TableMoment::offset));
+    ASSERT_TRUE(moment.stamped());
+    moment.save = moment.index_save = tables::TableMoment::last_save;
+    moment.encode().copy(&table[tables::TableMoment::offset], tables::TableMoment::size);
+    overwrite(folder / "tele.dbf", table);
+    std::string index = contents(folder / "tele.cdx");
+    tables::encode(moment.index()).copy(&index[tables::IndexMoment::offset], sizeof(tables::Stamp));
+    overwrite(folder / "tele.cdx", index);
+    if (moment.memo_save != 0) {
+        moment.memo_save = tables::TableMoment::last_save;
+        std::string memos = contents(folder / "tele.fpt");
+        tables::encode(moment.memos()).copy(&memos[tables::MemoMoment::offset], tables::MemoMoment::size);
+        overwrite(folder / "tele.fpt", memos);
+        moment.encode().copy(&table[tables::TableMoment::offset], tables::TableMoment::size);
+        overwrite(folder / "tele.dbf", table);
+    }
+
+    const Finished verified = run({"verify", data});
+    EXPECT_EQ(verified.status, 1);
+    EXPECT_THAT(verified.output,
+                HasSubstr("stamps these afresh, with their indexes and memo files:\n  tele: "));
+    EXPECT_THAT(verified.output, HasSubstr("tele.dbf counts 4294967295 saves"));
+    const Finished repaired = run({"repair", data});
+    EXPECT_EQ(repaired.status, 0) << repaired.output;
+    EXPECT_THAT(repaired.output, HasSubstr("tele.dbf: stamped afresh with its index and memo file"));
+    EXPECT_EQ(run({"verify", data}).status, 0);
+}
+
+TEST_F(SetupFolder, AnArchiveFolderThatIsALinkOutOfTheFolderIsRefusedAndLeftAlone) {
+    const QTemporaryDir outside_folder;
+    const fs::path outside = to_path(outside_folder.path());
+    // Archived cases of another office, whose tables are copies of the case tables.
+    fs::create_directory(outside / "ksw_closed_files");
+    for (const char* file : {"auto.dbf", "auto.cdx", "auto.fpt"})
+        fs::copy_file(folder / file, outside / "ksw_closed_files" / file);
+    std::error_code failure;
+    fs::create_directory_symlink(outside / "ksw_closed_files", folder / "ksw_closed_files", failure);
+    if (failure)
+        GTEST_SKIP() << "This system makes no links: " << failure.message();
+    const auto before = snapshot(outside);
+
+    for (const char* command : {"verify", "repair"}) {
+        SCOPED_TRACE(command);
+        const Finished finished = run({command, data});
+        EXPECT_EQ(finished.status, 1);
+        EXPECT_THAT(finished.output, HasSubstr("ksw_closed_files is a link to " +
+                                               fs::canonical(outside / "ksw_closed_files").generic_string() +
+                                               ", outside the data folder; nothing is written there."));
+        EXPECT_EQ(snapshot(outside), before);
+    }
+}
+
+} // namespace
+} // namespace ksw
