@@ -35,23 +35,81 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
     return files;
 }
 
-/// A link at `link` to the folder `target`: a symbolic link, or on Windows a directory link, which Windows
-/// treats as a reparse point as it does a junction. Returns why not, where the system makes none.
-std::string link_folder(const fs::path& target, const fs::path& link) {
 #ifdef _WIN32
-    if (!CreateSymbolicLinkW(link.c_str(), target.c_str(),
-                             SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
-        return "CreateSymbolicLinkW failed with " + std::to_string(GetLastError());
-    const DWORD attributes = GetFileAttributesW(link.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
-        return "CreateSymbolicLinkW made no reparse point";
-    return {};
-#else
-    std::error_code failure;
-    fs::create_directory_symlink(target, link, failure);
-    return failure ? failure.message() : std::string();
-#endif
+/// Wine's name for a path in the system beneath it; empty outside Wine.
+std::string unix_name(const fs::path& path) {
+    using UnixName = char* (*)(LPCWSTR);
+    const auto convert = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    return convert ? convert(path.c_str()) : "";
 }
+
+/// Runs a program of the system beneath Wine, which splits the line into arguments as Windows does.
+bool run_beneath_wine(std::string line) {
+    STARTUPINFOA start{};
+    start.cb = sizeof(start);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process))
+        return false;
+    WaitForSingleObject(process.hProcess, 10'000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
+bool is_reparse_point(const fs::path& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+#endif
+
+/// A link to a folder, removed again without touching what it leads to: a symbolic link, or on Windows a
+/// directory link, which Windows treats as a reparse point as it does a junction. Wine makes no reparse
+/// point of its own, but shows a symbolic link of the system beneath as one, which is made through its ln.
+struct FolderLink {
+    FolderLink(const fs::path& target, const fs::path& link) : link(link) {
+#ifdef _WIN32
+        if (CreateSymbolicLinkW(link.c_str(), target.c_str(),
+                                SYMBOLIC_LINK_FLAG_DIRECTORY |
+                                    SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+            is_reparse_point(link))
+            return;
+        if (unix_name(link).empty()) {
+            why_not = "CreateSymbolicLinkW failed with " + std::to_string(GetLastError());
+            return;
+        }
+        beneath_wine =
+            run_beneath_wine("/bin/ln -s \"" + unix_name(target) + "\" \"" + unix_name(link) + '"');
+        // Wine's process may end before the one beneath it has made the link.
+        for (int tries = 0; tries < 100 && !is_reparse_point(link); ++tries)
+            Sleep(10);
+        if (!is_reparse_point(link))
+            why_not = "ln made no link that Wine shows as a reparse point";
+#else
+        std::error_code failure;
+        fs::create_directory_symlink(target, link, failure);
+        why_not = failure ? failure.message() : "";
+#endif
+    }
+    /// Else the removal of the folder would follow it.
+    ~FolderLink() {
+#ifdef _WIN32
+        if (beneath_wine)
+            run_beneath_wine("/bin/rm -f \"" + unix_name(link) + '"');
+        else
+            RemoveDirectoryW(link.c_str());
+#else
+        std::error_code ignored;
+        fs::remove(link, ignored);
+#endif
+    }
+    FolderLink(const FolderLink&) = delete;
+    FolderLink& operator=(const FolderLink&) = delete;
+
+    fs::path link;
+    std::string why_not;
+    bool beneath_wine = false;
+};
 
 TEST_F(TablesTest, AFolderOfTablesThatLeadsOutOfTheDataFolderIsRefusedAndOneThatStaysInsideIsFollowed) {
     testing::TemporaryFolder outside;
@@ -62,8 +120,9 @@ TEST_F(TablesTest, AFolderOfTablesThatLeadsOutOfTheDataFolderIsRefusedAndOneThat
     }
     overwrite(outside.path / "letter.txt", "the outside's own");
     const auto outside_before = snapshot(outside.path);
-    if (const std::string why = link_folder(outside.path, folder / "ksw_closed_files"); !why.empty())
-        GTEST_SKIP() << "This system makes no links: " << why;
+    const FolderLink archive(outside.path, folder / "ksw_closed_files");
+    if (!archive.why_not.empty())
+        GTEST_SKIP() << "This system makes no links: " << archive.why_not;
 
     const std::string refused = "ksw_closed_files is a link to " + utf8(fs::canonical(outside.path)) +
                                 ", outside the data folder; nothing is written there.";
@@ -73,22 +132,25 @@ TEST_F(TablesTest, AFolderOfTablesThatLeadsOutOfTheDataFolderIsRefusedAndOneThat
                 HasSubstr(refused));
     EXPECT_EQ(snapshot(outside.path), outside_before);
 
-    // A file of the folder's own tables that is a link leading out is refused alike.
+    // A file of the folder's own tables that is a link leading out is refused alike. Wine shows a link to a
+    // file as the file itself, and removes what it leads to in its place, so this is for POSIX alone.
     make("people", {"Ann"});
+#ifndef _WIN32
     fs::remove(folder / "people.cdx");
-    ASSERT_EQ(link_folder(outside.path / "people.cdx", folder / "people.cdx").empty(), true);
+    fs::create_symlink(outside.path / "people.cdx", folder / "people.cdx");
     EXPECT_THAT(error_of([&] { Database(folder).open("people"); }),
-                HasSubstr("people.cdx is a link to " + utf8(fs::canonical(outside.path / "people.cdx"))));
+                HasSubstr("people.cdx is a link to " + utf8(fs::canonical(outside.path / "people.cdx")) +
+                          ", outside the data folder; nothing is written there."));
     EXPECT_EQ(snapshot(outside.path), outside_before);
-    fs::remove(folder / "people.cdx");
+#endif
 
     // A link that stays inside the data folder is followed.
-    fs::remove(folder / "ksw_closed_files");
     fs::create_directory(folder / "archive");
-    ASSERT_EQ(link_folder(folder / "archive", folder / "ksw_closed_files"), "");
-    make("ksw_closed_files/people", {"Bob"});
+    const FolderLink inside(folder / "archive", folder / "closed");
+    ASSERT_EQ(inside.why_not, "");
+    make("closed/people", {"Bob"});
     EXPECT_TRUE(fs::exists(folder / "archive" / "people.dbf"));
-    EXPECT_EQ(names(other.open("ksw_closed_files/people", "name")), "Bob");
+    EXPECT_EQ(names(other.open("closed/people", "name")), "Bob");
     EXPECT_EQ(snapshot(outside.path), outside_before);
 }
 
