@@ -3,6 +3,7 @@
 #include "platform/tables/fixture.h"
 
 #include "platform/tables/format/bytes.h"
+#include "platform/tables/format/file_access.h"
 #include "platform/tables/format/moment.h"
 #include "platform/tables/storage/journal.h"
 
@@ -383,7 +384,7 @@ TEST_F(Moments, AJournalStepOutsideTheTablesIsNeverApplied) {
     struct Case {
         const char* what;
         std::string steps;
-        const char* named;
+        std::string named;
     };
     std::vector<Case> cases{
         {"a removal of the settings", step('D', "kestrowe.ini", 0, ""),
@@ -393,11 +394,12 @@ TEST_F(Moments, AJournalStepOutsideTheTablesIsNeverApplied) {
         {"a write past the size limit", step('W', "people.dbf", 0xFFFF'FF00, "x"),
          "larger than a table's file can be"},
     };
+    testing::TemporaryFolder outside;
     std::error_code no_links; // Wine makes none.
-    fs::create_directory_symlink(folder / "elsewhere", folder / "linked", no_links);
+    fs::create_directory_symlink(outside.path, folder / "linked", no_links);
     if (!no_links)
-        cases.push_back(
-            {"a write through a link", step('W', "linked/people.dbf", 0, "x"), "through the symbolic link"});
+        cases.push_back({"a write through a link", step('W', "linked/people.dbf", 0, "x"),
+                         "through the symbolic link " + utf8(folder / "linked") + ", which leads out"});
     for (const auto& crafted_save : cases) {
         SCOPED_TRACE(crafted_save.what);
         overwrite(file("tables.jnl"), crafted(journal, crafted_save.steps));
@@ -405,7 +407,36 @@ TEST_F(Moments, AJournalStepOutsideTheTablesIsNeverApplied) {
         EXPECT_EQ(contents(file("kestrowe.ini")), "[office]\n");
         EXPECT_LT(fs::file_size(file("people.dbf")), 4096U);
         EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
+        EXPECT_TRUE(fs::is_empty(outside.path));
     }
+}
+
+TEST_F(Moments, AnUnfinishedSaveThroughALinkThatStaysInsideTheFolderIsDone) {
+    ASSERT_TRUE(fs::create_directory(folder / "archive"));
+    std::error_code no_links; // Wine makes none.
+    fs::create_directory_symlink(folder / "archive", folder / "closed", no_links);
+    if (no_links)
+        GTEST_SKIP() << "This system makes no links: " << no_links.message();
+    make("closed/people", {"Ann"});
+    std::map<std::string, std::string> before;
+    for (const char* name : {"people.dbf", "people.cdx", "people.fpt"})
+        before[name] = contents(folder / "archive" / name);
+    {
+        Cursor people = me.open("closed/people", "name");
+        ASSERT_TRUE(people.seek("ANN"s));
+        people.set_value("notes", "first"s);
+        ASSERT_TRUE(people.commit());
+    }
+    const std::string journal = unfinished(contents(file("tables.jnl")));
+    for (const auto& [name, bytes] : before)
+        overwrite(folder / "archive" / name, bytes);
+    overwrite(file("tables.jnl"), journal);
+
+    Database later(folder);
+    Cursor people = later.open("closed/people", "name");
+    ASSERT_TRUE(people.seek("ANN"s));
+    EXPECT_EQ(std::get<std::string>(people.value("notes")), "first");
+    EXPECT_THAT(verify(later, "closed/people"), IsEmpty());
 }
 
 TEST_F(Moments, AJournalSaveThatCannotBeReadIsSetAsideAndTheFolderOpensAgain) {

@@ -4,6 +4,7 @@
 #include "platform/tables/format/layout.h"
 #include "platform/tables/format/names.h"
 #include "platform/tables/storage/journal.h"
+#include "platform/tables/storage/paths.h"
 
 namespace ksw::tables {
 namespace {
@@ -79,11 +80,12 @@ void check_batch(const File& journal, const Batch& batch, FileSystem& files,
     const auto check_name = [&](const std::string& name, bool aside) {
         if (!is_table_file(name, aside))
             refuse("a save that would change " + name + ", which is no table, index or memo file");
-        std::filesystem::path path = folder;
-        for (const auto& part : path_from(name)) {
-            path /= part;
-            if (files.is_link(path))
-                refuse("a save that would change " + name + " through the symbolic link " + utf8(path));
+        // As when the table is opened: a link that stays inside the folder is followed.
+        try {
+            require_inside(files, folder, name);
+        } catch (const FileFault& fault) {
+            refuse("a save that would change " + name + " through the symbolic link " + fault.file() +
+                   ", which leads out of the folder");
         }
     };
     for (const auto& [name, writes] : batch.writes) {
