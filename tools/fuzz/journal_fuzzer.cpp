@@ -3,6 +3,7 @@
 // the checks before a replay, the setting aside and the counters of the saves meet every kind of it.
 #include "platform/tables/format/bytes.h"
 #include "platform/tables/format/moment.h"
+#include "platform/tables/maintenance.h"
 #include "support/disk/sample_table.h"
 
 #include <fstream>
@@ -85,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     attempt([&] { set_aside_journal(database); });
     attempt([&] { take_as_it_is(database, "sample"); });
     attempt([&] { stamp_afresh(database, "sample"); });
-    ksw::testing::exercise_sample_table(disk);
+    // Its verify needs the folder's lock, which a journal that is refused as a whole refuses.
+    attempt([&] { ksw::testing::exercise_sample_table(disk); });
     return 0;
 }
