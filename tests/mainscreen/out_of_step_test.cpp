@@ -218,6 +218,26 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
              user.tab("2");
              EXPECT_EQ(user.text(auto_::cliadd), "2 Oak Ave");
          }},
+        {"an unfinished save in tables.jnl whose step names a file above the folder",
+         [](Folder& folder) {
+             // The notice, the header and the record of the latest saves, then one step, with its checksum.
+             const std::string name = "../x.dbf";
+             const std::string step = 'W' + tables::le_bytes(4, name.size()) + tables::le_bytes(4, 0) +
+                                      tables::le_bytes(8, 1) + name + "x";
+             std::string journal = folder.bytes("tables.jnl").left(2048).toStdString();
+             tables::store_le(journal, 512, 8, step.size());
+             tables::store_le(journal, 520, 8, tables::checksum(step));
+             folder.put_back("tables.jnl", QByteArray::fromStdString(journal + step));
+         },
+         "tables.jnl",
+         "The journal tables.jnl holds an unfinished save that cannot be read, since it names a file outside "
+         "its folder" +
+             repair_words,
+         repair,
+         [](Folder& folder, Driver& user) {
+             EXPECT_FALSE(QFileInfo::exists(folder.path("../x.dbf")));
+             EXPECT_THAT(Folder::find_list(user), IsSupersetOf({"Adams | Ann", "Baker | Bob"}));
+         }},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.what);
