@@ -47,8 +47,9 @@ Repaired repair_folder(tables::Database& database) {
     Repaired repaired;
     if (const auto copy = tables::set_aside_journal(database))
         repaired.taken_back
-            << "tables.jnl: set aside an unfinished save that belongs to another folder or to "
-               "another moment of its files, and kept the journal as it was in " +
+            << "tables.jnl: set aside an unfinished save that must not be done here (of another folder, "
+               "another moment of its files, or one that cannot be read), and kept the journal as it was "
+               "in " +
                    QString::fromStdString(*copy) + '.';
     const std::vector<std::string> names = existing_tables(database);
     require_nobody_at_work(database, names);
