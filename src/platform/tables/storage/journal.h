@@ -122,9 +122,9 @@ struct Reserved {
 Reserved reserve_space(const Batch& batch);
 /// Throws `Damaged`, naming the journal, unless every step of a batch read from it changes only a table,
 /// index or memo file of the folder, through no link that leads out of it and within the size that the engine
-/// allows, and every file still holds what the batch expects of it: so a journal copied in from another folder,
-/// one that is older than the files that it would change, or one from a copy of the folder that was saved
-/// apart, is never done.
+/// allows, and every file still holds what the batch expects of it: so a journal copied in from another
+/// folder, one that is older than the files that it would change, or one from a copy of the folder that was
+/// saved apart, is never done.
 void check_batch(const File& journal, const Batch& batch, FileSystem& files,
                  const std::filesystem::path& folder);
 /// Does and syncs every step.
