@@ -93,10 +93,11 @@ void access_code(const QStringList& arguments) {
 /// Ends in failure, naming each fault with its cure, unless the folder is sound. What the cure that was just
 /// tried has left needs the backup.
 void report_faults(tables::Database& database, const QString& folder, const std::string& introduction,
-                   std::optional<tables::Cure> tried = {}) {
+                   std::initializer_list<tables::Cure> tried = {}) {
     QList<FolderFault> faults = verify_all_tables(database);
     for (FolderFault& fault : faults)
-        fault.cure = fault.cure == tried ? tables::Cure::backup : fault.cure;
+        fault.cure = std::find(tried.begin(), tried.end(), fault.cure) != tried.end() ? tables::Cure::backup
+                                                                                      : fault.cure;
     if (!faults.isEmpty())
         throw std::runtime_error(introduction + '\n' + describe_faults(faults, folder).toStdString());
 }
@@ -125,7 +126,7 @@ void repair(const QStringList& arguments) {
         database, arguments[0],
         std::string(repaired.every_index_rebuilt ? "Every index has been rebuilt, but repair" : "Repair") +
             " does not mend these faults:",
-        tables::Cure::take_back_rows);
+        {tables::Cure::take_back_rows, tables::Cure::take_as_it_is, tables::Cure::set_aside});
     if (!repaired.left.isEmpty())
         throw std::runtime_error(
             "Every table, tag and memo is sound, but repair could not do all of its work; "

@@ -289,46 +289,62 @@ TEST(OutOfStep, AJournalOfANewerKestroweNamesTheVersionToInstall) {
     EXPECT_EQ(folder.bytes("auto.dbf"), table);
 }
 
-TEST(OutOfStep, AnOlderMemoFileTakesNoSaveAndKeepsTheTyping) {
+// The office has no newer auto.fpt: the login says which clients' texts it lacks, and repair takes it as it
+// is, emptying those, so that every client takes changes again.
+TEST(OutOfStep, AnOlderMemoFileIsNamedAtTheLoginWithTheTextsLostAndRepairLetsTheOfficeGoOn) {
     Folder folder;
     folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash"}});
     const QByteArray older = folder.bytes("auto.fpt");
     folder.office.change(folder.baker, {{auto_::kindofinju, "Broken wrist"}});
+    const QString baker = "Baker, Bob (case " + folder.office.rows(auto_::table)[2][auto_::casenum] + ")";
     folder.put_back("auto.fpt", older);
     const QByteArray table = folder.bytes("auto.dbf");
-    const QString named =
-        "The memo file auto.fpt is damaged: it is older than auto.dbf, as a copy put back from an older "
-        "moment would be, and rows may point to memos that it does not hold. It takes no new memo, and "
-        "auto.dbf no change, until the auto.fpt that goes with auto.dbf is put back from the backup of " +
-        QDir::toNativeSeparators(folder.office.folder.path()) + ".";
+    const QString place = QDir::toNativeSeparators(folder.office.folder.path());
 
-    // A new memo would be written where Baker's row points, since the older file ends there; a change of a
-    // plain field is refused as well. auto.dbf staying as it was keeps Baker's row pointing where it did.
-    const struct {
-        const char* what;
-        QString tab;
-        Field field;
-        QString typed;
-    } edits[] = {
-        {"Type Of Injuries", "10", auto_::kindofinju, "Whiplash, and a sore neck"},
-        {"the address", "2", auto_::cliadd, "1 Elm St"},
-    };
-    Driver user(folder.office);
-    for (const auto& edit : edits) {
-        SCOPED_TRACE(edit.what);
-        user.go_to_client(folder.adams);
-        user.tab("Client Info");
-        user.tab(edit.tab);
-        user.type(edit.field, edit.typed);
-        user.click("Save");
-        EXPECT_EQ(user.message(), "This could not be completed:\n\n" + named);
-        user.answer("auto.fpt");
-        EXPECT_TRUE(MainRoad::editing(user));
-        EXPECT_EQ(user.text(edit.field), edit.typed);
-        EXPECT_EQ(folder.bytes("auto.fpt"), older);
-        EXPECT_EQ(folder.bytes("auto.dbf"), table);
-        user.click("Cancel");
+    EXPECT_EQ(
+        folder.start_up_fault(),
+        "The memo file auto.fpt is damaged: it is older than auto.dbf, as a copy put back from an older "
+        "moment would be: it does not hold 1 text that rows of auto.dbf point to. It takes no new memo, "
+        "and auto.dbf no change, until the auto.fpt that goes with auto.dbf is put back from the backup "
+        "of " +
+            place + ". If no newer auto.fpt is left, run kestrowe-setup repair " + place +
+            ", which takes it as it is and empties the texts that it does not hold, naming each. The "
+            "texts that it does not hold are those of " +
+            baker + ": kindofinju.");
+    EXPECT_EQ(folder.bytes("auto.fpt"), older);
+    EXPECT_EQ(folder.bytes("auto.dbf"), table);
+
+    {
+        tables::Database desk(to_path(folder.office.folder.path()));
+        const Repaired repaired = repair_folder(desk);
+        EXPECT_THAT(repaired.left, IsEmpty());
+        EXPECT_EQ(
+            repaired.taken_back,
+            QStringList{"auto.fpt: taken as it is, though older than auto.dbf. These texts were not in it, "
+                        "and are now empty: " +
+                        baker + ": kindofinju."});
+        EXPECT_THAT(verify_all_tables(desk), IsEmpty());
     }
+    Driver user(folder.office);
+    const struct {
+        QString client;
+        QString shown;
+        QString typed;
+    } clients[] = {{folder.adams, "Whiplash", "Whiplash, and a sore neck"},
+                   {folder.baker, "", "Broken wrist"}};
+    for (const auto& client : clients) {
+        SCOPED_TRACE(client.typed.toStdString());
+        user.go_to_client(client.client);
+        user.tab("Client Info");
+        user.tab("10");
+        EXPECT_EQ(user.text(auto_::kindofinju), client.shown);
+        user.type(auto_::kindofinju, client.typed);
+        user.click("Save");
+        EXPECT_FALSE(MainRoad::editing(user));
+    }
+    const auto rows = folder.office.rows(auto_::table);
+    EXPECT_EQ(rows[1][auto_::kindofinju], "Whiplash, and a sore neck");
+    EXPECT_EQ(rows[2][auto_::kindofinju], "Broken wrist");
 }
 
 } // namespace

@@ -32,7 +32,10 @@ bool stamp_table(Database& database, std::string_view table) {
     if (opened->layout().has_memos() && session.folder.find(files.memos).exists) {
         after.memo_save = after.save;
         batch.expect({files.memos, MemoMoment::offset, encode(before.memos()), encode(stamp)});
-        batch.write(files.memos, &opened->memos().file(), {MemoMoment::offset, encode(stamp)});
+        // The file is taken as it is, so its texts are where the rows point from this save on.
+        batch.write(files.memos, &opened->memos().file(),
+                    {MemoMoment::offset,
+                     encode(stamp) + MemoOrigin{after.save, fields_print(opened->layout())}.encode()});
     }
     batch.expect({files.rows, TableMoment::offset, before.encode(), after.encode()});
     batch.write(files.rows, &opened->file(), {TableMoment::offset, after.encode()});
