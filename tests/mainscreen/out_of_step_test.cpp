@@ -14,6 +14,7 @@
 namespace ksw::testing {
 namespace {
 
+using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 using ::testing::StartsWith;
 
@@ -96,6 +97,20 @@ QByteArray append_as_another_program(QByteArray table, const std::map<const char
     return table;
 }
 
+/// Type Of Injuries as the client's page shows it, after the texts typed into it have been saved.
+void shows_and_saves_injuries(Driver& user, const QString& client, const QString& shown,
+                              const QString& typed) {
+    user.go_to_client(client);
+    user.tab("Client Info");
+    user.tab("10");
+    EXPECT_EQ(user.text(auto_::kindofinju), shown);
+    user.type(auto_::kindofinju, typed);
+    user.click("Save");
+    EXPECT_FALSE(MainRoad::editing(user));
+    user.go_to_client(client);
+    EXPECT_EQ(user.text(auto_::kindofinju), typed);
+}
+
 /// The Find list holds Carter, whom the index had left out, beside the clients that it knew.
 void lists_carter(Driver& user) {
     EXPECT_THAT(Folder::find_list(user), IsSupersetOf({"Adams | Ann", "Baker | Bob", "Carter | Cal"}));
@@ -110,6 +125,11 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
         const Repaired repaired = repair_folder(database);
         EXPECT_THAT(repaired.left, IsEmpty());
         EXPECT_EQ(repaired.taken_back.filter("tables.jnl: set aside").size(), 1);
+    };
+    const Cure take_as_they_are = [](tables::Database& database) {
+        const Repaired repaired = repair_folder(database);
+        EXPECT_THAT(repaired.left, IsEmpty());
+        EXPECT_THAT(repaired.taken_back.filter("auto.").join('\n').toStdString(), HasSubstr("taken as"));
     };
     const QString reindex_words =
         " To mend it, run kestrowe-setup reindex FOLDER, which rebuilds the indexes.";
@@ -217,6 +237,52 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
              user.tab("Client Info");
              user.tab("2");
              EXPECT_EQ(user.text(auto_::cliadd), "2 Oak Ave");
+         }},
+        {"auto.dbf alone put back from an older copy, beside its newer index and memo file",
+         [](Folder& folder) {
+             folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash"}});
+             const QByteArray older = folder.bytes("auto.dbf");
+             folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash, and a sore neck"}});
+             folder.office.add_client("Carter", "Cal");
+             folder.put_back("auto.dbf", older);
+         },
+         "auto.dbf",
+         "The table auto.dbf is damaged: it is older than its index auto.cdx, which holds saves that the "
+         "table "
+         "does not, as a copy put back from an older moment would be. Put back auto.dbf and auto.cdx "
+         "together, "
+         "from one copy of the backup of FOLDER; to go on with the table as it is, run kestrowe-setup repair "
+         "FOLDER, which takes it as it is and rebuilds its index.",
+         take_as_they_are,
+         [](Folder& folder, Driver& user) {
+             EXPECT_THAT(Folder::find_list(user).filter("Carter"), IsEmpty());
+             shows_and_saves_injuries(user, folder.adams, "Whiplash", "Whiplash, and a stiff back");
+         }},
+        {"a field added to auto.dbf by another program, which writes auto.fpt anew",
+         [](Folder& folder) {
+             folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash"}});
+             folder.office.change(folder.baker, {{auto_::kindofinju, "Broken wrist"}});
+             folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash, and a sore neck"}});
+             ASSERT_EQ(std::system(("cd '" + folder.office.folder.path().toStdString() +
+                                    "' && /usr/bin/python3 -c \"import dbf; t = dbf.Table('auto.dbf'); "
+                                    "t.open(dbf.READ_WRITE); t.add_fields('extra C(5)'); t.close()\"")
+                                       .c_str()),
+                       0);
+         },
+         "auto.fpt",
+         "The memo file auto.fpt is damaged: another program has written it anew with auto.dbf, as one that "
+         "adds or drops a field, or packs the table, does; a text of it begins wherever a row of auto.dbf "
+         "points. No row shows its texts, and auto.dbf takes no change, until kestrowe-setup repair FOLDER "
+         "takes "
+         "the two as they are.",
+         take_as_they_are,
+         [](Folder& folder, Driver& user) {
+             user.go_to_client(folder.baker);
+             user.tab("Client Info");
+             user.tab("10");
+             EXPECT_EQ(user.text(auto_::kindofinju), "Broken wrist");
+             shows_and_saves_injuries(user, folder.adams, "Whiplash, and a sore neck",
+                                      "Whiplash, and a stiff back");
          }},
     };
     for (const auto& one : cases) {
