@@ -153,7 +153,10 @@ constexpr std::array<Command, 6> commands{{
     {"set", "DIR NAME", "change an office setting to a line read from standard input", set},
     {"reindex", "DIR", "rebuild every index file, damaged or missing ones too", reindex},
     {"verify", "DIR", "check every tag and memo against the rows; saves wait meanwhile", verify},
-    {"repair", "DIR", "take back whole rows past a table's count, and rebuild the indexes; nobody at work",
+    {"repair", "DIR",
+     "take back whole rows past a table's count, take files of other moments as they are where verify says "
+     "so, "
+     "and rebuild the indexes; nobody at work",
      repair},
     {"access-code", "DIR", "print today's access code for Expert Help", access_code},
 }};

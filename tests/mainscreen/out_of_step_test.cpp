@@ -413,5 +413,45 @@ TEST(OutOfStep, AnOlderMemoFileIsNamedAtTheLoginWithTheTextsLostAndRepairLetsThe
     EXPECT_EQ(rows[2][auto_::kindofinju], "Broken wrist");
 }
 
+// A text that the memo file no longer holds where the row points, as damage leaves it.
+TEST(OutOfStep, ATextThatCannotBeFoundIsNamedInItsBoxWhichRefusesTypingInWords) {
+    Folder folder;
+    folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash"}});
+    folder.office.change(folder.baker, {{auto_::kindofinju, "Broken wrist"}});
+    QByteArray memos = folder.bytes("auto.fpt");
+    const qsizetype text = memos.indexOf("Whiplash");
+    ASSERT_GT(text, 8);
+    memos[text - 5] = '\0'; // The kind of the block, which says text.
+    folder.put_back("auto.fpt", memos);
+    const QByteArray table = folder.bytes("auto.dbf");
+
+    Driver user(folder.office);
+    user.go_to_client(folder.adams);
+    user.tab("Client Info");
+    user.tab("10");
+    const QString named = user.message();
+    EXPECT_EQ(named,
+              "This could not be completed:\n\nThe memo file auto.fpt is damaged: the text of Type Of "
+              "Injuries (enter below) on this row could not be found in auto.fpt, so the box shows none and "
+              "takes no typing (there is no memo at block " +
+                  QString::number((text - 8) / 64) +
+                  ").\n\nNeither kestrowe-setup reindex nor "
+                  "kestrowe-setup repair mends it: put back the data folder from the latest backup (" +
+                  QDir::toNativeSeparators(folder.office.folder.path()) + "). kestrowe-setup verify " +
+                  QDir::toNativeSeparators(folder.office.folder.path()) +
+                  " names whatever else is wrong in the folder.");
+    user.answer("auto.fpt");
+    EXPECT_EQ(user.text(auto_::kindofinju), "");
+    user.click(auto_::kindofinju); // To type there.
+    EXPECT_EQ(user.message(), named);
+    user.answer("auto.fpt");
+    EXPECT_EQ(user.text(auto_::kindofinju), "");
+    EXPECT_EQ(folder.bytes("auto.fpt"), memos);
+    EXPECT_EQ(folder.bytes("auto.dbf"), table);
+
+    user.go_to_client(folder.baker);
+    EXPECT_EQ(user.text(auto_::kindofinju), "Broken wrist");
+}
+
 } // namespace
 } // namespace ksw::testing
