@@ -4,6 +4,7 @@
 #include "data/schema/catalog.h"
 #include "data/shared_tables.h"
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -36,6 +37,9 @@ void require_nobody_at_work(tables::Database& database, const std::vector<std::s
     }
 }
 
+/// Of the clients whose texts are lost, at start-up, where a box must stay readable.
+constexpr std::size_t most_named = 12;
+
 QString plural(std::uint64_t count, const char* what) {
     return QString::number(count) + ' ' + what + (count == 1 ? "" : "s");
 }
@@ -59,9 +63,11 @@ QString owner_of(tables::Database& database, const std::string& table, tables::R
     }
 }
 
-/// "Adams, Ann (case 10-0001): kindofinju, passengers; Baker, ..." in the order of the clients.
+/// "Adams, Ann (case 10-0001): kindofinju, passengers; Baker, ..." in the order of the clients, the first
+/// `most` of them.
 QString by_client(tables::Database& database, const std::string& table,
-                  const std::vector<std::pair<tables::RecordNumber, std::string>>& memos) {
+                  const std::vector<std::pair<tables::RecordNumber, std::string>>& memos,
+                  std::size_t most = std::numeric_limits<std::size_t>::max()) {
     std::map<tables::RecordNumber, std::pair<QString, QStringList>> lost;
     for (const auto& [record, field] : memos) {
         auto& [owner, fields] = lost[record];
@@ -70,8 +76,13 @@ QString by_client(tables::Database& database, const std::string& table,
         fields << QString::fromStdString(field);
     }
     QStringList owners;
-    for (const auto& [record, owner] : lost)
+    for (const auto& [record, owner] : lost) {
+        if (static_cast<std::size_t>(owners.size()) == most) {
+            owners << "and " + plural(lost.size() - most, "client") + " more, whom repair names";
+            break;
+        }
         owners << owner.first + ": " + owner.second.join(", ");
+    }
     return owners.join("; ");
 }
 
@@ -161,7 +172,7 @@ void require_in_step(tables::Database& database, const std::string& table) {
             throw;
         throw tables::Damaged(error.file(),
                               std::string(error.what()) + " The texts that it does not hold are those of " +
-                                  by_client(database, table, lost).toStdString() + '.',
+                                  by_client(database, table, lost, most_named).toStdString() + '.',
                               error.mend());
     }
 }
