@@ -159,8 +159,8 @@ TEST_F(Moments, AnOlderMemoFileIsTakenAsItIsWithTheTextsThatItLacksEmptied) {
         HasSubstr("it does not hold 1 text that rows of people.dbf point to. It takes no new memo, and "
                   "people.dbf no change, until the people.fpt that goes with people.dbf is put back from "
                   "the backup of " +
-                  folder.string() + ". If no newer people.fpt is left, run kestrowe-setup repair " +
-                  folder.string() +
+                  folder.generic_string() + ". If no newer people.fpt is left, run kestrowe-setup repair " +
+                  folder.generic_string() +
                   ", which takes it as it is and empties the texts that it does not hold, naming each."));
     EXPECT_EQ(faults[0].cure, Cure::take_as_it_is);
 
