@@ -93,10 +93,11 @@ void access_code(const QStringList& arguments) {
 /// Ends in failure, naming each fault with its cure, unless the folder is sound. What the cure that was just
 /// tried has left needs the backup.
 void report_faults(tables::Database& database, const QString& folder, const std::string& introduction,
-                   std::optional<tables::Cure> tried = {}) {
+                   std::initializer_list<tables::Cure> tried = {}) {
     QList<FolderFault> faults = verify_all_tables(database);
     for (FolderFault& fault : faults)
-        fault.cure = fault.cure == tried ? tables::Cure::backup : fault.cure;
+        fault.cure = std::find(tried.begin(), tried.end(), fault.cure) != tried.end() ? tables::Cure::backup
+                                                                                      : fault.cure;
     if (!faults.isEmpty())
         throw std::runtime_error(introduction + '\n' + describe_faults(faults, folder).toStdString());
 }
@@ -125,7 +126,7 @@ void repair(const QStringList& arguments) {
         database, arguments[0],
         std::string(repaired.every_index_rebuilt ? "Every index has been rebuilt, but repair" : "Repair") +
             " does not mend these faults:",
-        tables::Cure::take_back_rows);
+        {tables::Cure::take_back_rows, tables::Cure::take_as_it_is, tables::Cure::set_aside});
     if (!repaired.left.isEmpty())
         throw std::runtime_error(
             "Every table, tag and memo is sound, but repair could not do all of its work; "
@@ -152,7 +153,10 @@ constexpr std::array<Command, 6> commands{{
     {"set", "DIR NAME", "change an office setting to a line read from standard input", set},
     {"reindex", "DIR", "rebuild every index file, damaged or missing ones too", reindex},
     {"verify", "DIR", "check every tag and memo against the rows; saves wait meanwhile", verify},
-    {"repair", "DIR", "take back whole rows past a table's count, and rebuild the indexes; nobody at work",
+    {"repair", "DIR",
+     "take back whole rows past a table's count, take files of other moments as they are where verify says "
+     "so, "
+     "and rebuild the indexes; nobody at work",
      repair},
     {"access-code", "DIR", "print today's access code for Expert Help", access_code},
 }};

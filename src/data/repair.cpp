@@ -4,6 +4,8 @@
 #include "data/schema/catalog.h"
 #include "data/shared_tables.h"
 
+#include <limits>
+#include <map>
 #include <set>
 
 namespace ksw {
@@ -35,8 +37,79 @@ void require_nobody_at_work(tables::Database& database, const std::vector<std::s
     }
 }
 
+/// Of the clients whose texts are lost, at start-up, where a box must stay readable.
+constexpr std::size_t most_named = 12;
+
 QString plural(std::uint64_t count, const char* what) {
     return QString::number(count) + ' ' + what + (count == 1 ? "" : "s");
+}
+
+/// The client of a row, as the office knows the client, or the row's number where the table names none.
+QString owner_of(tables::Database& database, const std::string& table, tables::RecordNumber record) {
+    const QString row = "row " + QString::number(record);
+    try {
+        tables::Cursor cursor = database.open(table, {}, tables::Access::read_only);
+        const tables::Structure& fields = cursor.structure();
+        if (!cursor.go(record) || !fields.find("clilname") || !fields.find("clifname"))
+            return row;
+        const auto text = [&cursor](const char* field) {
+            return QString::fromStdString(std::get<std::string>(cursor.value(field))).trimmed();
+        };
+        const QString number = fields.find("casenum") ? text("casenum") : QString();
+        return text("clilname") + ", " + text("clifname") +
+               (number.isEmpty() ? " (" + row + ")" : " (case " + number + ")");
+    } catch (const tables::Error&) {
+        return row;
+    }
+}
+
+/// "Adams, Ann (case 10-0001): kindofinju, passengers; Baker, ..." in the order of the clients, the first
+/// `most` of them.
+QString by_client(tables::Database& database, const std::string& table,
+                  const std::vector<std::pair<tables::RecordNumber, std::string>>& memos,
+                  std::size_t most = std::numeric_limits<std::size_t>::max()) {
+    std::map<tables::RecordNumber, std::pair<QString, QStringList>> lost;
+    for (const auto& [record, field] : memos) {
+        auto& [owner, fields] = lost[record];
+        if (owner.isEmpty())
+            owner = owner_of(database, table, record);
+        fields << QString::fromStdString(field);
+    }
+    QStringList owners;
+    for (const auto& [record, owner] : lost) {
+        if (static_cast<std::size_t>(owners.size()) == most) {
+            owners << "and " + plural(lost.size() - most, "client") + " more, whom repair names";
+            break;
+        }
+        owners << owner.first + ": " + owner.second.join(", ");
+    }
+    return owners.join("; ");
+}
+
+/// One line for each kind of file that was taken as it is.
+QStringList taken_lines(tables::Database& database, const std::string& name,
+                        const tables::TakenAsItIs& taken) {
+    const QString table = QString::fromStdString(name) + ".dbf",
+                  memos = QString::fromStdString(name) + ".fpt";
+    QStringList lines;
+    if (taken.older_than_record)
+        lines << table + ": taken as it is, though the journal records a later save of it.";
+    if (taken.older_than_index)
+        lines << table + ": taken as it is, though its index holds later saves.";
+    if (taken.older_than_memos)
+        lines << table + ": taken as it is with " + memos + ", to which texts had only been added since.";
+    if (taken.memos_rewritten)
+        lines << memos + ": taken as " + table + "'s own, as the other program that wrote the two left them.";
+    if (taken.memos_older) {
+        QString line = memos + ": taken as it is, though older than " + table;
+        if (taken.emptied.empty())
+            line += "; it holds every text that the rows point to.";
+        else // By client, since that is how the office will look for the texts to type again.
+            line += ". These texts were not in it, and are now empty: " +
+                    by_client(database, name, taken.emptied) + '.';
+        lines << line;
+    }
+    return lines;
 }
 
 } // namespace
@@ -56,13 +129,26 @@ Repaired repair_folder(tables::Database& database) {
     for (const std::string& name : names) {
         const QString file = QString::fromStdString(name) + ".dbf";
         try {
-            if (tables::take_as_it_is(database, name))
-                repaired.taken_back << file +
-                                           ": taken as it is, though the journal records a later save of it.";
-            if (tables::stamp_afresh(database, name))
-                repaired.taken_back << file + ": stamped afresh with its index and memo file, since its "
-                                              "count of saves had reached its largest value.";
+            const auto stamp_if_run_out = [&] {
+                if (tables::stamp_afresh(database, name))
+                    repaired.taken_back << file + ": stamped afresh with its index and memo file, since its "
+                                                  "count of saves had reached its largest value.";
+            };
+            // First, since a table at its last save takes no other change; and again after taking it as it
+            // is, which may have taken the last save that the journal records.
+            stamp_if_run_out();
             const tables::TakenBack taken = tables::take_back_rows(database, name);
+            if (taken.missing > 0)
+                repaired.taken_back
+                    << file + ": no longer counts the " + plural(taken.missing, "row") +
+                           " that its header counted past the end of the file; those are only in "
+                           "the backup." +
+                           (taken.part_cut > 0 ? " The " + plural(taken.part_cut, "byte") +
+                                                     " of the row cut short at its end are filling "
+                                                     "now."
+                                               : QString());
+            repaired.taken_back << taken_lines(database, name, tables::take_as_it_is(database, name));
+            stamp_if_run_out();
             if (taken.rows > 0)
                 repaired.taken_back << file + ": took back " + plural(taken.rows, "row") +
                                            " past the header's count.";
@@ -84,6 +170,23 @@ Repaired repair_folder(tables::Database& database) {
     return repaired;
 }
 
+void require_in_step(tables::Database& database, const std::string& table) {
+    try {
+        tables::require_in_step(database, table);
+    } catch (const tables::Damaged& error) {
+        if (!QString::fromStdString(error.file()).endsWith(".fpt", Qt::CaseInsensitive) ||
+            error.mend() != tables::Damaged::Mend::repair)
+            throw;
+        const auto lost = tables::lost_memos(database, table);
+        if (lost.empty())
+            throw;
+        throw tables::Damaged(error.file(),
+                              std::string(error.what()) + " The texts that it does not hold are those of " +
+                                  by_client(database, table, lost, most_named).toStdString() + '.',
+                              error.mend());
+    }
+}
+
 QString describe_faults(const QList<FolderFault>& faults, const QString& folder) {
     const struct {
         tables::Cure cure;
@@ -95,6 +198,8 @@ QString describe_faults(const QList<FolderFault>& faults, const QString& folder)
         {tables::Cure::set_aside, "kestrowe-setup repair " + folder + " sets aside this unfinished save:"},
         {tables::Cure::stamp_afresh,
          "kestrowe-setup repair " + folder + " stamps these afresh, with their indexes and memo files:"},
+        {tables::Cure::take_as_it_is, "kestrowe-setup repair " + folder +
+                                          " takes these as they are, where the backup holds nothing newer:"},
         {tables::Cure::widen,
          "Only an update of Kestrowe that widens these tables, or the backup, mends these:"},
         {tables::Cure::backup, "Only the backup mends these, since any other mending would be a guess:"},
@@ -115,7 +220,7 @@ QString describe_faults(const QList<FolderFault>& faults, const QString& folder)
     }
     QStringList steps;
     if (present.contains(tables::Cure::take_back_rows) || present.contains(tables::Cure::set_aside) ||
-        present.contains(tables::Cure::stamp_afresh))
+        present.contains(tables::Cure::stamp_afresh) || present.contains(tables::Cure::take_as_it_is))
         steps << "run kestrowe-setup repair " + folder + ", which writes the indexes anew as well";
     else if (present.contains(tables::Cure::rebuild_tags))
         steps << "run kestrowe-setup reindex " + folder;

@@ -18,6 +18,10 @@ struct Repaired {
 /// desk has a table of the folder open.
 Repaired repair_folder(tables::Database& database);
 
+/// Throws what a save would meet first when a file of the table is out of step with the others; an older memo
+/// file is named with the clients whose texts it does not hold.
+void require_in_step(tables::Database& database, const std::string& table);
+
 /// The faults under the cure of each, and a last line on the order in which to apply the cures. `folder` is
 /// as the user gave it, for the commands.
 QString describe_faults(const QList<FolderFault>& faults, const QString& folder);

@@ -2,6 +2,7 @@
 #include "data/shared_tables.h"
 
 #include "data/file_names.h"
+#include "data/repair.h"
 #include "data/schema/auto.h"
 #include "data/schema/pass.h"
 #include "data/schema/sr1.h"
@@ -120,6 +121,8 @@ void SharedTables::openfile(RecordNumber qm_recno, bool using_closed_dir) {
         require_full_structure(database_, name, opened.back().structure());
         // A table of a folder from before the stamps gets them, so that its files can be told from others'.
         tables::stamp_table(database_, name);
+        // A file of another moment would refuse every save of the day; the office hears of it now.
+        require_in_step(database_, name);
         opened.back().set_order(slot.order);
         opened.back().first();
     }

@@ -14,6 +14,7 @@
 namespace ksw::testing {
 namespace {
 
+using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 using ::testing::StartsWith;
 
@@ -96,6 +97,20 @@ QByteArray append_as_another_program(QByteArray table, const std::map<const char
     return table;
 }
 
+/// Type Of Injuries as the client's page shows it, after the texts typed into it have been saved.
+void shows_and_saves_injuries(Driver& user, const QString& client, const QString& shown,
+                              const QString& typed) {
+    user.go_to_client(client);
+    user.tab("Client Info");
+    user.tab("10");
+    EXPECT_EQ(user.text(auto_::kindofinju), shown);
+    user.type(auto_::kindofinju, typed);
+    user.click("Save");
+    EXPECT_FALSE(MainRoad::editing(user));
+    user.go_to_client(client);
+    EXPECT_EQ(user.text(auto_::kindofinju), typed);
+}
+
 /// The Find list holds Carter, whom the index had left out, beside the clients that it knew.
 void lists_carter(Driver& user) {
     EXPECT_THAT(Folder::find_list(user), IsSupersetOf({"Adams | Ann", "Baker | Bob", "Carter | Cal"}));
@@ -110,6 +125,11 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
         const Repaired repaired = repair_folder(database);
         EXPECT_THAT(repaired.left, IsEmpty());
         EXPECT_EQ(repaired.taken_back.filter("tables.jnl: set aside").size(), 1);
+    };
+    const Cure take_as_they_are = [](tables::Database& database) {
+        const Repaired repaired = repair_folder(database);
+        EXPECT_THAT(repaired.left, IsEmpty());
+        EXPECT_THAT(repaired.taken_back.filter("auto.").join('\n').toStdString(), HasSubstr("taken as"));
     };
     const QString reindex_words =
         " To mend it, run kestrowe-setup reindex FOLDER, which rebuilds the indexes.";
@@ -238,6 +258,52 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
              EXPECT_FALSE(QFileInfo::exists(folder.path("../x.dbf")));
              EXPECT_THAT(Folder::find_list(user), IsSupersetOf({"Adams | Ann", "Baker | Bob"}));
          }},
+        {"auto.dbf alone put back from an older copy, beside its newer index and memo file",
+         [](Folder& folder) {
+             folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash"}});
+             const QByteArray older = folder.bytes("auto.dbf");
+             folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash, and a sore neck"}});
+             folder.office.add_client("Carter", "Cal");
+             folder.put_back("auto.dbf", older);
+         },
+         "auto.dbf",
+         "The table auto.dbf is damaged: it is older than its index auto.cdx, which holds saves that the "
+         "table "
+         "does not, as a copy put back from an older moment would be. Put back auto.dbf and auto.cdx "
+         "together, "
+         "from one copy of the backup of FOLDER; to go on with the table as it is, run kestrowe-setup repair "
+         "FOLDER, which takes it as it is and rebuilds its index.",
+         take_as_they_are,
+         [](Folder& folder, Driver& user) {
+             EXPECT_THAT(Folder::find_list(user).filter("Carter"), IsEmpty());
+             shows_and_saves_injuries(user, folder.adams, "Whiplash", "Whiplash, and a stiff back");
+         }},
+        {"a field added to auto.dbf by another program, which writes auto.fpt anew",
+         [](Folder& folder) {
+             folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash"}});
+             folder.office.change(folder.baker, {{auto_::kindofinju, "Broken wrist"}});
+             folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash, and a sore neck"}});
+             ASSERT_EQ(std::system(("cd '" + folder.office.folder.path().toStdString() +
+                                    "' && /usr/bin/python3 -c \"import dbf; t = dbf.Table('auto.dbf'); "
+                                    "t.open(dbf.READ_WRITE); t.add_fields('extra C(5)'); t.close()\"")
+                                       .c_str()),
+                       0);
+         },
+         "auto.fpt",
+         "The memo file auto.fpt is damaged: another program has written it anew with auto.dbf, as one that "
+         "adds or drops a field, or packs the table, does; a text of it begins wherever a row of auto.dbf "
+         "points. No row shows its texts, and auto.dbf takes no change, until kestrowe-setup repair FOLDER "
+         "takes "
+         "the two as they are.",
+         take_as_they_are,
+         [](Folder& folder, Driver& user) {
+             user.go_to_client(folder.baker);
+             user.tab("Client Info");
+             user.tab("10");
+             EXPECT_EQ(user.text(auto_::kindofinju), "Broken wrist");
+             shows_and_saves_injuries(user, folder.adams, "Whiplash, and a sore neck",
+                                      "Whiplash, and a stiff back");
+         }},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.what);
@@ -309,46 +375,102 @@ TEST(OutOfStep, AJournalOfANewerKestroweNamesTheVersionToInstall) {
     EXPECT_EQ(folder.bytes("auto.dbf"), table);
 }
 
-TEST(OutOfStep, AnOlderMemoFileTakesNoSaveAndKeepsTheTyping) {
+// The office has no newer auto.fpt: the login says which clients' texts it lacks, and repair takes it as it
+// is, emptying those, so that every client takes changes again.
+TEST(OutOfStep, AnOlderMemoFileIsNamedAtTheLoginWithTheTextsLostAndRepairLetsTheOfficeGoOn) {
     Folder folder;
     folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash"}});
     const QByteArray older = folder.bytes("auto.fpt");
     folder.office.change(folder.baker, {{auto_::kindofinju, "Broken wrist"}});
+    const QString baker = "Baker, Bob (case " + folder.office.rows(auto_::table)[2][auto_::casenum] + ")";
     folder.put_back("auto.fpt", older);
     const QByteArray table = folder.bytes("auto.dbf");
-    const QString named =
-        "The memo file auto.fpt is damaged: it is older than auto.dbf, as a copy put back from an older "
-        "moment would be, and rows may point to memos that it does not hold. It takes no new memo, and "
-        "auto.dbf no change, until the auto.fpt that goes with auto.dbf is put back from the backup of " +
-        QDir::toNativeSeparators(folder.office.folder.path()) + ".";
+    const QString place = QDir::toNativeSeparators(folder.office.folder.path());
 
-    // A new memo would be written where Baker's row points, since the older file ends there; a change of a
-    // plain field is refused as well. auto.dbf staying as it was keeps Baker's row pointing where it did.
-    const struct {
-        const char* what;
-        QString tab;
-        Field field;
-        QString typed;
-    } edits[] = {
-        {"Type Of Injuries", "10", auto_::kindofinju, "Whiplash, and a sore neck"},
-        {"the address", "2", auto_::cliadd, "1 Elm St"},
-    };
-    Driver user(folder.office);
-    for (const auto& edit : edits) {
-        SCOPED_TRACE(edit.what);
-        user.go_to_client(folder.adams);
-        user.tab("Client Info");
-        user.tab(edit.tab);
-        user.type(edit.field, edit.typed);
-        user.click("Save");
-        EXPECT_EQ(user.message(), "This could not be completed:\n\n" + named);
-        user.answer("auto.fpt");
-        EXPECT_TRUE(MainRoad::editing(user));
-        EXPECT_EQ(user.text(edit.field), edit.typed);
-        EXPECT_EQ(folder.bytes("auto.fpt"), older);
-        EXPECT_EQ(folder.bytes("auto.dbf"), table);
-        user.click("Cancel");
+    EXPECT_EQ(
+        folder.start_up_fault(),
+        "The memo file auto.fpt is damaged: it is older than auto.dbf, as a copy put back from an older "
+        "moment would be: it does not hold 1 text that rows of auto.dbf point to. It takes no new memo, "
+        "and auto.dbf no change, until the auto.fpt that goes with auto.dbf is put back from the backup "
+        "of " +
+            place + ". If no newer auto.fpt is left, run kestrowe-setup repair " + place +
+            ", which takes it as it is and empties the texts that it does not hold, naming each. The "
+            "texts that it does not hold are those of " +
+            baker + ": kindofinju.");
+    EXPECT_EQ(folder.bytes("auto.fpt"), older);
+    EXPECT_EQ(folder.bytes("auto.dbf"), table);
+
+    {
+        tables::Database desk(to_path(folder.office.folder.path()));
+        const Repaired repaired = repair_folder(desk);
+        EXPECT_THAT(repaired.left, IsEmpty());
+        EXPECT_EQ(
+            repaired.taken_back,
+            QStringList{"auto.fpt: taken as it is, though older than auto.dbf. These texts were not in it, "
+                        "and are now empty: " +
+                        baker + ": kindofinju."});
+        EXPECT_THAT(verify_all_tables(desk), IsEmpty());
     }
+    Driver user(folder.office);
+    const struct {
+        QString client;
+        QString shown;
+        QString typed;
+    } clients[] = {{folder.adams, "Whiplash", "Whiplash, and a sore neck"},
+                   {folder.baker, "", "Broken wrist"}};
+    for (const auto& client : clients) {
+        SCOPED_TRACE(client.typed.toStdString());
+        user.go_to_client(client.client);
+        user.tab("Client Info");
+        user.tab("10");
+        EXPECT_EQ(user.text(auto_::kindofinju), client.shown);
+        user.type(auto_::kindofinju, client.typed);
+        user.click("Save");
+        EXPECT_FALSE(MainRoad::editing(user));
+    }
+    const auto rows = folder.office.rows(auto_::table);
+    EXPECT_EQ(rows[1][auto_::kindofinju], "Whiplash, and a sore neck");
+    EXPECT_EQ(rows[2][auto_::kindofinju], "Broken wrist");
+}
+
+// A text that the memo file no longer holds where the row points, as damage leaves it.
+TEST(OutOfStep, ATextThatCannotBeFoundIsNamedInItsBoxWhichRefusesTypingInWords) {
+    Folder folder;
+    folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash"}});
+    folder.office.change(folder.baker, {{auto_::kindofinju, "Broken wrist"}});
+    QByteArray memos = folder.bytes("auto.fpt");
+    const qsizetype text = memos.indexOf("Whiplash");
+    ASSERT_GT(text, 8);
+    memos[text - 5] = '\0'; // The kind of the block, which says text.
+    folder.put_back("auto.fpt", memos);
+    const QByteArray table = folder.bytes("auto.dbf");
+
+    Driver user(folder.office);
+    user.go_to_client(folder.adams);
+    user.tab("Client Info");
+    user.tab("10");
+    const QString named = user.message();
+    EXPECT_EQ(named,
+              "This could not be completed:\n\nThe memo file auto.fpt is damaged: the text of Type Of "
+              "Injuries (enter below) on this row could not be found in auto.fpt, so the box shows none and "
+              "takes no typing (there is no memo at block " +
+                  QString::number((text - 8) / 64) +
+                  ").\n\nNeither kestrowe-setup reindex nor "
+                  "kestrowe-setup repair mends it: put back the data folder from the latest backup (" +
+                  QDir::toNativeSeparators(folder.office.folder.path()) + "). kestrowe-setup verify " +
+                  QDir::toNativeSeparators(folder.office.folder.path()) +
+                  " names whatever else is wrong in the folder.");
+    user.answer("auto.fpt");
+    EXPECT_EQ(user.text(auto_::kindofinju), "");
+    user.click(auto_::kindofinju); // To type there.
+    EXPECT_EQ(user.message(), named);
+    user.answer("auto.fpt");
+    EXPECT_EQ(user.text(auto_::kindofinju), "");
+    EXPECT_EQ(folder.bytes("auto.fpt"), memos);
+    EXPECT_EQ(folder.bytes("auto.dbf"), table);
+
+    user.go_to_client(folder.baker);
+    EXPECT_EQ(user.text(auto_::kindofinju), "Broken wrist");
 }
 
 } // namespace

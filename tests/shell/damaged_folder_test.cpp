@@ -67,8 +67,10 @@ TEST(DamagedFolder, StartUpNamesTheFileTheFaultAndTheCure) {
          {cannot_open, "The index file auto.cdx is damaged", "Run kestrowe-setup reindex FOLDER"}},
         {"auto.dbf truncated",
          [](Office& office) { return cut_short(office.folder.filePath("auto.dbf"), 100), Permissions(); },
-         {cannot_open, "The table auto.dbf is damaged: it is too short for its 2 rows.", neither_cures,
-          "latest backup (FOLDER)", "kestrowe-setup verify FOLDER"}},
+         {cannot_open,
+          "The table auto.dbf is damaged: it is too short for its 2 rows, and holds 1 whole row. Put it back "
+          "from the backup of FOLDER, or run kestrowe-setup repair FOLDER, which counts the rows that it "
+          "holds."}},
         {"CLIADD narrowed",
          [](Office& office) { return narrow_the_address(office), Permissions(); },
          {cannot_open, "auto.dbf: CLIADD is 34 characters wide; Kestrowe needs 35.",

@@ -36,7 +36,8 @@ void show_start_up(Gallery& gallery) {
 }
 
 /// The boxes that name a file out of step with the rest of the folder: an index put back from an older copy,
-/// named at the login, another folder's journal, named before it, and a memo file put back, named at Save.
+/// named at the login, another folder's journal, named before it, and a memo file put back, named at the
+/// login with the client whose text it lacks.
 void show_out_of_step(Gallery& gallery) {
     const auto shoot_fault = [&](Office& office, const QString& name) {
         Driver user(office, {.until = Until::login});
@@ -59,21 +60,12 @@ void show_out_of_step(Gallery& gallery) {
                unfinished(read_file(elsewhere.folder.filePath("tables.jnl"))));
     shoot_fault(other, "fault-journal_from_another_folder");
 
-    // A memo file put back from an older copy lets the program open, and refuses the next Save.
     Office memos;
     const QString adams = memos.add_client("Adams", "Ann", {{auto_::accdate, QDate(2009, 6, 1)}});
     const QByteArray older_memos = read_file(memos.folder.filePath("auto.fpt"));
     memos.change(adams, {{auto_::kindofinju, "Whiplash"}});
     write_file(memos.folder.filePath("auto.fpt"), older_memos);
-    Driver user(memos);
-    user.go_to_client(adams);
-    user.tab("Client Info");
-    user.tab("2");
-    user.type(auto_::cliadd, "1 Elm St");
-    user.click("Save");
-    gallery.shoot_as(user, "fault-older_memo_file");
-    user.answer("auto.fpt");
-    user.click("Cancel");
+    shoot_fault(memos, "fault-older_memo_file");
 }
 
 void show_dialogs(Gallery& gallery) {

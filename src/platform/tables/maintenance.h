@@ -49,11 +49,22 @@ Structure read_structure(const std::filesystem::path& file);
 /// What mends a fault: a new index file, taking back the whole rows that lie past the header's count, a
 /// wider structure from the table's own program (for a table that is sound but narrower than that program
 /// needs; the engine itself never names this cure), nothing but a copy of the files from before the damage,
-/// since any other mending would be a guess, or
+/// since any other mending would be a guess,
 /// a journal's unfinished save set aside, for one from another folder or moment, which must not be done here,
-/// the newer version of the program that wrote the folder, which this one must not touch, or a table stamped
-/// afresh with its companions, for one whose count of saves has run out.
-enum class Cure { rebuild_tags, take_back_rows, widen, backup, set_aside, newer_program, stamp_afresh };
+/// the newer version of the program that wrote the folder, which this one must not touch, a table stamped
+/// afresh with its companions, for one whose count of saves has run out, or taking files of other moments as
+/// they are (`take_as_it_is`, or a count cut back to the rows that the file holds), where the backup holds
+/// nothing newer.
+enum class Cure {
+    rebuild_tags,
+    take_back_rows,
+    widen,
+    backup,
+    set_aside,
+    newer_program,
+    stamp_afresh,
+    take_as_it_is
+};
 struct Fault {
     std::string text;
     Cure cure;
@@ -81,20 +92,51 @@ bool stamp_table(Database& database, std::string_view table);
 /// out. Throws as an open would for companions out of step with it.
 bool stamp_afresh(Database& database, std::string_view table);
 
-/// For a table older than the journal records, as one put back from a copy on purpose: records its own save
-/// as its latest, so that it may be used as it is. Returns whether it was older.
-bool take_as_it_is(Database& database, std::string_view table);
+/// What `take_as_it_is` found and took.
+struct TakenAsItIs {
+    bool older_than_record = false; ///< The journal recorded a later save of the table.
+    bool older_than_index = false;  ///< Its index holds later saves; rebuild the tags afterwards.
+    bool older_than_memos = false;  ///< Its memo file holds later saves, of texts only added since.
+    bool memos_older = false;       ///< Its memo file was older; the table has a new mark from now on.
+    bool memos_rewritten = false;   ///< Another program wrote the memo file anew with the table.
+    /// The memos that an older memo file did not hold, now empty: the row and the field.
+    std::vector<std::pair<RecordNumber, std::string>> emptied{};
+
+    explicit operator bool() const {
+        return older_than_record || older_than_index || older_than_memos || memos_older || memos_rewritten;
+    }
+};
+/// For a table whose files are each sound but of other moments, as when some were put back from a copy on
+/// purpose or the newer ones are lost, where taking them as they are loses nothing more: a table older than
+/// the journal records or than its index; a table older than its memo file, where texts have only been added
+/// to that since; a memo file older than its table, whose texts the rows point to or lie past its end (those
+/// memos are emptied, and the table gets a new mark, so that no file of the copy that was lost, put back
+/// later, can pass for one of it); a memo file that another program wrote anew with the table, holding a text
+/// wherever a row points. Records each as the table's own, and its next saves past every save of the lost
+/// copy. Does nothing to files that cannot be taken so. Rebuild the tags afterwards.
+TakenAsItIs take_as_it_is(Database& database, std::string_view table);
+
+/// Throws what a save would meet first when a file of the table is out of step with the others (`Damaged`,
+/// naming the file and its cure); nothing when they agree. A read goes on meanwhile, and shows each row's own
+/// texts or throws.
+void require_in_step(Database& database, std::string_view table);
+/// The memos that rows point to past the end of the memo file, as in one older than the table: the row and
+/// the field.
+std::vector<std::pair<RecordNumber, std::string>> lost_memos(Database& database, std::string_view table);
 
 /// What `take_back_rows` did.
 struct TakenBack {
+    std::int64_t missing = 0;     ///< Rows that the header counted past the end of the file, now uncounted.
+    std::uint64_t part_cut = 0;   ///< The bytes of a row cut short at the end of such a file, now filling.
     std::int64_t rows = 0;        ///< Rows past the old count that are now counted.
     std::uint64_t bytes_left = 0; ///< What still lies past the count, besides end marks and filling.
     std::string why_left{};       ///< Why the first of those bytes could not be taken back.
 };
 /// Counts the whole rows past the header's count that are well-formed: marked live or deleted, with every
 /// field readable as its type, memos included. It stops at the first that is not, since a count takes in
-/// rows only from the front. The tags are left as they were: rebuild them afterwards. Takes the table
-/// exclusively, as the other jobs do.
+/// rows only from the front. A header that counts more rows than the file holds is brought back to the
+/// whole rows that it does hold, and the part of a row that follows them is made filling. The tags are left
+/// as they were: rebuild them afterwards. Takes the table exclusively, as the other jobs do.
 TakenBack take_back_rows(Database& database, std::string_view table);
 
 } // namespace ksw::tables

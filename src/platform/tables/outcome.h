@@ -18,15 +18,22 @@ public:
 /// `file()` is its path in UTF-8, so that a message can say which file it is and how to mend it.
 class Damaged : public Error {
 public:
+    /// What mends it: what the kind of file suggests, what `what()` says, or `kestrowe-setup repair`, which
+    /// `what()` then names.
+    enum class Mend { by_kind, named, repair };
+
     Damaged(std::string file, const std::string& what, bool names_cure = false)
-        : Error(what), file_(std::move(file)), names_cure_(names_cure) {}
+        : Error(what), file_(std::move(file)), mend_(names_cure ? Mend::named : Mend::by_kind) {}
+    Damaged(std::string file, const std::string& what, Mend mend)
+        : Error(what), file_(std::move(file)), mend_(mend) {}
     const std::string& file() const { return file_; }
     /// Whether `what()` already says what mends it, where the kind of file alone would say it wrongly.
-    bool names_cure() const { return names_cure_; }
+    bool names_cure() const { return mend_ != Mend::by_kind; }
+    Mend mend() const { return mend_; }
 
 private:
     std::string file_;
-    bool names_cure_ = false;
+    Mend mend_ = Mend::by_kind;
 };
 
 /// A file that could not be found, opened, read or written: missing, not permitted, read-only, or on a

@@ -132,5 +132,45 @@ TEST_F(CountedRows, RowsTakenBackAreReadSortedAndAddedToAfterARebuild) {
     EXPECT_EQ(names(people), "Al Ann Bob Cy Di");
 }
 
+// The count is all that a copy put back under an open desk leaves wrong, when the desk wrote its own over it;
+// a row cut short at the end stays named.
+TEST_F(CountedRows, AHeaderThatCountsRowsPastTheEndIsBroughtBackToTheWholeRows) {
+    const struct {
+        const char* tail;
+        std::uint64_t part_cut;
+    } cases[] = {{"\x1A", 0}, {"  part of a row", 15}};
+    const std::string sound = contents(file);
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.tail);
+        overwrite(file, sound);
+        end_with(one.tail);
+        set_count(7);
+        Database later(folder);
+        const std::string named = error_of([&] { later.open("people"); });
+        EXPECT_THAT(named,
+                    HasSubstr("people.dbf is damaged: it is too short for its 7 rows, and holds 4 whole "
+                              "rows. Put it back from the backup of " +
+                              folder.generic_string() + ", or run kestrowe-setup repair " +
+                              folder.generic_string() + ", which counts the rows that it holds."));
+        const std::vector<Fault> faults = find_faults(later, "people");
+        ASSERT_EQ(faults.size(), 1U);
+        EXPECT_EQ(faults[0].cure, Cure::take_as_it_is);
+
+        const TakenBack taken = take_back_rows(later, "people");
+        EXPECT_EQ(taken.missing, 3);
+        EXPECT_EQ(taken.part_cut, one.part_cut);
+        EXPECT_EQ(contents(file).substr(row_at(1), 4 * row_length), sound.substr(row_at(1), 4 * row_length));
+        EXPECT_EQ(contents(file).substr(row_at(5)),
+                  std::string(std::max<std::size_t>(1, one.part_cut), '\x1A'));
+        rebuild_tags(later, "people", people_tags);
+        EXPECT_EQ(names(later.open("people", "name")), "Ann Bob Cy Di");
+        EXPECT_THAT(verify(later, "people"), IsEmpty());
+        Cursor people = later.open("people", "name");
+        add(people, "Al");
+        ASSERT_TRUE(people.commit());
+        EXPECT_EQ(names(people), "Al Ann Bob Cy Di");
+    }
+}
+
 } // namespace
 } // namespace ksw::tables

@@ -11,6 +11,8 @@ namespace ksw::tables {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::Field;
 
 constexpr std::size_t journal_header = JournalHeader::size;
 /// The notice, the header, and the record of the latest saves come before the steps.
@@ -42,8 +44,9 @@ protected:
             overwrite(into / name, bytes);
     }
 
-    void write_notes(std::string_view name, const std::string& notes) {
-        Cursor people = me.open("people", "name");
+    void write_notes(std::string_view name, const std::string& notes) { write_notes(me, name, notes); }
+    void write_notes(Database& user, std::string_view name, const std::string& notes) {
+        Cursor people = user.open("people", "name");
         ASSERT_TRUE(people.seek(upper(name)));
         people.set_value("notes", notes);
         ASSERT_TRUE(people.commit());
@@ -136,8 +139,129 @@ TEST_F(Moments, AnOlderMemoFileTakesNoSaveAndKeepsEveryTextThatARowPointsTo) {
 
     const std::vector<Fault> faults = find_faults(later, "people");
     ASSERT_FALSE(faults.empty());
-    EXPECT_THAT(faults[0].text, HasSubstr("people.fpt is damaged: it is older than people.dbf"));
-    EXPECT_EQ(faults[0].cure, Cure::backup);
+    EXPECT_THAT(faults[0].text, HasSubstr("people.fpt is damaged: it is older than people.dbf, as a copy put "
+                                          "back from an older moment would be: it does not hold 1 text"));
+    EXPECT_EQ(faults[0].cure, Cure::take_as_it_is);
+}
+
+// The office has no newer copy of the memo file: what it lacks is lost either way, and the rest goes on.
+TEST_F(Moments, AnOlderMemoFileIsTakenAsItIsWithTheTextsThatItLacksEmptied) {
+    write_notes("Ann", "Ann's injuries");
+    const std::string older = contents(file("people.fpt"));
+    write_notes("Bob", "Bob's injuries");
+    const std::string lost = contents(file("people.fpt"));
+    overwrite(file("people.fpt"), older);
+
+    Database later(folder);
+    const std::vector<Fault> faults = find_faults(later, "people");
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_THAT(
+        faults[0].text,
+        HasSubstr("it does not hold 1 text that rows of people.dbf point to. It takes no new memo, and "
+                  "people.dbf no change, until the people.fpt that goes with people.dbf is put back from "
+                  "the backup of " +
+                  folder.generic_string() + ". If no newer people.fpt is left, run kestrowe-setup repair " +
+                  folder.generic_string() +
+                  ", which takes it as it is and empties the texts that it does not hold, naming each."));
+    EXPECT_EQ(faults[0].cure, Cure::take_as_it_is);
+
+    const TakenAsItIs taken = take_as_it_is(later, "people");
+    EXPECT_TRUE(taken.memos_older);
+    EXPECT_THAT(taken.emptied, ElementsAre(std::pair<RecordNumber, std::string>(2, "notes")));
+    rebuild_tags(later, "people", people_tags);
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
+    EXPECT_EQ(notes_of(later, "Ann"), "Ann's injuries");
+    EXPECT_EQ(notes_of(later, "Bob"), "");
+    write_notes(later, "Bob", "typed again");
+    EXPECT_EQ(notes_of(later, "Bob"), "typed again");
+    EXPECT_FALSE(take_as_it_is(later, "people"));
+
+    // The lost file, found later, holds other texts where the rows now point: it is never taken.
+    overwrite(file("people.fpt"), lost);
+    Database fresh(folder);
+    EXPECT_THAT(find_faults(fresh, "people"),
+                ElementsAre(Field(&Fault::text, HasSubstr("people.fpt is damaged: it was not written for"))));
+    EXPECT_FALSE(take_as_it_is(fresh, "people"));
+    EXPECT_EQ(contents(file("people.fpt")), lost);
+}
+
+// auto.dbf alone put back beside its newer index and memo file: every text that it points to is still there.
+TEST_F(Moments, ATableOlderThanAMemoFileThatWasOnlyAddedToIsTakenWithItInOneRun) {
+    write_notes("Ann", "Ann's injuries");
+    const std::string older = contents(file("people.dbf"));
+    {
+        Cursor people = me.open("people", "name");
+        add(people, "Cyd");
+        people.set_value("notes", "Cyd's injuries"s);
+        ASSERT_TRUE(people.commit());
+    }
+    write_notes("Ann", "Ann's later injuries");
+    overwrite(file("people.dbf"), older);
+
+    Database later(folder);
+    const std::vector<Fault> faults = find_faults(later, "people");
+    ASSERT_EQ(faults.size(), 2U);
+    EXPECT_THAT(faults[0].text, HasSubstr("people.dbf is damaged: it is older than its index people.cdx"));
+    EXPECT_THAT(faults[1].text,
+                HasSubstr("people.dbf is damaged: it is older than its memo file people.fpt, as "
+                          "a copy put back from an older moment would be; texts have only been "
+                          "added to the memo file since"));
+    for (const Fault& fault : faults)
+        EXPECT_EQ(fault.cure, Cure::take_as_it_is) << fault.text;
+
+    const TakenAsItIs taken = take_as_it_is(later, "people");
+    EXPECT_TRUE(taken.older_than_index && taken.older_than_memos);
+    EXPECT_THAT(taken.emptied, IsEmpty());
+    rebuild_tags(later, "people", people_tags);
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
+    EXPECT_EQ(names(later.open("people", "name")), "Ann Bob");
+    EXPECT_EQ(notes_of(later, "Ann"), "Ann's injuries");
+    write_notes(later, "Bob", "Bob's injuries");
+    EXPECT_EQ(notes_of(later, "Bob"), "Bob's injuries");
+}
+
+// After a pack the memo file holds other texts where the older table's rows point.
+TEST_F(Moments, ATableOlderThanAMemoFileWrittenAnewIsLeftToTheBackup) {
+    write_notes("Ann", "Ann's injuries");
+    const TableFiles older = table_files();
+    write_notes("Ann", "Ann's later injuries");
+    pack(me, "people");
+    overwrite(file("people.dbf"), older.at("people.dbf"));
+    overwrite(file("people.cdx"), older.at("people.cdx"));
+
+    Database later(folder);
+    const std::vector<Fault> faults = find_faults(later, "people");
+    ASSERT_EQ(faults.size(), 2U);
+    EXPECT_THAT(faults[1].text,
+                HasSubstr("people.dbf is damaged: it is older than its memo file people.fpt, as "
+                          "a copy put back from an older moment would be, and the memo file may "
+                          "have been written anew since, as a pack does, so only the backup "
+                          "mends it."));
+    EXPECT_EQ(faults[1].cure, Cure::backup);
+    const std::string table = contents(file("people.dbf"));
+    EXPECT_FALSE(take_as_it_is(later, "people"));
+    EXPECT_EQ(contents(file("people.dbf")), table);
+}
+
+// Each file out of step is named with its own cure, not only the first.
+TEST_F(Moments, VerifyNamesEveryFileOutOfStepUnderItsOwnCure) {
+    write_notes("Ann", "Ann's injuries");
+    const TableFiles older = table_files();
+    {
+        Cursor people = me.open("people", "name");
+        add(people, "Cyd");
+        people.set_value("notes", "Cyd's injuries"s);
+        ASSERT_TRUE(people.commit());
+    }
+    overwrite(file("people.cdx"), older.at("people.cdx"));
+    overwrite(file("people.fpt"), older.at("people.fpt"));
+    Database later(folder);
+    const std::vector<Fault> faults = find_faults(later, "people");
+    ASSERT_EQ(faults.size(), 2U);
+    EXPECT_THAT(faults[0].text, HasSubstr("people.cdx is damaged: it is older than people.dbf"));
+    EXPECT_EQ(faults[0].cure, Cure::rebuild_tags);
+    EXPECT_THAT(faults[1].text, HasSubstr("people.fpt is damaged: it is older than people.dbf"));
+    EXPECT_EQ(faults[1].cure, Cure::take_as_it_is);
 }
 
 // Each file put back from the copy taken before the last save, beside the newer others.
@@ -148,7 +272,7 @@ TEST_F(Moments, AFileFromAnOlderCopyIsNamedWithWhatMendsIt) {
         Cure cure;
     } cases[] = {
         {"people.cdx", "people.cdx is damaged: it is older than people.dbf", Cure::rebuild_tags},
-        {"people.dbf", "people.dbf is damaged: it is older than its index people.cdx", Cure::backup},
+        {"people.dbf", "people.dbf is damaged: it is older than its index people.cdx", Cure::take_as_it_is},
     };
     for (const auto& put_back : cases) {
         SCOPED_TRACE(put_back.file);
@@ -189,6 +313,9 @@ TEST_F(Moments, ATablePutBackOlderThanTheJournalRecordsIsNamedUntilTakenAsItIs) 
     Database later(folder);
     EXPECT_THAT(error_of([&] { later.open("people", "name"); }),
                 HasSubstr("people.dbf is damaged: it is older than the folder's journal records"));
+    EXPECT_THAT(find_faults(later, "people"),
+                ElementsAre(AllOf(Field(&Fault::text, HasSubstr("older than the folder's journal records")),
+                                  Field(&Fault::cure, Cure::take_as_it_is))));
     EXPECT_THAT(error_of([&] { rebuild_tags(later, "people", people_tags); }),
                 HasSubstr("kestrowe-setup repair"));
     EXPECT_EQ(contents(file("people.dbf")), older);

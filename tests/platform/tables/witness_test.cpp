@@ -4,6 +4,8 @@
 namespace ksw::tables {
 namespace {
 
+using ::testing::Field;
+
 class Witnesses : public TablesTest {
 protected:
     void SetUp() override {
@@ -105,6 +107,63 @@ t.close()
     EXPECT_EQ(python("import dbfread\nprint([r['NOTES'][-5:] for r in dbfread.DBF('theirs.dbf')])"),
               "['o end', 'added']\n");
     EXPECT_THAT(verify(other, "theirs"), IsEmpty());
+}
+
+// Adding a field, python3-dbf writes the table and its memo file anew, with texts at other blocks and an
+// empty text for a row that had none, and keeps the header bytes that carry the table's stamp.
+TEST_F(Witnesses, AMemoFileThatPythonDbfWroteAnewWithItsTableIsTakenAndOneFromBeforeIsNot) {
+    make("people", {"Ann", "Bob", "Cyd"});
+    const auto write_notes = [this](const char* name, const std::string& notes) {
+        Cursor people = me.open("people", "name");
+        ASSERT_TRUE(people.seek(name));
+        people.set_value("notes", notes);
+        ASSERT_TRUE(people.commit());
+    };
+    write_notes("ANN", "Ann's first injuries");
+    write_notes("BOB", "Bob's injuries");
+    write_notes("ANN", "Ann's injuries");
+    const std::string before = contents(folder / "people.fpt");
+    python("import dbf\nt = dbf.Table('people.dbf')\nt.open(dbf.READ_WRITE)\nt.add_fields('extra "
+           "C(5)')\nt.close()\n");
+    ASSERT_NE(contents(folder / "people.fpt"), before);
+    const auto notes = [](Database& user) {
+        Cursor people = user.open("people", "name");
+        std::string all;
+        for (people.first(); people.has_row(); people.next())
+            all += std::get<std::string>(people.value("notes")) + ";";
+        return all;
+    };
+
+    Database later(folder);
+    EXPECT_THAT(
+        error_of([&] { notes(later); }),
+        HasSubstr("people.fpt is damaged: another program has written it anew with people.dbf, as one "
+                  "that adds or drops a field, or packs the table, does"));
+    EXPECT_THAT(find_faults(later, "people"), ElementsAre(Field(&Fault::cure, Cure::take_as_it_is)));
+    EXPECT_TRUE(take_as_it_is(later, "people").memos_rewritten);
+    EXPECT_THAT(verify(later, "people"), IsEmpty());
+    EXPECT_EQ(notes(later), "Ann's injuries;Bob's injuries;;");
+    {
+        Cursor people = later.open("people", "name");
+        ASSERT_TRUE(people.seek("BOB"s));
+        people.set_value("notes", "Bob's later injuries"s);
+        ASSERT_TRUE(people.commit());
+    }
+    EXPECT_EQ(python("import dbfread\nprint([r['NOTES'] for r in dbfread.DBF('people.dbf')])"),
+              "[\"Ann's injuries\", \"Bob's later injuries\", '']\n");
+
+    // The memo file from before the new field is well formed and carries the stamp, but its texts lie where
+    // the rows pointed before.
+    const std::string table = contents(folder / "people.dbf");
+    overwrite(folder / "people.fpt", before);
+    Database fresh(folder);
+    EXPECT_THAT(
+        error_of([&] { notes(fresh); }),
+        HasSubstr("people.fpt is damaged: it was written for people.dbf before another program changed "
+                  "the fields of people.dbf"));
+    EXPECT_THAT(find_faults(fresh, "people"), ElementsAre(Field(&Fault::cure, Cure::backup)));
+    EXPECT_FALSE(take_as_it_is(fresh, "people"));
+    EXPECT_EQ(contents(folder / "people.dbf"), table);
 }
 
 } // namespace

@@ -14,6 +14,24 @@
 #include <QScopedValueRollback>
 
 namespace ksw::forms {
+namespace {
+
+/// A text that cannot be read is met in its box: the words name the box, and say what it shows meanwhile.
+tables::Damaged in_box(const tables::Damaged& error, const QString& box) {
+    const std::string lead = error.file() + " is damaged: ";
+    std::string detail = error.what();
+    if (detail.starts_with(lead))
+        detail.erase(0, lead.size());
+    if (detail.ends_with('.'))
+        detail.pop_back();
+    const std::string file = error.file().substr(error.file().find_last_of("/\\") + 1);
+    return {error.file(),
+            lead + "the text of " + box.toStdString() + " on this row could not be found in " + file +
+                ", so the box shows none and takes no typing (" + detail + ").",
+            error.mend()};
+}
+
+} // namespace
 
 BoundControl::BoundControl(Form& form, QWidget& widget, BoxOptions options)
     : Control(form, widget), options_(std::move(options)), scope_(form.scope()) {
@@ -40,7 +58,14 @@ tables::Value BoundControl::read() const {
     if (is_variable())
         return options_.binding.read();
     const Row* source = row();
-    return source ? source->value(options_.binding.field.stored_name()) : tables::Value();
+    try {
+        return source ? source->value(options_.binding.field.stored_name()) : tables::Value();
+    } catch (const tables::Damaged& error) {
+        if (options_.binding.field.type != FieldType::memo)
+            throw;
+        const QString box = widget().accessibleName();
+        throw in_box(error, box.isEmpty() ? options_.binding.field.qualified_name() : box);
+    }
 }
 
 void BoundControl::write(const tables::Value& value) {

@@ -90,18 +90,33 @@ TableHeader read_header(File& file) {
             TableMoment::decode(std::string_view(start).substr(TableMoment::offset, TableMoment::size))};
 }
 
-Counts read_counts(File& file, const Layout& layout, bool check_size) {
+std::int64_t whole_rows(File& file, const Layout& layout) {
+    const std::uint64_t size = file.size();
+    const std::uint64_t first = layout.row_offset(1);
+    return size <= first ? 0 : static_cast<std::int64_t>((size - first) / layout.row_length());
+}
+
+Counts read_counts(File& file, const Layout& layout, const std::filesystem::path* folder) {
     constexpr std::size_t end = TableMoment::offset + TableMoment::size;
     const std::string bytes = read_exactly(file, at::rows, end - at::rows);
     const auto rows = static_cast<std::int64_t>(load_le(bytes, 0, 4));
-    if (check_size && layout.row_offset(rows + 1) > file.size()) {
+    if (folder && layout.row_offset(rows + 1) > file.size()) {
         // A header said to be longer than it is pushes the rows past the end; that is no cut file.
         const std::uint64_t header = layout.row_offset(1);
         const std::uint64_t fields_take = block * (layout.field_count() + 1) + 1 + backlink_length;
         if (header > fields_take && layout.row_offset(rows + 1) - (header - fields_take) <= file.size())
             damaged(file, "its header is " + std::to_string(header) + " bytes long, where its fields take " +
                               std::to_string(fields_take));
-        damaged(file, "it is too short for its " + std::to_string(rows) + " rows");
+        // The rows that it lacks were never in it, or are gone from it: nothing else can be lost by counting
+        // the rows that it holds.
+        const std::int64_t whole = whole_rows(file, layout);
+        throw Damaged(utf8(file.path()),
+                      utf8(file.path()) + " is damaged: it is too short for its " + std::to_string(rows) +
+                          " rows, and holds " + std::to_string(whole) +
+                          (whole == 1 ? " whole row" : " whole rows") + ". Put it back from the backup of " +
+                          utf8(*folder) + ", or run " + setup_command("repair", *folder) +
+                          ", which counts the rows that it holds.",
+                      Damaged::Mend::repair);
     }
     return {rows, TableMoment::decode(std::string_view(bytes).substr(TableMoment::offset - at::rows))};
 }

@@ -63,8 +63,12 @@ struct Counts {
     std::int64_t rows = 0;
     TableMoment moment;
 };
-/// Checked against the size of the file only when `check_size` is set, since that costs a call.
-Counts read_counts(File& file, const Layout& layout, bool check_size);
+/// Checked against the size of the file only when `folder` is given, since that costs a call: a file too
+/// short for its count names `kestrowe-setup repair` on that data folder, which counts the whole rows it
+/// holds.
+Counts read_counts(File& file, const Layout& layout, const std::filesystem::path* folder);
+/// The whole rows that the file holds, whatever its header counts.
+std::int64_t whole_rows(File& file, const Layout& layout);
 /// How far the file reaches past its counted rows with bytes other than the end mark and the filling that a
 /// commit reserves ahead (0x1A, or 0x00 where a power cut left a hole): 0 in a sound file. It costs a call
 /// for the size, and reads only when the file is longer than its rows.

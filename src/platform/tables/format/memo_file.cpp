@@ -29,10 +29,22 @@ std::uint32_t memo_block(std::string_view field_bytes) {
     return field_bytes == "    " ? 0 : static_cast<std::uint32_t>(load_le(field_bytes, 0, 4));
 }
 
+std::uint32_t fields_print(const Layout& layout) {
+    std::string fields;
+    for (std::size_t field = 0; field < layout.field_count(); ++field) {
+        const FieldSpec& spec = layout.field(field);
+        fields += spec.name + '\0' + static_cast<char>(spec.type) + le_bytes(2, spec.width) +
+                  static_cast<char>(spec.decimals);
+    }
+    const std::uint64_t sum = checksum(fields);
+    return std::max<std::uint32_t>(1, static_cast<std::uint32_t>(sum ^ sum >> 32));
+}
+
 MemoHeader read_memo_header(File& file) {
-    const std::string bytes = read_exactly(file, 0, MemoMoment::offset + MemoMoment::size);
+    const std::string bytes = read_exactly(file, 0, MemoOrigin::offset + MemoOrigin::size);
     const MemoHeader header{load_be(bytes, 0, 4), load_be(bytes, block_size_at, 2),
-                            decode_stamp(std::string_view(bytes).substr(MemoMoment::offset))};
+                            decode_stamp(std::string_view(bytes).substr(MemoMoment::offset)),
+                            MemoOrigin::decode(std::string_view(bytes).substr(MemoOrigin::offset))};
     if (header.block_size == 0)
         damaged(file, "its block size is 0");
     return header;
@@ -42,6 +54,7 @@ MemoFile::MemoFile(std::unique_ptr<File> file) : file_(std::move(file)) {
     const MemoHeader header = read_memo_header(*file_);
     block_size_ = header.block_size;
     stamp_ = header.stamp;
+    origin_ = header.origin;
 }
 
 std::uint64_t MemoFile::text_length(std::uint64_t offset, std::string& bytes) const {
@@ -50,10 +63,19 @@ std::uint64_t MemoFile::text_length(std::uint64_t offset, std::string& bytes) co
     bytes.resize(file_->read(offset, bytes));
     const std::string block = std::to_string(offset / block_size_);
     // A zeroed block would otherwise read as an empty memo.
-    if (offset < header_length || bytes.size() < prefix_length || load_be(bytes, 0, 4) != text_kind ||
-        load_be(bytes, 4, 4) == 0)
+    if (offset < header_length || bytes.size() < prefix_length || load_be(bytes, 0, 4) != text_kind)
         damaged(*file_, "there is no memo at block " + block);
     const std::uint64_t length = load_be(bytes, 4, 4);
+    // Other programs store an empty memo as a text of no length, where we store block 0. Only zeros may
+    // follow it in its block, so that the length of a text cut to 0 shows.
+    if (length == 0) {
+        const std::string_view rest = std::string_view(bytes).substr(
+            prefix_length, static_cast<std::size_t>(std::min<std::uint64_t>(block_size_, bytes.size())) -
+                               std::min<std::size_t>(prefix_length, bytes.size()));
+        if (rest.find_first_not_of('\0') != std::string_view::npos)
+            damaged(*file_, "there is no memo at block " + block);
+        return 0;
+    }
     if (offset + prefix_length + length > file_->size())
         damaged(*file_, "the memo at block " + block + " runs past its end");
     // Zeros follow a text only when it does not end in one, so a length raised into them shows.
@@ -90,7 +112,8 @@ std::vector<bool> MemoFile::memo_starts() const {
             offset += block_size_;
             continue;
         }
-        const std::uint64_t text_end = offset + prefix_length + text_length(offset, bytes);
+        const std::uint64_t length = text_length(offset, bytes);
+        const std::uint64_t text_end = offset + prefix_length + length;
         const std::uint64_t next = round_up(text_end, block_size_);
         if (next > end)
             damaged(*file_, "the memo at block " + std::to_string(offset / block_size_) +
@@ -101,7 +124,8 @@ std::vector<bool> MemoFile::memo_starts() const {
         const std::string tail = tail_end - offset <= bytes.size()
                                      ? bytes.substr(text_end - offset - 1, tail_end - text_end + 1)
                                      : read_exactly(*file_, text_end - 1, tail_end - text_end + 1);
-        if (tail.find_first_not_of(tail[0] == '\0' ? end_of_table : '\0', 1) != std::string::npos)
+        if (length > 0 &&
+            tail.find_first_not_of(tail[0] == '\0' ? end_of_table : '\0', 1) != std::string::npos)
             damaged(*file_, "the length of the memo at block " + std::to_string(offset / block_size_) +
                                 " does not fit its blocks");
         starts[offset / block_size_] = true;
@@ -155,9 +179,9 @@ Patch MemoTail::take() {
     return std::exchange(added_, {added_.offset + added_.bytes.size(), {}});
 }
 
-Patch MemoTail::header_patch(Stamp stamp) const {
+Patch MemoTail::header_patch(Stamp stamp, const std::optional<MemoOrigin>& origin) const {
     return {0, be_bytes(4, (added_.offset + added_.bytes.size()) / block_size_) + std::string(2, '\0') +
-                   be_bytes(2, block_size_) + encode(stamp)};
+                   be_bytes(2, block_size_) + encode(stamp) + (origin ? origin->encode() : std::string())};
 }
 
 } // namespace ksw::tables

@@ -1,6 +1,7 @@
 // The .fpt file. A memo is never written over: a change goes to the end of the file, so a block number
-// stands for one text until the table is packed. Every memo is text, and none is empty, since an empty memo
-// is stored as block 0; a block header that says otherwise is damage. The rest of a memo's last block is
+// stands for one text until the table is packed. Every memo is text, and none that we write is empty, since
+// an empty memo is stored as block 0; other programs write one as a text of no length followed by zeros, and
+// a block header that says anything else is damage. The rest of a memo's last block is
 // zeros, or end marks when its text ends in a zero, so that its length cannot grow into the filling unseen.
 #pragma once
 
@@ -17,7 +18,10 @@ struct MemoHeader {
     std::uint64_t free_block = 0;
     std::uint64_t block_size = 0;
     Stamp stamp;
+    MemoOrigin origin{};
 };
+/// A print of a table's fields for `MemoOrigin`: names, types and widths. Never 0.
+std::uint32_t fields_print(const Layout& layout);
 /// Throws `Damaged` for a block size of 0.
 MemoHeader read_memo_header(File& file);
 
@@ -29,6 +33,7 @@ public:
     std::uint64_t block_size() const { return block_size_; }
     /// As the file was opened.
     Stamp stamp() const { return stamp_; }
+    const MemoOrigin& origin() const { return origin_; }
     std::string read(std::uint32_t block) const;
     /// Walks the memos from the first block to the header's first free one, and throws at the first that
     /// is not whole: a changed length breaks the walk, since every memo, live or dead, is still where it was
@@ -42,6 +47,7 @@ private:
     std::unique_ptr<File> file_;
     std::uint64_t block_size_;
     Stamp stamp_;
+    MemoOrigin origin_;
 };
 
 /// Lays out memos for the end of a file; writing them is left to the caller.
@@ -57,8 +63,8 @@ public:
     std::string add(std::string_view text);
     /// What was added since the last call.
     Patch take();
-    /// The free block and the stamp of the save.
-    Patch header_patch(Stamp stamp) const;
+    /// The free block and the stamp of the save, and the origin of a file that the save begins.
+    Patch header_patch(Stamp stamp, const std::optional<MemoOrigin>& origin = {}) const;
 
 private:
     const File& file_;

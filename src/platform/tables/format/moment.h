@@ -10,6 +10,7 @@
 // | `.dbf` | 24-27 | the save that last wrote the memo file                                         |
 // | `.cdx` | 16-27 | the table's mark, the save that last wrote it, and the rows it was brought to |
 // | `.fpt` | 8-15  | the table's mark and the save that last wrote it                              |
+// | `.fpt` | 16-23 | the save that wrote it from its first block, and a print of the table's fields |
 //
 // All are little-endian, and the saves are in Gray code (below). A file that was never stamped holds zeros
 // there, and so does a table's record of a companion that it has not stamped yet.
@@ -101,6 +102,26 @@ struct IndexMoment {
 struct MemoMoment {
     static constexpr std::size_t offset = 8;
     static constexpr std::size_t size = 8;
+};
+
+/// Where a memo file's texts come from. Memos are never written over, so from the save that began the file
+/// (a new table, a pack, a change of fields) every text stays where it was written: a table of any later save
+/// finds its texts in the file of any save after it. The print of the table's fields then tells a file
+/// from before another program rewrote the table with new fields. Zeros, in a file never stamped or stamped
+/// before the origin was kept, say nothing.
+struct MemoOrigin {
+    static constexpr std::size_t offset = 16;
+    static constexpr std::size_t size = 8;
+
+    std::uint32_t begun = 0;
+    std::uint32_t fields = 0;
+    bool known() const { return begun != 0; }
+    bool operator==(const MemoOrigin&) const = default;
+
+    static MemoOrigin decode(std::string_view bytes) {
+        return {load_save(bytes, 0), static_cast<std::uint32_t>(load_le(bytes, 4, 4))};
+    }
+    std::string encode() const { return save_bytes(begun) + le_bytes(4, fields); }
 };
 
 } // namespace ksw::tables

@@ -32,7 +32,9 @@ void replace_tags(Replacement& replacement, Table& table, const std::vector<TagS
     if (table.layout().has_memos() && table.in_step() && table.moment().memo_save == 0 &&
         table.folder().find(table.file_names().memos).exists) {
         moment.memo_save = moment.save;
-        replacement.patch(name.memos, {MemoMoment::offset, encode(Stamp{moment.mark, moment.save})});
+        replacement.patch(name.memos, {MemoMoment::offset,
+                                       encode(Stamp{moment.mark, moment.save}) +
+                                           MemoOrigin{moment.save, fields_print(table.layout())}.encode()});
     }
     replacement.set_moment(moment);
     if (tags.empty()) {

@@ -45,10 +45,10 @@ void Replacement::claim() {
     }
 }
 
-Table& Replacement::open_old(bool with_index) {
+Table& Replacement::open_old(bool with_index, bool checking) {
     const Folder::Hold hold(folder_, Intent::write);
     claim_.reset();
-    old_ = open_table(folder_, name_, {.with_index = with_index});
+    old_ = open_table(folder_, name_, {.with_index = with_index, .checking = checking});
     old_->locks().open_exclusively(this);
     return *old_;
 }

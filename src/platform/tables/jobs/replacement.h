@@ -20,7 +20,7 @@ public:
     const TableMoment& moment() const { return moment_; }
     void set_moment(const TableMoment& moment) { moment_ = moment; }
     /// The table as it is, for reading. It is closed by the swap.
-    Table& open_old(bool with_index);
+    Table& open_old(bool with_index, bool checking = false);
 
     /// An empty file that will take the place of one of `name()`'s.
     File& create(const std::string& file_name);

@@ -23,7 +23,10 @@ void stamp(Session& session, Table& opened, TableMoment after) {
     if (opened.layout().has_memos() && session.folder.find(files.memos).exists) {
         after.memo_save = after.save;
         batch.expect({files.memos, MemoMoment::offset, encode(before.memos()), encode(stamp)});
-        batch.write(files.memos, &opened.memos().file(), {MemoMoment::offset, encode(stamp)});
+        // The file is taken as it is, so its texts are where the rows point from this save on.
+        batch.write(files.memos, &opened.memos().file(),
+                    {MemoMoment::offset,
+                     encode(stamp) + MemoOrigin{after.save, fields_print(opened.layout())}.encode()});
     }
     batch.expect({files.rows, TableMoment::offset, before.encode(), after.encode()});
     batch.write(files.rows, &opened.file(), {TableMoment::offset, after.encode()});

@@ -78,7 +78,8 @@ void TableBuilder::finish() {
     rows_.add({&end_of_table, 1});
     rows_.finish(counts_patch(header_.layout, row_count_, moment));
     if (memos_)
-        memos_->finish(memo_tail_->header_patch(stamp));
+        memos_->finish(
+            memo_tail_->header_patch(stamp, MemoOrigin{moment.save, fields_print(header_.layout)}));
     if (header_.has_index)
         index_.write_to(replacement_.create(replacement_.name().index),
                         {stamp, static_cast<std::uint32_t>(row_count_)});

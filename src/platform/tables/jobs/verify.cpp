@@ -115,6 +115,9 @@ Cure cure_for(const Error& error) {
     if (const auto* damage = dynamic_cast<const Damaged*>(&error);
         damage && damage->names_cure() && lower_name(file).ends_with(".jnl"))
         return Cure::set_aside;
+    if (const auto* damage = dynamic_cast<const Damaged*>(&error);
+        damage && damage->mend() == Damaged::Mend::repair)
+        return Cure::take_as_it_is;
     return lower_name(file).ends_with(".cdx") ? Cure::rebuild_tags : Cure::backup;
 }
 
@@ -140,16 +143,17 @@ std::vector<Fault> find_faults(Database& database, std::string_view table) {
         if (opened)
             opened->forget();
         else
-            opened = open_table(session.folder, name, {.writing = false});
+            opened = open_table(session.folder, name, {.writing = false, .checking = true});
         session.apply_read_checks(*opened);
         opened->catch_up();
-        // A file out of step with the others makes each further fault a consequence of it.
-        bool in_step = false;
-        verifier.attempt("", [&] {
-            opened->require_in_step();
-            in_step = true;
-        });
-        if (in_step)
+        // A file out of step with the others makes each further fault a consequence of it; each such file
+        // is named.
+        const std::vector<Damaged> discords = opened->discords();
+        for (const Damaged& discord : discords)
+            verifier.add(discord.what(), cure_for(discord));
+        if (opened->moment().at_last_save())
+            verifier.add(opened->out_of_saves().what(), Cure::stamp_afresh);
+        if (discords.empty())
             verifier.check(*opened);
     });
     return verifier.faults;

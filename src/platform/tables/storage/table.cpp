@@ -40,6 +40,8 @@ Table::Table(Folder& folder, const TableName& name, Options options)
     }
     catch_up();
     check_companions();
+    if (stale_ && !options.checking)
+        throw *stale_;
 }
 
 std::unique_ptr<File> Table::open_rows(bool writing) {
@@ -126,7 +128,7 @@ void Table::read_counts_again(std::uint64_t stamp, bool check_size) {
     }
     if (index_)
         index_->forget();
-    const Counts counts = read_counts(*file_, layout(), check_size);
+    const Counts counts = read_counts(*file_, layout(), check_size ? &folder_.path() : nullptr);
     rows_ = counts.rows;
     moment_ = counts.moment;
     ++version_;
@@ -140,7 +142,7 @@ void Table::require_as_read() {
     require_in_step();
     if (folder_.files().identity(file_->path()) != identity_)
         throw replaced(*file_);
-    if (const Counts counts = read_counts(*file_, layout(), false);
+    if (const Counts counts = read_counts(*file_, layout(), nullptr);
         counts.rows != rows_ || counts.moment != moment_)
         throw replaced(*file_);
 }
@@ -175,6 +177,7 @@ void Table::reopen() {
     forget();
     open_files_again();
     index_discord_.reset();
+    stale_.reset();
     discord_.reset();
     foreign_memos_ = false;
     read_counts_again(folder_.stamp(counter_), true);

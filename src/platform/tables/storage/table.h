@@ -26,6 +26,9 @@ public:
     struct Options {
         bool writing = true;
         bool with_index = true;
+        /// Opens a table older than the journal's record of it, which otherwise throws, so that every file
+        /// out of step can be named; it takes no change.
+        bool checking = false;
     };
     /// Throws `InUse` while another user has it exclusively. Fields and tags cannot change while it is open.
     Table(Folder& folder, const TableName& name, Options options);
@@ -51,13 +54,13 @@ public:
     /// Throws `Damaged` when the memo file was not last written by the save that the table records, as when
     /// one of them was put back from another moment or belongs to another folder: a save would write beside
     /// it, and the memo writer could give out a block that a row already points to. Reads go on meanwhile.
-    bool in_step() const { return !index_discord_ && !discord_; }
+    bool in_step() const { return !index_discord_ && !stale_ && !discord_; }
     /// Throws, besides, `SavesRunOut` for a table at its last save.
     void require_in_step() const {
-        if (index_discord_)
-            throw *index_discord_;
-        if (discord_)
-            throw *discord_;
+        for (const std::optional<Damaged>* discord : {&index_discord_, &stale_, &discord_}) {
+            if (*discord)
+                throw **discord;
+        }
         if (moment_.at_last_save())
             throw out_of_saves();
     }
@@ -74,6 +77,8 @@ public:
     /// the table is dropped, and its files are opened again before the next read.
     Damaged replaced(const File& file);
     SavesRunOut out_of_saves() const { return saves_run_out(file_->path(), folder_.path()); }
+    /// Every file out of step with the others, each with what mends it.
+    std::vector<Damaged> discords() const;
 
     /// Under a hold on the folder: drops what is cached if another user has written. Rows, tags and the
     /// numbers below may be read only after this.
@@ -109,6 +114,7 @@ private:
     void check_companions();
     /// The whole rows in the file.
     std::uint64_t rows_held() const;
+    void check_memos();
     std::unique_ptr<File> open_rows(bool writing);
     std::unique_ptr<File> open_companion(std::string& name);
     std::string memo_text(std::uint32_t block);
@@ -134,6 +140,8 @@ private:
     std::int64_t rows_ = 0;
     TableMoment moment_;
     std::optional<Damaged> discord_;
+    /// A table older than the journal's record of its latest save.
+    std::optional<Damaged> stale_;
     /// Set when the memo file belongs to another table or folder, whose texts no row may show.
     bool foreign_memos_ = false;
     /// Thrown by every use of a tag, so that no list shows part of the table as if it were all.
@@ -143,6 +151,17 @@ private:
     std::unordered_map<std::uint32_t, std::string> memo_cache_;
     std::size_t memo_cache_bytes_ = 0;
 };
+
+/// Where the rows' memos lie in a memo file.
+struct MemoReach {
+    /// Row and field of each memo that lies past the file's free space, as in a file older than the rows.
+    std::vector<std::pair<RecordNumber, std::size_t>> lost;
+    /// Whether a memo lies inside the file where no text of it begins, or the file's texts cannot be walked:
+    /// the file is not the one that the rows were written with.
+    bool stray = false;
+};
+/// Walks the memo file and then every row. The table must have caught up.
+MemoReach reach_of(Table& table, const MemoFile& memos);
 
 /// Makes a table under a hold on its folder, so that no job can swap its files meanwhile.
 std::unique_ptr<Table> open_table(Folder& folder, const TableName& name, Table::Options options);

@@ -5,6 +5,7 @@
 #include "platform/tables/storage/table.h"
 
 #include "platform/tables/format/file_access.h"
+#include "platform/tables/storage/row_reader.h"
 
 namespace ksw::tables {
 namespace {
@@ -17,8 +18,8 @@ std::string count_rows(std::uint64_t count) {
     return std::to_string(count) + (count == 1 ? " row" : " rows");
 }
 
-Damaged fault(const File& file, const std::string& text) {
-    return Damaged(utf8(file.path()), utf8(file.path()) + " is damaged: " + text, true);
+Damaged fault(const File& file, const std::string& text, Damaged::Mend mend = Damaged::Mend::named) {
+    return Damaged(utf8(file.path()), utf8(file.path()) + " is damaged: " + text, mend);
 }
 
 } // namespace
@@ -62,14 +63,15 @@ void Table::check_companions() {
                                           "lists would leave out rows." +
                                           reindex);
         else if (index.stamp.save > expected.save)
-            index_discord_ =
-                fault(*file_, "it is older than its index " + cdx +
-                                  ", which holds saves that the table does not, as a copy put back from an "
-                                  "older moment would be. Put back " +
-                                  table + " and " + cdx + " together, from one copy of the backup of " +
-                                  folder + "; to go on with the table as it is, run " +
-                                  setup_command("repair", folder_.path()) +
-                                  ", which takes it as it is and rebuilds its index.");
+            index_discord_ = fault(
+                *file_,
+                "it is older than its index " + cdx +
+                    ", which holds saves that the table does not, as a copy put back from an "
+                    "older moment would be. Put back " +
+                    table + " and " + cdx + " together, from one copy of the backup of " + folder +
+                    "; to go on with the table as it is, run " + setup_command("repair", folder_.path()) +
+                    ", which takes it as it is and rebuilds its index.",
+                Damaged::Mend::repair);
         else if (const std::uint64_t held = rows_held(); index.stamp.save != 0 && index.rows > held)
             index_discord_ =
                 fault(index_->file(), "it claims to know " + count_rows(index.rows) + " of " + table +
@@ -90,41 +92,138 @@ void Table::check_companions() {
     if (const auto latest =
             moment_.stamped() && !index_discord_ ? folder_.latest_save(moment_.mark) : std::nullopt;
         latest && *latest > moment_.save)
-        throw fault(*file_,
-                    "it is older than the folder's journal records: the saves made to it since are not "
-                    "in it, as a copy put back from an older moment would be. Put back the newest " +
-                        table + ", with its index and memo file, from the backup of " + folder +
-                        "; if the whole folder was put back on purpose, put back its tables.jnl with it, "
-                        "or run " +
-                        setup_command("repair", folder_.path()) + ", which takes the tables as they are.");
-    if (memos_) {
-        const Stamp stamp = memos_->stamp();
-        const Stamp expected = moment_.memos();
-        const std::string fpt = name_of(memos_->file());
-        const std::string until = " It takes no new memo, and " + table + " no change, until the " + fpt +
-                                  " that goes with " + table + " is put back from the backup of " + folder +
-                                  ".";
-        if (stamp.mark != expected.mark) {
-            discord_ = fault(memos_->file(), "it was not written for " + table +
-                                                 ": it belongs to another table or another folder, so no row "
-                                                 "shows its texts." +
-                                                 until);
-            foreign_memos_ = true;
-        } else if (stamp.save < expected.save)
+        stale_ = fault(*file_,
+                       "it is older than the folder's journal records: the saves made to it since are not "
+                       "in it, as a copy put back from an older moment would be. Put back the newest " +
+                           table + ", with its index and memo file, from the backup of " + folder +
+                           "; if the whole folder was put back on purpose, put back its tables.jnl with it, "
+                           "or run " +
+                           setup_command("repair", folder_.path()) + ", which takes the tables as they are.",
+                       Damaged::Mend::repair);
+    if (memos_)
+        check_memos();
+}
+
+void Table::check_memos() {
+    const std::string folder = utf8(folder_.path());
+    const std::string table = name_of(*file_);
+    const std::string repair = setup_command("repair", folder_.path());
+    const Stamp stamp = memos_->stamp();
+    const MemoOrigin& origin = memos_->origin();
+    const Stamp expected = moment_.memos();
+    const std::string fpt = name_of(memos_->file());
+    const std::string until = " It takes no new memo, and " + table + " no change, until the " + fpt +
+                              " that goes with " + table + " is put back from the backup of " + folder + ".";
+    const auto rows_that = [](std::size_t count) {
+        return std::to_string(count) + (count == 1 ? " text" : " texts");
+    };
+    if (stamp.mark != expected.mark) {
+        foreign_memos_ = true;
+        // A program that knows nothing of the stamps writes the memo file anew when it adds or drops a field
+        // or packs, and keeps the table's header bytes: the stamp of the table then stays, the memo file's
+        // goes. Its texts are the rows' own if one begins wherever a row points.
+        if (stamp == Stamp{} && moment_.stamped()) {
+            if (const MemoReach reach = reach_of(*this, *memos_); !reach.stray && reach.lost.empty()) {
+                discord_ =
+                    fault(memos_->file(),
+                          "another program has written it anew with " + table +
+                              ", as one that adds or drops a field, or packs the table, does; a text of "
+                              "it begins wherever a row of " +
+                              table + " points. No row shows its texts, and " + table +
+                              " takes no change, until " + repair + " takes the two as they are.",
+                          Damaged::Mend::repair);
+                return;
+            }
+        }
+        discord_ = fault(memos_->file(), "it was not written for " + table +
+                                             ": it belongs to another table or another folder, so no row "
+                                             "shows its texts." +
+                                             until);
+    } else if (origin.fields != 0 && origin.fields != fields_print(layout())) {
+        foreign_memos_ = true;
+        discord_ =
+            fault(memos_->file(),
+                  "it was written for " + table + " before another program changed the fields of " + table +
+                      " and wrote a new memo file with them, so its texts are not where the "
+                      "rows point, and no row shows them. It takes no new memo, and " +
+                      table + " no change, until the " + fpt +
+                      " that the other program wrote is put "
+                      "back, or " +
+                      table + " and " + fpt + " together from one copy of the backup of " + folder + ".");
+    } else if (stamp.save < expected.save) {
+        const MemoReach reach = reach_of(*this, *memos_);
+        if (reach.stray)
             discord_ =
                 fault(memos_->file(), "it is older than " + table +
                                           ", as a copy put back from an older moment would be, and rows "
-                                          "may point to memos that it does not hold." +
+                                          "point to memos that it does not hold." +
                                           until);
-        else if (stamp.save > expected.save)
+        else
+            discord_ = fault(
+                memos_->file(),
+                "it is older than " + table + ", as a copy put back from an older moment would be" +
+                    (reach.lost.empty() ? ", though it holds every text that the rows point to."
+                                        : ": it does not hold " + rows_that(reach.lost.size()) +
+                                              " that rows of " + table + " point to.") +
+                    until + " If no newer " + fpt + " is left, run " + repair + ", which takes it as it is" +
+                    (reach.lost.empty() ? "." : " and empties the texts that it does not hold, naming each."),
+                Damaged::Mend::repair);
+    } else if (stamp.save > expected.save) {
+        // Texts are only ever added to a memo file until it is written anew, so one begun no later than the
+        // table's record of it holds every text that the rows point to.
+        const std::string both =
+            " Put back " + table + " and " + fpt + " together, from one copy of the backup of " + folder;
+        if (origin.known() && origin.begun <= expected.save)
+            discord_ = fault(*file_,
+                             "it is older than its memo file " + fpt +
+                                 ", as a copy put back from an older moment would be; texts have only been "
+                                 "added to the memo file since, so it holds every text that the rows point "
+                                 "to. It takes no change until then." +
+                                 both + "; to go on with the two as they are, run " + repair +
+                                 ", which takes them as they are.",
+                             Damaged::Mend::repair);
+        else
             discord_ = fault(*file_, "it is older than its memo file " + fpt +
-                                         ", as a copy put back from an older moment would be. It takes no "
-                                         "change until " +
-                                         table + " and " + fpt +
-                                         " are put back together, from one copy of the "
-                                         "backup of " +
-                                         folder + ".");
+                                         ", as a copy put back from an older moment would be, and the memo "
+                                         "file may have been written anew since, as a pack does, so only the "
+                                         "backup mends it. It takes no change until then." +
+                                         both + ".");
     }
+}
+
+std::vector<Damaged> Table::discords() const {
+    std::vector<Damaged> found;
+    for (const std::optional<Damaged>* discord : {&index_discord_, &stale_, &discord_}) {
+        if (*discord)
+            found.push_back(**discord);
+    }
+    return found;
+}
+
+MemoReach reach_of(Table& table, const MemoFile& memos) {
+    MemoReach reach;
+    std::vector<bool> starts;
+    try {
+        starts = memos.memo_starts();
+    } catch (const Damaged&) {
+        reach.stray = true;
+        return reach;
+    }
+    const Layout& layout = table.layout();
+    RowReader reader(table);
+    for (RecordNumber record = 1; record <= table.rows(); ++record) {
+        const std::string_view row = reader.read(record);
+        for (std::size_t field = 0; field < layout.field_count(); ++field) {
+            if (layout.field(field).type != FieldType::memo)
+                continue;
+            const std::uint32_t block = memo_block(layout.bytes_of(row, field));
+            if (block >= starts.size())
+                reach.lost.emplace_back(record, field);
+            else if (block != 0 && !starts[block])
+                reach.stray = true;
+        }
+    }
+    return reach;
 }
 
 } // namespace ksw::tables
