@@ -87,7 +87,6 @@ public:
         return cured_;
     }
 
-private:
     Cured fail(const std::string& why) {
         if (cured_.failure.empty())
             cured_.failure =
@@ -95,6 +94,7 @@ private:
         return cured_;
     }
 
+private:
     /// Notes the files named under the repair or reindex that it runs, and those that it puts back.
     void run_cures(const std::vector<Named>& named) {
         std::set<Cure> cures;
@@ -196,7 +196,8 @@ private:
                     for (const auto& [field, text] : field_texts(cursor, damage_.added_field())) {
                         if (is_own(own == pristine_.own.end() ? nullptr : &own->second, record, field,
                                    text) ||
-                            (wrote != written.end() && wrote->second.at(field) == text) ||
+                            (wrote != written.end() && wrote->second.contains(field) &&
+                             wrote->second.at(field) == text) ||
                             (text == "\"\"" &&
                              cursor.structure().field(field).type == tables::FieldType::memo))
                             continue;
@@ -269,7 +270,12 @@ private:
 
 Cured follow_cures(const Pristine& pristine, const Damage& damage, const fs::path& folder,
                    const std::vector<Named>& named, const CommitCheck& commits) {
-    return Cures(pristine, damage, folder, commits).follow(named);
+    Cures cures(pristine, damage, folder, commits);
+    try {
+        return cures.follow(named);
+    } catch (const tables::Error& error) {
+        return cures.fail(std::string("the folder does not open: ") + error.what());
+    }
 }
 
 } // namespace ksw::tools
