@@ -66,7 +66,7 @@ std::vector<std::string> commit_once(tables::Database& database, const std::vect
     return changed;
 }
 
-constexpr int saved_apart_variants = 2;
+constexpr int saved_apart_variants = 4;
 
 } // namespace
 
@@ -130,7 +130,7 @@ History::History(const fs::path& folder, unsigned seed, int commits, bool elsewh
 void History::save_apart(int commit, std::mt19937 random, int variant) {
     const fs::path copy = to_path(store_.filePath("apart " + QString::number(variant)));
     fs::copy(folder_, copy, fs::copy_options::recursive);
-    // The second copy's desk changes other rows than the office's.
+    // Each copy but the first makes other choices than the office: other tables, rows or changes.
     random.discard(static_cast<unsigned long long>(variant));
     const fs::path journal = copy / "tables.jnl";
     std::string unfinished;
