@@ -129,6 +129,25 @@ void CommitCheck::commit_colleague(Cursor& theirs) {
     }
 }
 
+void CommitCheck::commit_again(tables::Database& desk) {
+    try {
+        Cursor cursor = desk.open(table_);
+        tables::Record row(cursor.structure());
+        mark(cursor, row, "appended by the desk again");
+        cursor.append();
+        cursor.copy_from(row);
+        if (const tables::Outcome outcome = cursor.commit(); !outcome) {
+            refused_again_ = refusal_text(outcome);
+            return;
+        }
+        appended_.push_back(
+            {cursor.record_number(), as_text(row, added_field_), field_texts(row, added_field_)});
+        any_landed_ = true;
+    } catch (const tables::Error& error) {
+        refused_again_ = error.what();
+    }
+}
+
 std::map<RecordNumber, std::map<std::string, std::string>> CommitCheck::written() const {
     std::map<RecordNumber, std::map<std::string, std::string>> rows;
     if (changed_)

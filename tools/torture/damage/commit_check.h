@@ -26,6 +26,10 @@ public:
                 const std::function<void()>& meanwhile = {});
     /// Appends a row through a colleague's cursor, which was opened before the damage.
     void commit_colleague(tables::Cursor& theirs);
+    /// Appends a row through the desk that committed before, once the right files are back in place.
+    void commit_again(tables::Database& desk);
+    /// Why that commit did not go through; empty when it did, or was not tried.
+    const std::string& refused_again() const { return refused_again_; }
 
     /// Enough to read the appended rows back, and a row past the last of the others.
     tables::RecordNumber rows_to_read(const std::string& table) const;
@@ -62,6 +66,7 @@ private:
     bool any_landed_ = false;
     std::string named_;
     std::optional<tables::Cure> named_cure_;
+    std::string refused_again_;
 };
 
 } // namespace ksw::tools

@@ -6,6 +6,8 @@
 #include "torture/damage/commit_check.h"
 #include "torture/damage/cure_check.h"
 
+#include <deque>
+
 namespace ksw::tools {
 namespace {
 
@@ -91,6 +93,18 @@ private:
             other.set_read_checks(read_checks_);
             look(other);
         });
+        // Half the time the office then puts the right files back, as it put the others, and the desk that
+        // was refused saves again without a restart.
+        if (commit_.named().empty() || random_() % 2 != 0)
+            return;
+        Damage mended = damage_;
+        for (const Version*& version : mended.put_back) {
+            right_files_.push_back({version->name, version->kind, 0, false, false, false, true,
+                                    pristine_.folder / version->name});
+            version = &right_files_.back();
+        }
+        make_damage(mended, folder_);
+        commit_.commit_again(desk);
     }
 
     /// Runs the cure that the first message named and those that verify names, and reads the folder again.
@@ -187,6 +201,11 @@ private:
             return {Verdict::worse, destroyed};
         if (const std::string lost = commit_.lost(before_, after_); !lost.empty())
             return {Verdict::silent, lost};
+        if (!commit_.refused_again().empty())
+            return {Verdict::worse,
+                    "once the right files were put back, the desk that was refused still cannot "
+                    "save: " +
+                        commit_.refused_again() + "; its first refusal: " + commit_.named()};
         if (named_.empty() && !verify_before_.text.isEmpty()) {
             named_ = verify_before_.text.toStdString();
             named_cure_ = verify_before_.cure;
@@ -233,6 +252,8 @@ private:
     QList<FolderFault> verify_after_;
     std::string named_, wrong_, in_data_;
     std::optional<tables::Cure> named_cure_;
+    /// The files as they stand in the undamaged folder, when they are put back under the desk.
+    std::deque<Version> right_files_;
 };
 
 } // namespace
