@@ -109,7 +109,10 @@ private:
 
     /// Runs the cure that the first message named and those that verify names, and reads the folder again.
     void cure(RoundResult& result) const {
-        std::vector<Named> named{{named_, named_cure_}};
+        // Once the right files are back, the office goes by what verify says of the folder now.
+        std::vector<Named> named;
+        if (right_files_.empty())
+            named.push_back({named_, named_cure_});
         for (const FolderFault& fault : verify_after_)
             named.push_back({fault.text.toStdString(), fault.cure});
         const Cured cured = follow_cures(pristine_, damage_, folder_, named, commit_);
