@@ -43,10 +43,11 @@ Kinds kinds_named(const std::string& kinds) {
                              ".");
 }
 
-/// The cures that a round ran, each counted once, and how many rounds each mended.
-struct CureCounts {
-    long long reindex = 0, repair = 0, backup = 0, whole_backup = 0, mended = 0, not_mended = 0;
-};
+/// Of the named rounds whose cures were followed: those that needed none, those that ran each cure (once
+/// however often they ran it), and those mended or not.
+constexpr std::array<std::string_view, 7> cure_columns{"none",  "reindex", "repair", "backup",
+                                                       "whole", "mended",  "worse"};
+using CureCounts = std::array<long long, cure_columns.size()>;
 
 class Sweep {
 public:
@@ -135,23 +136,22 @@ public:
 private:
     /// For each kind of damage, the named rounds whose cures were run, by cure, and what they mended.
     void report_cures() const {
-        std::printf("\n%-22s %8s %8s %8s %8s %8s %8s\n", "cures after", "reindex", "repair", "backup",
-                    "whole", "mended", "worse");
-        CureCounts all;
+        std::printf("\n%-22s", "cures after");
+        for (const std::string_view column : cure_columns)
+            std::printf(" %8.*s", static_cast<int>(column.size()), column.data());
+        CureCounts all{};
+        const auto line = [](std::string_view name, const CureCounts& counts) {
+            std::printf("\n%-22.*s", static_cast<int>(name.size()), name.data());
+            for (const long long count : counts)
+                std::printf(" %8lld", count);
+        };
         for (const auto& [kind, counts] : cures_) {
-            const std::string_view damage = damage_kind_names.at(kind);
-            std::printf("%-22.*s %8lld %8lld %8lld %8lld %8lld %8lld\n", static_cast<int>(damage.size()),
-                        damage.data(), counts.reindex, counts.repair, counts.backup, counts.whole_backup,
-                        counts.mended, counts.not_mended);
-            all.reindex += counts.reindex;
-            all.repair += counts.repair;
-            all.backup += counts.backup;
-            all.whole_backup += counts.whole_backup;
-            all.mended += counts.mended;
-            all.not_mended += counts.not_mended;
+            line(damage_kind_names.at(kind), counts);
+            for (std::size_t column = 0; column < counts.size(); ++column)
+                all.at(column) += counts.at(column);
         }
-        std::printf("%-22s %8lld %8lld %8lld %8lld %8lld %8lld\n", "all", all.reindex, all.repair, all.backup,
-                    all.whole_backup, all.mended, all.not_mended);
+        line("all", all);
+        std::printf("\n");
     }
 
     /// In the child: the rounds from `first` on, each announced before it starts.
@@ -180,9 +180,9 @@ private:
                 cures << QString::fromStdString(cure);
             say({"end", QString::number(static_cast<int>(result.verdict)),
                  QString::fromStdString(printable(result.note)), cures.join(u'|'),
-                 result.cures.empty() ? QString()
-                 : result.mended      ? "mended"
-                                      : "not mended"});
+                 !result.followed ? QString()
+                 : result.mended  ? "mended"
+                                  : "not mended"});
         }
     }
 
@@ -235,11 +235,11 @@ private:
             return std::any_of(cures.begin(), cures.end(),
                                [&](const QString& cure) { return cure.startsWith(start); });
         };
-        counts.reindex += ran("reindex");
-        counts.repair += ran("repair");
-        counts.backup += ran("the backup");
-        counts.whole_backup += ran("the whole backup");
-        ++(mended == "mended" ? counts.mended : counts.not_mended);
+        const std::array<bool, cure_columns.size()> counted{
+            cures.isEmpty(),  ran("reindex"),     ran("repair"),     ran("the backup"),
+            ran("the whole"), mended == "mended", mended != "mended"};
+        for (std::size_t column = 0; column < counts.size(); ++column)
+            counts.at(column) += counted.at(column) ? 1 : 0;
     }
 
     /// Tells the first of each kind of damage to each kind of file that went wrong in each way, or with
@@ -271,7 +271,7 @@ private:
     /// The rounds' copies; one that a crash leaves behind goes with the rest at the end.
     const QTemporaryDir work_;
     std::map<std::pair<std::size_t, std::size_t>, Counts> counts_;
-    std::map<std::size_t, CureCounts> cures_;
+    std::map<std::size_t, CureCounts> cures_{};
 };
 
 } // namespace

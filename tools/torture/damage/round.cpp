@@ -116,12 +116,13 @@ private:
         for (const FolderFault& fault : verify_after_)
             named.push_back({fault.text.toStdString(), fault.cure});
         const Cured cured = follow_cures(pristine_, damage_, folder_, named, commit_);
+        result.followed = true;
         result.cures = cured.run;
         result.mended = cured.failure.empty();
         if (!result.mended)
             result = {Verdict::worse,
-                      "the cure did not mend: " + cured.failure + "; the first message: " + named_, cured.run,
-                      false};
+                      "the cure did not mend: " + cured.failure + "; the first message: " + named_, true,
+                      cured.run, false};
     }
 
     std::string added_to(const std::string& table) const {

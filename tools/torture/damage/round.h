@@ -15,7 +15,9 @@ struct RoundResult {
     Verdict verdict = Verdict::harmless;
     /// What named it, or what went wrong in silence.
     std::string note;
-    /// For a named damage, the cures that were run, in order, and whether they mended the folder.
+    /// For a named damage: that the cures were followed, those that were run, in order (none when nothing
+    /// called for one), and whether they mended the folder.
+    bool followed = false;
     std::vector<std::string> cures;
     bool mended = false;
 };
