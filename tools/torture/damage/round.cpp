@@ -237,8 +237,12 @@ private:
         // can leave it out, reads as that program wrote it.
         if (!wrong_.empty() && (damage_.file.kind == FileKind::index || named_.empty()))
             return {Verdict::silent, wrong_};
+        // Under a desk it is the desk's own commit that must name the files put back behind it.
         if (!named_.empty())
-            return {Verdict::named, named_};
+            return {Verdict::named,
+                    damage_.under_open_desk() && !commit_.named().empty() && commit_.named() != named_
+                        ? named_ + "; " + commit_.named()
+                        : named_};
         if (!in_data_.empty())
             return {Verdict::in_data, in_data_};
         return {Verdict::harmless, {}};
