@@ -97,13 +97,14 @@ public:
 private:
     /// Notes the files named under the repair or reindex that it runs, and those that it puts back.
     void run_cures(const std::vector<Named>& named) {
-        std::set<Cure> cures;
+        bool repair = false, reindex = false, whole_backup = false;
         std::set<const MappedFile*> backup;
-        bool whole_backup = false;
         for (const auto& [text, cure] : named) {
             if (!cure)
                 continue;
-            cures.insert(*cure);
+            // Every cure but the index's and the backup is one that repair does.
+            reindex = reindex || *cure == Cure::rebuild_tags;
+            repair = repair || (*cure != Cure::rebuild_tags && *cure != Cure::backup && *cure != Cure::widen);
             if (*cure != Cure::backup && *cure != Cure::widen) {
                 // The file that the message is about comes first in it.
                 if (const auto files = files_named(pristine_.map, text); !files.empty())
@@ -117,10 +118,10 @@ private:
         }
         try {
             tables::Database desk(folder_);
-            if (cures.contains(Cure::take_back_rows) || cures.contains(Cure::set_aside)) {
+            if (repair) {
                 cured_.run.push_back("repair");
                 repair_folder(desk);
-            } else if (cures.contains(Cure::rebuild_tags)) {
+            } else if (reindex) {
                 cured_.run.push_back("reindex");
                 rebuild_all_indexes(desk);
             }

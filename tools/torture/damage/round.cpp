@@ -109,12 +109,13 @@ private:
 
     /// Runs the cure that the first message named and those that verify names, and reads the folder again.
     void cure(RoundResult& result) const {
-        // Once the right files are back, the office goes by what verify says of the folder now.
+        // The office goes by what verify says of the folder now, which orders the cures of all of its faults;
+        // when it finds none, by the first message, unless the right files have been put back since.
         std::vector<Named> named;
-        if (right_files_.empty())
-            named.push_back({named_, named_cure_});
         for (const FolderFault& fault : verify_after_)
             named.push_back({fault.text.toStdString(), fault.cure});
+        if (named.empty() && right_files_.empty())
+            named.push_back({named_, named_cure_});
         const Cured cured = follow_cures(pristine_, damage_, folder_, named, commit_);
         result.followed = true;
         result.cures = cured.run;
