@@ -40,8 +40,10 @@ std::string refusal_text(const tables::Outcome& outcome) {
 
 } // namespace
 
-CommitCheck::CommitCheck(const Pristine& pristine, std::string table, std::optional<DataRow> in_data)
-    : pristine_(pristine), table_(std::move(table)), in_data_(std::move(in_data)) {}
+CommitCheck::CommitCheck(const Pristine& pristine, std::string table, std::optional<DataRow> in_data,
+                         std::string added_field)
+    : pristine_(pristine), table_(std::move(table)), in_data_(std::move(in_data)),
+      added_field_(std::move(added_field)) {}
 
 void mark(const Cursor& cursor, tables::Row& row, const std::string& text) {
     const std::vector<tables::FieldSpec>& fields = row.structure().fields();
@@ -65,12 +67,15 @@ void mark(const Cursor& cursor, tables::Row& row, const std::string& text) {
     }
 }
 
-void CommitCheck::fail(const std::string& who, const std::string& why) {
-    if (named_.empty())
+void CommitCheck::fail(const std::string& who, const std::string& why, std::optional<tables::Cure> cure) {
+    if (named_.empty()) {
         named_ = who + " commit to " + table_ + ": " + why;
+        named_cure_ = cure;
+    }
 }
 
-void CommitCheck::commit(tables::Database& desk, const FolderReads& before, std::mt19937& random) {
+void CommitCheck::commit(tables::Database& desk, const FolderReads& before, std::mt19937& random,
+                         const std::function<void()>& meanwhile) {
     const TableReads& undamaged = pristine_.reads.at(table_);
     const RecordNumber rows = pristine_.map.rows(table_);
     try {
@@ -87,21 +92,24 @@ void CommitCheck::commit(tables::Database& desk, const FolderReads& before, std:
             tables::Record changed = model;
             mark(cursor, changed, "changed by the sweep");
             mark(cursor, cursor, "changed by the sweep");
-            changed_ = {record, as_text(changed)};
+            changed_ = {record, as_text(changed, added_field_), field_texts(changed, added_field_)};
         }
         cursor.append();
         cursor.copy_from(model);
         mark(cursor, model, "appended by the sweep");
         mark(cursor, cursor, "appended by the sweep");
+        if (meanwhile)
+            meanwhile();
         if (const tables::Outcome outcome = cursor.commit(); !outcome) {
             changed_.reset();
             return fail("The", refusal_text(outcome));
         }
-        appended_.push_back({cursor.record_number(), as_text(model)});
+        appended_.push_back(
+            {cursor.record_number(), as_text(model, added_field_), field_texts(model, added_field_)});
         any_landed_ = true;
     } catch (const tables::Error& error) {
         changed_.reset();
-        fail("The", error.what());
+        fail("The", error.what(), tables::cure_for(error));
     }
 }
 
@@ -113,11 +121,40 @@ void CommitCheck::commit_colleague(Cursor& theirs) {
         theirs.copy_from(row);
         if (const tables::Outcome outcome = theirs.commit(); !outcome)
             return fail("The colleague's", refusal_text(outcome));
-        appended_.push_back({theirs.record_number(), as_text(row)});
+        appended_.push_back(
+            {theirs.record_number(), as_text(row, added_field_), field_texts(row, added_field_)});
         any_landed_ = true;
     } catch (const tables::Error& error) {
-        fail("The colleague's", error.what());
+        fail("The colleague's", error.what(), tables::cure_for(error));
     }
+}
+
+void CommitCheck::commit_again(tables::Database& desk) {
+    try {
+        Cursor cursor = desk.open(table_);
+        tables::Record row(cursor.structure());
+        mark(cursor, row, "appended by the desk again");
+        cursor.append();
+        cursor.copy_from(row);
+        if (const tables::Outcome outcome = cursor.commit(); !outcome) {
+            refused_again_ = refusal_text(outcome);
+            return;
+        }
+        appended_.push_back(
+            {cursor.record_number(), as_text(row, added_field_), field_texts(row, added_field_)});
+        any_landed_ = true;
+    } catch (const tables::Error& error) {
+        refused_again_ = error.what();
+    }
+}
+
+std::map<RecordNumber, std::map<std::string, std::string>> CommitCheck::written() const {
+    std::map<RecordNumber, std::map<std::string, std::string>> rows;
+    if (changed_)
+        rows[changed_->record] = changed_->fields;
+    for (const Landed& row : appended_)
+        rows[row.record] = row.fields;
+    return rows;
 }
 
 RecordNumber CommitCheck::rows_to_read(const std::string& table) const {

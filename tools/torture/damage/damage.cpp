@@ -32,11 +32,22 @@ using Counts = std::array<long long, verdict_names.size()>;
 
 Kinds kinds_named(const std::string& kinds) {
     if (kinds.empty())
-        return Kinds::all;
+        return {};
     if (kinds == "in-place" || kinds == "from-elsewhere")
-        return kinds == "in-place" ? Kinds::in_place : Kinds::from_elsewhere;
-    throw std::runtime_error("--kinds takes in-place or from-elsewhere, not " + kinds + ".");
+        return {kinds == "in-place" ? Kinds::in_place : Kinds::from_elsewhere};
+    for (std::size_t kind = 0; kind < damage_kind_names.size(); ++kind) {
+        if (damage_kind_names.at(kind) == kinds)
+            return {Kinds::all, static_cast<DamageKind>(kind)};
+    }
+    throw std::runtime_error("--kinds takes in-place, from-elsewhere or the name of a damage, not " + kinds +
+                             ".");
 }
+
+/// Of the named rounds whose cures were followed: those that needed none, those that ran each cure (once
+/// however often they ran it), and those mended or not.
+constexpr std::array<std::string_view, 7> cure_columns{"none",  "reindex", "repair", "backup",
+                                                       "whole", "mended",  "worse"};
+using CureCounts = std::array<long long, cure_columns.size()>;
 
 class Sweep {
 public:
@@ -59,7 +70,7 @@ public:
         }
         std::vector<Version> past = history_->versions();
         past.insert(past.end(), elsewhere_->versions().begin(), elsewhere_->versions().end());
-        pristine_ = std::make_unique<Pristine>(folder, std::move(past));
+        pristine_ = std::make_unique<Pristine>(folder, std::move(past), history_->texts());
     }
 
     void run() {
@@ -81,21 +92,21 @@ public:
     }
 
     int report(qint64 seconds) const {
-        std::printf("%-18s %-8s", "damage", "file");
+        std::printf("%-22s %-8s", "damage", "file");
         for (const std::string_view verdict : verdict_names)
             std::printf(" %11.*s", static_cast<int>(verdict.size()), verdict.data());
         Counts all{};
         for (const auto& [kinds, counts] : counts_) {
             const std::string_view damage = damage_kind_names.at(kinds.first);
             const std::string_view file = file_kind_names.at(kinds.second);
-            std::printf("\n%-18.*s %-8.*s", static_cast<int>(damage.size()), damage.data(),
+            std::printf("\n%-22.*s %-8.*s", static_cast<int>(damage.size()), damage.data(),
                         static_cast<int>(file.size()), file.data());
             for (std::size_t verdict = 0; verdict < counts.size(); ++verdict) {
                 std::printf(" %11lld", counts.at(verdict));
                 all.at(verdict) += counts.at(verdict);
             }
         }
-        std::printf("\n%-27s", "all");
+        std::printf("\n%-31s", "all");
         for (const long long count : all)
             std::printf(" %11lld", count);
         std::printf("\ndamages %lld, seed %u, read checks %s, seconds %lld\n", damages_, seed_,
@@ -115,6 +126,7 @@ public:
                         silent_by_file.at(file));
         }
         std::printf("\n");
+        report_cures();
         const auto failed = all.at(static_cast<std::size_t>(Verdict::silent)) +
                             all.at(static_cast<std::size_t>(Verdict::worse)) +
                             all.at(static_cast<std::size_t>(Verdict::crashed));
@@ -122,6 +134,26 @@ public:
     }
 
 private:
+    /// For each kind of damage, the named rounds whose cures were run, by cure, and what they mended.
+    void report_cures() const {
+        std::printf("\n%-22s", "cures after");
+        for (const std::string_view column : cure_columns)
+            std::printf(" %8.*s", static_cast<int>(column.size()), column.data());
+        CureCounts all{};
+        const auto line = [](std::string_view name, const CureCounts& counts) {
+            std::printf("\n%-22.*s", static_cast<int>(name.size()), name.data());
+            for (const long long count : counts)
+                std::printf(" %8lld", count);
+        };
+        for (const auto& [kind, counts] : cures_) {
+            line(damage_kind_names.at(kind), counts);
+            for (std::size_t column = 0; column < counts.size(); ++column)
+                all.at(column) += counts.at(column);
+        }
+        line("all", all);
+        std::printf("\n");
+    }
+
     /// In the child: the rounds from `first` on, each announced before it starts.
     void work(long long first, long long end, const Say& say) const {
         for (long long round = first; round < end; ++round) {
@@ -143,8 +175,14 @@ private:
                           std::string("an exception that is not the engine's: ") + error.what()};
             }
             fs::remove_all(folder);
+            QStringList cures;
+            for (const std::string& cure : result.cures)
+                cures << QString::fromStdString(cure);
             say({"end", QString::number(static_cast<int>(result.verdict)),
-                 QString::fromStdString(printable(result.note))});
+                 QString::fromStdString(printable(result.note)), cures.join(u'|'),
+                 !result.followed ? QString()
+                 : result.mended  ? "mended"
+                                  : "not mended"});
         }
     }
 
@@ -173,9 +211,10 @@ private:
     void take_down(const QStringList& words, Worker& worker) {
         if (words[0] == "begin")
             worker.begun = words;
-        else if (words[0] == "end" && worker.begun)
+        else if (words[0] == "end" && worker.begun) {
+            count_cures(worker.begun->at(2).toULongLong(), words.value(3), words.value(4));
             finish(worker, static_cast<Verdict>(words[1].toInt()), words[2]);
-        else if (words[0] == "fault" && worker.begun)
+        } else if (words[0] == "fault" && worker.begun)
             finish(worker, Verdict::crashed, words.value(1));
         else
             throw std::runtime_error("The sweep's child said: " + words.join(' ').toStdString());
@@ -185,6 +224,22 @@ private:
         count(*worker.begun, verdict, note);
         worker.next = (*worker.begun)[1].toLongLong() + 1;
         worker.begun.reset();
+    }
+
+    void count_cures(std::size_t kind, const QString& run, const QString& mended) {
+        if (mended.isEmpty())
+            return;
+        CureCounts& counts = cures_[kind];
+        const QStringList cures = run.split(u'|', Qt::SkipEmptyParts);
+        const auto ran = [&](const QString& start) {
+            return std::any_of(cures.begin(), cures.end(),
+                               [&](const QString& cure) { return cure.startsWith(start); });
+        };
+        const std::array<bool, cure_columns.size()> counted{
+            cures.isEmpty(),  ran("reindex"),     ran("repair"),     ran("the backup"),
+            ran("the whole"), mended == "mended", mended != "mended"};
+        for (std::size_t column = 0; column < counts.size(); ++column)
+            counts.at(column) += counted.at(column) ? 1 : 0;
     }
 
     /// Tells the first of each kind of damage to each kind of file that went wrong in each way, or with
@@ -198,7 +253,7 @@ private:
             std::cout << verdict_names.at(static_cast<std::size_t>(verdict)) << ": " << begun[4].toStdString()
                       << " (again: --seed " << begun[5].toStdString() << " --damages 1"
                       << (read_checks_ ? "" : " --without-read-checks")
-                      << (kinds_ == Kinds::all ? "" : " --kinds " + kinds_name_)
+                      << (kinds_name_.empty() ? "" : " --kinds '" + kinds_name_ + "'")
                       << "): " << note.toStdString() << '\n';
         ++counted;
     }
@@ -216,6 +271,7 @@ private:
     /// The rounds' copies; one that a crash leaves behind goes with the rest at the end.
     const QTemporaryDir work_;
     std::map<std::pair<std::size_t, std::size_t>, Counts> counts_;
+    std::map<std::size_t, CureCounts> cures_{};
 };
 
 } // namespace

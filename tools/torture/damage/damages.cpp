@@ -9,6 +9,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint64_t page_size = 512;
+constexpr unsigned moving_share = 4;
 
 template <class T>
 const T& pick(const std::vector<T>& choices, std::mt19937& random) {
@@ -21,11 +22,17 @@ struct Choices {
     std::map<DamageKind, std::vector<const Version*>> versions;
 };
 
-Choices fitting(const MappedFile& file, const FolderMap& map, const std::vector<Version>& past, Kinds which) {
+/// Those that meet a desk at work, a copy that went its own way, or another program's change of structure.
+bool is_moving(DamageKind kind) {
+    return kind >= DamageKind::put_back_written;
+}
+
+Choices fitting(const MappedFile& file, const FolderMap& map, const std::vector<Version>& past,
+                const Kinds& which, bool moving) {
     using enum DamageKind;
     Choices choices;
     std::vector<DamageKind>& kinds = choices.kinds;
-    if (which != Kinds::from_elsewhere) {
+    if (which.group != Kinds::from_elsewhere) {
         kinds = {bit_flipped, byte_zeroed, byte_filled, cut_short, page_zeroed};
         switch (file.kind) {
         case FileKind::table:
@@ -44,15 +51,16 @@ Choices fitting(const MappedFile& file, const FolderMap& map, const std::vector<
             break;
         }
     }
-    if (which == Kinds::in_place)
-        return choices;
+    if (which.group == Kinds::in_place)
+        return moving ? Choices{} : choices;
     for (const Version& version : past) {
-        if (version.name == file.name)
-            choices
-                .versions[version.elsewhere    ? other_folders
-                          : version.unfinished ? older_unfinished
-                                               : older_copy]
-                .push_back(&version);
+        if (version.name != file.name || version.final)
+            continue;
+        const DamageKind kind = version.saved_apart  ? saved_apart
+                                : version.elsewhere  ? other_folders
+                                : version.unfinished ? older_unfinished
+                                                     : older_copy;
+        choices.versions[kind].push_back(&version);
     }
     // Another folder's journal only at the moment of a commit: a finished one would do nothing.
     std::erase_if(choices.versions[other_folders],
@@ -70,7 +78,39 @@ Choices fitting(const MappedFile& file, const FolderMap& map, const std::vector<
                 kinds.push_back(edited_outside);
         }
     }
+    if (file.kind == FileKind::table && !choices.versions[older_copy].empty()) {
+        for (const DamageKind kind : {put_back_written, put_back_renamed}) {
+            choices.versions[kind] = choices.versions[older_copy];
+            kinds.push_back(kind);
+        }
+    }
+    if (!choices.versions[saved_apart].empty())
+        kinds.push_back(saved_apart);
+    if (file.kind == FileKind::table)
+        kinds.push_back(field_added);
+    std::erase_if(
+        kinds, [&](DamageKind kind) { return which.only ? kind != *which.only : is_moving(kind) != moving; });
     return choices;
+}
+
+/// The table's other files as they stood when `table` did: none where a file has not changed since.
+std::vector<const Version*> companions(const Version& table, const std::vector<Version>& past) {
+    std::map<std::filesystem::path, const Version*> latest;
+    for (const Version& version : past) {
+        if (version.name.parent_path() != table.name.parent_path() ||
+            version.name.stem() != table.name.stem() || version.name == table.name || version.unfinished ||
+            version.elsewhere || version.commit > table.commit)
+            continue;
+        const Version*& found = latest[version.name];
+        if (!found || found->commit <= version.commit)
+            found = &version;
+    }
+    std::vector<const Version*> files;
+    for (const auto& [name, version] : latest) {
+        if (!version->final)
+            files.push_back(version);
+    }
+    return files;
 }
 
 } // namespace
@@ -115,27 +155,61 @@ std::string Damage::description() const {
         return field + " of row " + std::to_string(record) + " of " + name + " changed by another program";
     case DamageKind::deleted_outside:
         return "row " + std::to_string(record) + " of " + name + " deleted by another program";
+    case DamageKind::put_back_written:
+    case DamageKind::put_back_renamed: {
+        std::string files;
+        for (const Version* file : put_back)
+            files += (files.empty()             ? ""
+                      : file == put_back.back() ? " and "
+                                                : ", ") +
+                     file->name.generic_string();
+        return files + " as they stood after commit " + std::to_string(version->commit) +
+               " of the workload, put back " +
+               (kind == DamageKind::put_back_written ? "in place" : "by rename") +
+               " while a desk holds a change to it";
+    }
+    case DamageKind::saved_apart:
+        return name + " of a copy of the folder that saved commit " + std::to_string(version->commit) +
+               " its own way, and whose desk died at its moment";
+    case DamageKind::field_added:
+        return "a field added to " + name + " by another program, which wrote its memo file anew";
     }
     return name;
 }
 
-Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, Kinds which,
+Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, const Kinds& which,
                      std::mt19937& random) {
-    std::array<std::vector<std::pair<MappedFile, Choices>>, file_kind_names.size()> by_kind;
+    // A round in four meets a desk at work, a copy gone its own way or a change of structure: each of those
+    // kinds as often, though only a few files can take some. The others are spread over the kinds of file.
+    const bool moving =
+        which.only ? is_moving(*which.only) : which.group != Kinds::in_place && random() % moving_share == 0;
+    using Fitting = std::vector<std::pair<MappedFile, Choices>>;
+    std::array<Fitting, file_kind_names.size()> by_file_kind;
+    std::map<DamageKind, Fitting> by_damage;
     for (const MappedFile& file : map.files()) {
-        Choices choices = fitting(file, map, past, which);
-        if (file.size > 0 && !choices.kinds.empty())
-            by_kind.at(static_cast<std::size_t>(file.kind)).emplace_back(file, std::move(choices));
+        Choices choices = fitting(file, map, past, which, moving);
+        if (file.size == 0 || choices.kinds.empty())
+            continue;
+        for (const DamageKind kind : choices.kinds)
+            by_damage[kind].emplace_back(file, choices);
+        by_file_kind.at(static_cast<std::size_t>(file.kind)).emplace_back(file, std::move(choices));
     }
-    std::vector<FileKind> kinds;
-    for (std::size_t kind = 0; kind < by_kind.size(); ++kind) {
-        if (!by_kind.at(kind).empty())
-            kinds.push_back(static_cast<FileKind>(kind));
+    // Each with the damage that it is for, when it is for one.
+    std::vector<std::pair<const Fitting*, std::optional<DamageKind>>> groups;
+    if (moving) {
+        for (const auto& [kind, files] : by_damage)
+            groups.emplace_back(&files, kind);
+    } else {
+        for (const Fitting& files : by_file_kind) {
+            if (!files.empty())
+                groups.emplace_back(&files, std::nullopt);
+        }
     }
     Damage damage;
-    const auto& [file, choices] = pick(by_kind.at(static_cast<std::size_t>(pick(kinds, random))), random);
+    const auto& [group, kind] = pick(groups, random);
+    const auto& [file, choices] = pick(*group, random);
     damage.file = file;
-    damage.kind = pick(choices.kinds, random);
+    damage.kind = kind ? *kind : pick(choices.kinds, random);
     const std::uint64_t size = damage.file.size;
     const std::uint64_t pages = (size + page_size - 1) / page_size;
     switch (damage.kind) {
@@ -161,7 +235,18 @@ Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, Kin
     case DamageKind::older_copy:
     case DamageKind::older_unfinished:
     case DamageKind::other_folders:
+    case DamageKind::saved_apart:
         damage.version = pick(choices.versions.at(damage.kind), random);
+        break;
+    case DamageKind::put_back_written:
+    case DamageKind::put_back_renamed:
+        // The table alone, or with its index and memo file as they stood with it.
+        damage.version = pick(choices.versions.at(damage.kind), random);
+        damage.put_back = {damage.version};
+        if (random() % 2 == 0) {
+            const std::vector<const Version*> others = companions(*damage.version, past);
+            damage.put_back.insert(damage.put_back.end(), others.begin(), others.end());
+        }
         break;
     case DamageKind::added_outside:
     case DamageKind::edited_outside:
@@ -189,7 +274,25 @@ void make_damage(const Damage& damage, const fs::path& folder) {
     case DamageKind::older_copy:
     case DamageKind::older_unfinished:
     case DamageKind::other_folders:
+    case DamageKind::saved_apart:
         return write_file(file, read_file(damage.version->stored));
+    case DamageKind::put_back_written:
+    case DamageKind::put_back_renamed:
+        for (const Version* version : damage.put_back) {
+            const fs::path put = folder / version->name;
+            if (damage.kind == DamageKind::put_back_written) {
+                // Into the same file, as cp does.
+                write_file(put, read_file(version->stored));
+            } else {
+                // A new file under the old name, as mv, a sync tool or a file manager leaves it.
+                const fs::path copy = put.string() + ".copy";
+                write_file(copy, read_file(version->stored));
+                fs::rename(copy, put);
+            }
+        }
+        return;
+    case DamageKind::field_added:
+        return add_field(file, std::string(added_field_name));
     case DamageKind::added_outside:
         return add_row(file, damage.record);
     case DamageKind::edited_outside:

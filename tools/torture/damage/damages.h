@@ -25,12 +25,34 @@ enum class DamageKind {
     added_outside,
     edited_outside,
     deleted_outside,
+    put_back_written,
+    put_back_renamed,
+    saved_apart,
+    field_added,
 };
-inline constexpr std::array<std::string_view, 16> damage_kind_names{
-    "bit flipped",      "byte set to 00",   "byte set to FF", "file cut short",
-    "512 bytes zeroed", "row count + 1",    "row count - 1",  "pages swapped",
-    "journal deleted",  "journal replaced", "older copy",     "older, unfinished",
-    "another folder's", "added outside",    "edited outside", "deleted outside"};
+inline constexpr std::array<std::string_view, 20> damage_kind_names{"bit flipped",
+                                                                    "byte set to 00",
+                                                                    "byte set to FF",
+                                                                    "file cut short",
+                                                                    "512 bytes zeroed",
+                                                                    "row count + 1",
+                                                                    "row count - 1",
+                                                                    "pages swapped",
+                                                                    "journal deleted",
+                                                                    "journal replaced",
+                                                                    "older copy",
+                                                                    "older, unfinished",
+                                                                    "another folder's",
+                                                                    "added outside",
+                                                                    "edited outside",
+                                                                    "deleted outside",
+                                                                    "under a desk, in place",
+                                                                    "under a desk, renamed",
+                                                                    "a copy saved apart",
+                                                                    "field added outside"};
+
+/// The field that another program adds to a table, as the engine names it.
+inline constexpr std::string_view added_field_name = "addedfield";
 
 struct Damage {
     DamageKind kind = DamageKind::bit_flipped;
@@ -46,6 +68,8 @@ struct Damage {
     /// The row that another program copied, changed or deleted, and the field that it changed.
     tables::RecordNumber record = 0;
     std::string field;
+    /// The table's files as they stood after an earlier commit, put back while a desk holds a change to it.
+    std::vector<const Version*> put_back;
 
     /// "bit 3 of byte 1234 of notes.cdx"
     std::string description() const;
@@ -53,14 +77,25 @@ struct Damage {
     bool needs_colleague() const {
         return kind == DamageKind::journal_deleted || kind == DamageKind::journal_replaced;
     }
+    /// Done after a desk has read the table and changed a row, and before it commits.
+    bool under_open_desk() const {
+        return kind == DamageKind::put_back_written || kind == DamageKind::put_back_renamed;
+    }
+    /// The field that the damage adds to its table; empty when it adds none.
+    std::string added_field() const {
+        return kind == DamageKind::field_added ? std::string(added_field_name) : std::string();
+    }
 };
 
-/// Those that a sweep chooses among: all, those to a file's own bytes (up to `journal_replaced`), or those
-/// that bring bytes of another moment, program or folder.
-enum class Kinds { all, in_place, from_elsewhere };
+/// Those that a sweep chooses among: all, those to a file's own bytes (up to `journal_replaced`), those
+/// that bring bytes of another moment, program or folder, or one kind alone.
+struct Kinds {
+    enum Group { all, in_place, from_elsewhere } group = all;
+    std::optional<DamageKind> only;
+};
 
 /// A kind of file, then one of the files, then a damage that fits it and a place in it.
-Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, Kinds kinds,
+Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, const Kinds& kinds,
                      std::mt19937& random);
 /// Does it to the file under `folder`.
 void make_damage(const Damage& damage, const std::filesystem::path& folder);

@@ -10,6 +10,8 @@ namespace fs = std::filesystem;
 
 constexpr char end_of_table = 0x1A;
 constexpr std::uint64_t text_memo = 1;
+/// Of a memo file, before its first block.
+constexpr std::uint64_t memo_header = 512;
 
 class PlainWriter {
 public:
@@ -145,6 +147,58 @@ void edit_field(const fs::path& table, tables::RecordNumber record, const std::s
     const std::string old = writer.bytes().substr(at, field.width);
     writer.bytes().replace(at, field.width, writer.value(field, old, "edited by another program"));
     writer.finish();
+}
+
+void add_field(const fs::path& table, const std::string& name) {
+    constexpr std::size_t descriptor_length = 32, width = 10;
+    const std::string old = read_file(table);
+    const TableBytes header(old);
+    fs::path memo_name = table;
+    memo_name.replace_extension(".fpt");
+    const std::string old_memos = read_file(memo_name);
+    std::string memos;
+    std::uint64_t block_size = 0;
+    if (!old_memos.empty()) {
+        block_size = memo_block_size(old_memos);
+        // A header of its own: the first free block and the block size, and nothing else.
+        memos.assign((memo_header + block_size - 1) / block_size * block_size, '\0');
+        put_big_endian(memos, 6, 2, block_size);
+    }
+    std::string descriptor(descriptor_length, '\0');
+    for (std::size_t i = 0; i < name.size(); ++i)
+        descriptor.at(i) = static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+    descriptor.at(11) = 'C';
+    descriptor.at(16) = static_cast<char>(width);
+    const std::size_t descriptors_end = descriptor_length * (1 + header.fields.size());
+    std::string bytes = old.substr(0, descriptors_end) + descriptor +
+                        old.substr(descriptors_end, header.first_row - descriptors_end);
+    put_little_endian(bytes, 8, 2, header.first_row + descriptor_length);
+    put_little_endian(bytes, 10, 2, header.row_length + width);
+    for (tables::RecordNumber record = 1; record <= header.rows; ++record) {
+        std::string row = old.substr(header.row_at(record), header.row_length) + std::string(width, ' ');
+        for (const FieldBytes& field : header.fields) {
+            const std::string_view pointer = std::string_view(row).substr(field.offset, field.width);
+            if (field.type != 'M' || block_size == 0 || !holds_memo(pointer))
+                continue;
+            const std::uint64_t at = little_endian(pointer, 0, 4) * block_size;
+            const std::uint64_t length = memo_prefix + big_endian(old_memos, at + 4, 4);
+            const std::uint64_t block = memos.size() / block_size;
+            memos += old_memos.substr(at, length);
+            memos.resize((memos.size() + block_size - 1) / block_size * block_size, '\0');
+            std::string moved(4, '\0');
+            put_little_endian(moved, 0, 4, block);
+            row.replace(field.offset, 4, moved);
+        }
+        bytes += row;
+    }
+    bytes += std::string(1, end_of_table);
+    if (block_size > 0)
+        put_big_endian(memos, 0, 4, memos.size() / block_size);
+    PlainWriter writer(table);
+    writer.bytes() = std::move(bytes);
+    writer.finish();
+    if (block_size > 0)
+        write_file(memo_name, memos);
 }
 
 void delete_row(const fs::path& table, tables::RecordNumber record) {

@@ -15,5 +15,9 @@ void add_row(const std::filesystem::path& table, tables::RecordNumber model);
 /// Writes a new value over the field's bytes; a new memo goes to the memo file's first free block.
 void edit_field(const std::filesystem::path& table, tables::RecordNumber record, const std::string& field);
 void delete_row(const std::filesystem::path& table, tables::RecordNumber record);
+/// Adds a blank text field after the others, as such a writer does it: the table is written anew, and so is
+/// its memo file, with a header of its own and each row's memos one after the other in the order of the rows.
+/// The table's header keeps the bytes that the writer does not know.
+void add_field(const std::filesystem::path& table, const std::string& name);
 
 } // namespace ksw::tools

@@ -3,10 +3,11 @@
 
 namespace ksw::tools {
 
-Pristine::Pristine(std::filesystem::path undamaged, std::vector<Version> past_versions)
-    : folder(std::move(undamaged)), map(folder), past(std::move(past_versions)) {
+Pristine::Pristine(std::filesystem::path undamaged, std::vector<Version> past_versions, OwnTexts earlier)
+    : folder(std::move(undamaged)), map(folder), past(std::move(past_versions)), own(std::move(earlier)) {
     tables::Database database(folder);
     for (const std::string& table : map.tables()) {
+        note_texts(database, table, own);
         plans[table] = full_plan(database, table);
         ++plans[table].rows;
         reads[table] = read_table(database, table, plans[table]);

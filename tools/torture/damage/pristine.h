@@ -13,7 +13,7 @@ using FolderReads = std::map<std::string, TableReads>;
 
 struct Pristine {
     /// Reads it all. Throws when the undamaged folder does not read whole.
-    Pristine(std::filesystem::path undamaged, std::vector<Version> past);
+    Pristine(std::filesystem::path undamaged, std::vector<Version> past, OwnTexts earlier);
 
     std::filesystem::path folder;
     FolderMap map;
@@ -21,6 +21,8 @@ struct Pristine {
     std::map<std::string, ReadPlan> plans;
     FolderReads reads;
     std::vector<Version> past;
+    /// What each field of each row has held, here and at the earlier moments: a row's own texts.
+    OwnTexts own;
 };
 
 } // namespace ksw::tools

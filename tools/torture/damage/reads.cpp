@@ -41,12 +41,13 @@ void read_all(Cursor& cursor, const ReadPlan& plan, TableReads& reads) {
         try {
             reads[name] = {false, read()};
         } catch (const tables::Error& error) {
-            reads[name] = {true, error.what()};
+            reads[name] = {true, error.what(), tables::cure_for(error)};
         }
     };
     attempt("rows", [&] { return std::to_string(cursor.stored_rows()); });
     for (tables::RecordNumber record = 1; record <= plan.rows; ++record)
-        attempt(row_read(record), [&] { return cursor.go(record) ? as_text(cursor) : std::string("none"); });
+        attempt(row_read(record),
+                [&] { return cursor.go(record) ? as_text(cursor, plan.added_field) : std::string("none"); });
     const tables::RecordNumber most = plan.rows + spare_entries;
     for (const std::string& tag : plan.orders) {
         attempt("order " + tag, [&] {
@@ -67,11 +68,22 @@ void read_all(Cursor& cursor, const ReadPlan& plan, TableReads& reads) {
 
 } // namespace
 
-std::string as_text(const tables::Row& row) {
+std::string as_text(const tables::Row& row, std::string_view leaving_out) {
     std::string text;
-    for (const tables::FieldSpec& field : row.structure().fields())
-        text += value_text(row.value(field.name)) + ' ';
+    for (const tables::FieldSpec& field : row.structure().fields()) {
+        if (field.name != leaving_out)
+            text += value_text(row.value(field.name)) + ' ';
+    }
     return text;
+}
+
+std::map<std::string, std::string> field_texts(const tables::Row& row, std::string_view leaving_out) {
+    std::map<std::string, std::string> texts;
+    for (const tables::FieldSpec& field : row.structure().fields()) {
+        if (field.name != leaving_out)
+            texts[field.name] = value_text(row.value(field.name));
+    }
+    return texts;
 }
 
 std::string difference(const std::string& found, const std::string& wanted) {
@@ -105,7 +117,7 @@ TableReads read_table(tables::Database& database, const std::string& table, cons
         Cursor cursor = database.open(table);
         read_all(cursor, plan, reads);
     } catch (const tables::Error& error) {
-        reads["open"] = {true, error.what()};
+        reads["open"] = {true, error.what(), tables::cure_for(error)};
     }
     return reads;
 }

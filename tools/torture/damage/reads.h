@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/tables/database.h"
+#include "platform/tables/maintenance.h"
 
 #include <map>
 
@@ -12,6 +13,8 @@ namespace ksw::tools {
 struct Read {
     bool raised = false;
     std::string text;
+    /// What mends the damage that the error reports.
+    tables::Cure cure = tables::Cure::backup;
 
     bool operator==(const Read&) const = default;
 };
@@ -31,6 +34,8 @@ struct ReadPlan {
     std::vector<std::string> orders;
     /// Each key is sought in its tag, and the rows whose keys begin with it walked.
     std::vector<Seek> seeks;
+    /// A field that another program added, which the undamaged folder does not have: rows read without it.
+    std::string added_field;
 };
 
 /// Never throws `tables::Error`: a read that raises one is noted as raised.
@@ -39,8 +44,10 @@ TableReads read_table(tables::Database& database, const std::string& table, cons
 /// Every row, every tag and every distinct key of every tag, for an undamaged table.
 ReadPlan full_plan(tables::Database& database, const std::string& table);
 
-/// A row as `read_table` writes it, memos included.
-std::string as_text(const tables::Row& row);
+/// A row as `read_table` writes it, memos included, without the field `leaving_out`.
+std::string as_text(const tables::Row& row, std::string_view leaving_out = {});
+/// Each field's value as `as_text` writes it, by field name.
+std::map<std::string, std::string> field_texts(const tables::Row& row, std::string_view leaving_out = {});
 /// "...3-4 \"Tobiah\" \"\"..., not ...3-4 \"Tobiah\" \"The release...": both around the first place where
 /// they differ.
 std::string difference(const std::string& found, const std::string& wanted);

@@ -4,6 +4,9 @@
 #include "data/file_names.h"
 #include "data/reindex.h"
 #include "torture/damage/commit_check.h"
+#include "torture/damage/cure_check.h"
+
+#include <deque>
 
 namespace ksw::tools {
 namespace {
@@ -19,8 +22,8 @@ void copy_folder(const Pristine& pristine, const fs::path& work) {
     }
 }
 
-std::string first_line(const QList<FolderFault>& faults) {
-    return faults.isEmpty() ? std::string() : faults.front().text.toStdString();
+FolderFault first_line(const QList<FolderFault>& faults) {
+    return faults.isEmpty() ? FolderFault{{}, tables::Cure::backup} : faults.front();
 }
 
 class Round {
@@ -30,7 +33,7 @@ public:
         : pristine_(pristine), damage_(damage), folder_(std::move(folder)), read_checks_(read_checks),
           random_(random),
           commit_(pristine, damage.file.kind == FileKind::journal ? std::string("auto") : damage.file.table,
-                  damage.in_data) {}
+                  damage.in_data, damage.added_field()) {}
 
     RoundResult run() {
         copy_folder(pristine_, folder_);
@@ -43,30 +46,93 @@ public:
             make_damage(damage_, folder_);
             use_folder();
             commit_.commit_colleague(theirs);
+        } else if (damage_.under_open_desk()) {
+            commit_under_desk();
         } else {
             make_damage(damage_, folder_);
             use_folder();
         }
-        // A fresh user reads every row and verifies the folder.
-        tables::Database judge(folder_);
-        for (const std::string& table : pristine_.map.tables())
-            after_[table] = read_table(judge, table, {.rows = commit_.rows_to_read(table)});
-        verify_after_ = first_line(verify_all_tables(judge));
-        return verdict();
+        {
+            // A fresh user reads every row and verifies the folder.
+            tables::Database judge(folder_);
+            for (const std::string& table : pristine_.map.tables())
+                after_[table] = read_table(
+                    judge, table, {.rows = commit_.rows_to_read(table), .added_field = added_to(table)});
+            verify_after_ = verify_all_tables(judge);
+        }
+        RoundResult result = verdict();
+        if (result.verdict == Verdict::named)
+            cure(result);
+        return result;
     }
 
 private:
     void use_folder() {
         tables::Database desk(folder_);
         desk.set_read_checks(read_checks_);
+        look(desk);
+        commit_.commit(desk, before_, random_);
+    }
+
+    /// Verifies the folder and reads it all, as a desk does.
+    void look(tables::Database& desk) {
         verify_before_ = first_line(verify_all_tables(desk));
         for (const std::string& table : pristine_.map.tables())
             before_[table] = read_table(desk, table, plan_for(table));
-        commit_.commit(desk, before_, random_);
+    }
+
+    /// The desk has read the table and holds a change to it when its files are put back; another desk then
+    /// looks at the folder, and the first desk commits.
+    void commit_under_desk() {
+        tables::Database desk(folder_);
+        desk.set_read_checks(read_checks_);
+        (void)read_table(desk, commit_.table(), plan_for(commit_.table()));
+        commit_.commit(desk, pristine_.reads, random_, [&] {
+            make_damage(damage_, folder_);
+            tables::Database other(folder_);
+            other.set_read_checks(read_checks_);
+            look(other);
+        });
+        // Half the time the office then puts the right files back, as it put the others, and the desk that
+        // was refused saves again without a restart.
+        if (commit_.named().empty() || random_() % 2 != 0)
+            return;
+        Damage mended = damage_;
+        for (const Version*& version : mended.put_back) {
+            right_files_.push_back({version->name, version->kind, 0, false, false, false, true,
+                                    pristine_.folder / version->name});
+            version = &right_files_.back();
+        }
+        make_damage(mended, folder_);
+        commit_.commit_again(desk);
+    }
+
+    /// Runs the cure that the first message named and those that verify names, and reads the folder again.
+    void cure(RoundResult& result) const {
+        // The office goes by what verify says of the folder now, which orders the cures of all of its faults;
+        // when it finds none, by the first message, unless the right files have been put back since.
+        std::vector<Named> named;
+        for (const FolderFault& fault : verify_after_)
+            named.push_back({fault.text.toStdString(), fault.cure});
+        if (named.empty() && right_files_.empty())
+            named.push_back({named_, named_cure_});
+        const Cured cured = follow_cures(pristine_, damage_, folder_, named, commit_);
+        result.followed = true;
+        result.cures = cured.run;
+        result.mended = cured.failure.empty();
+        if (!result.mended)
+            result = {Verdict::worse,
+                      "the cure did not mend: " + cured.failure + "; the first message: " + named_, true,
+                      cured.run, false};
+    }
+
+    std::string added_to(const std::string& table) const {
+        return table == damage_.file.table ? damage_.added_field() : std::string();
     }
 
     ReadPlan plan_for(const std::string& table) {
         ReadPlan plan = pristine_.plans.at(table);
+        plan.added_field = added_to(table);
         if (table == commit_.table() || plan.seeks.size() <= seeks_per_other_table)
             return plan;
         std::vector<Seek> some;
@@ -82,8 +148,10 @@ private:
             const TableReads& undamaged = pristine_.reads.at(table);
             for (const auto& [name, read] : reads) {
                 if (read.raised) {
-                    if (named_.empty())
+                    if (named_.empty()) {
                         named_ = table + ": " + read.text;
+                        named_cure_ = read.cure;
+                    }
                     continue;
                 }
                 if (read == undamaged.at(name))
@@ -138,17 +206,30 @@ private:
             return {Verdict::worse, destroyed};
         if (const std::string lost = commit_.lost(before_, after_); !lost.empty())
             return {Verdict::silent, lost};
-        for (const std::string& name : {verify_before_, commit_.named()}) {
-            if (named_.empty())
-                named_ = name;
+        if (!commit_.refused_again().empty())
+            return {Verdict::worse,
+                    "once the right files were put back, the desk that was refused still cannot "
+                    "save: " +
+                        commit_.refused_again() + "; its first refusal: " + commit_.named()};
+        if (named_.empty() && !verify_before_.text.isEmpty()) {
+            named_ = verify_before_.text.toStdString();
+            named_cure_ = verify_before_.cure;
         }
+        if (named_.empty()) {
+            named_ = commit_.named();
+            named_cure_ = commit_.named_cure();
+        }
+        const std::string verify_after =
+            verify_after_.isEmpty() ? std::string() : verify_after_.front().text.toStdString();
         // Named before the commits, a damage that verify then calls sound has been made silent by them.
         if (const auto [raised, wrong] = compare_after();
-            !named_.empty() && verify_after_.empty() && raised.empty() && !wrong.empty())
+            !named_.empty() && verify_after.empty() && raised.empty() && !wrong.empty())
             return {Verdict::worse, "after the commit verify calls the folder sound, but " + wrong +
                                         "; before it: " + named_};
-        if (named_.empty())
-            named_ = verify_after_;
+        if (named_.empty() && !verify_after.empty()) {
+            named_ = verify_after;
+            named_cure_ = verify_after_.front().cure;
+        }
         // An index is read at every seek and walk, so its damage must show there, whatever verify says.
         // A table's rows or a memo's text cannot all be checked at each read, and must be named by verify.
         // A file of another moment or folder reads otherwise than the undamaged folder: so it too must be
@@ -157,8 +238,12 @@ private:
         // can leave it out, reads as that program wrote it.
         if (!wrong_.empty() && (damage_.file.kind == FileKind::index || named_.empty()))
             return {Verdict::silent, wrong_};
+        // Under a desk it is the desk's own commit that must name the files put back behind it.
         if (!named_.empty())
-            return {Verdict::named, named_};
+            return {Verdict::named,
+                    damage_.under_open_desk() && !commit_.named().empty() && commit_.named() != named_
+                        ? named_ + "; " + commit_.named()
+                        : named_};
         if (!in_data_.empty())
             return {Verdict::in_data, in_data_};
         return {Verdict::harmless, {}};
@@ -171,9 +256,13 @@ private:
     std::mt19937& random_;
     CommitCheck commit_;
     FolderReads before_, after_;
-    /// The first fault that each verify of the folder found.
-    std::string verify_before_, verify_after_;
+    /// The first fault that verify found before the commits, and all that it found after them.
+    FolderFault verify_before_;
+    QList<FolderFault> verify_after_;
     std::string named_, wrong_, in_data_;
+    std::optional<tables::Cure> named_cure_;
+    /// The files as they stand in the undamaged folder, when they are put back under the desk.
+    std::deque<Version> right_files_;
 };
 
 } // namespace
