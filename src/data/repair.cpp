@@ -3,6 +3,7 @@
 
 #include "data/schema/catalog.h"
 #include "data/shared_tables.h"
+#include "platform/fields/code_page.h"
 
 #include <limits>
 #include <map>
@@ -53,7 +54,7 @@ QString owner_of(tables::Database& database, const std::string& table, tables::R
         if (!cursor.go(record) || !fields.find("clilname") || !fields.find("clifname"))
             return row;
         const auto text = [&cursor](const char* field) {
-            return QString::fromStdString(std::get<std::string>(cursor.value(field))).trimmed();
+            return from_code_page(std::get<std::string>(cursor.value(field))).trimmed();
         };
         const QString number = fields.find("casenum") ? text("casenum") : QString();
         return text("clilname") + ", " + text("clifname") +
@@ -135,8 +136,12 @@ Repaired repair_folder(tables::Database& database) {
                                                   "count of saves had reached its largest value.";
             };
             // First, since a table at its last save takes no other change; and again after taking it as it
-            // is, which may have taken the last save that the journal records.
-            stamp_if_run_out();
+            // is, which may have taken the last save that the journal records. The first try passes over a
+            // table that cannot be opened as it is, which the steps below are there to mend.
+            try {
+                stamp_if_run_out();
+            } catch (const tables::Error&) {
+            }
             const tables::TakenBack taken = tables::take_back_rows(database, name);
             if (taken.missing > 0)
                 repaired.taken_back

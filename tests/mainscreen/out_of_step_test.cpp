@@ -381,8 +381,10 @@ TEST(OutOfStep, AnOlderMemoFileIsNamedAtTheLoginWithTheTextsLostAndRepairLetsThe
     Folder folder;
     folder.office.change(folder.adams, {{auto_::kindofinju, "Whiplash"}});
     const QByteArray older = folder.bytes("auto.fpt");
-    folder.office.change(folder.baker, {{auto_::kindofinju, "Broken wrist"}});
-    const QString baker = "Baker, Bob (case " + folder.office.rows(auto_::table)[2][auto_::casenum] + ")";
+    // A name beyond ASCII, which the table holds in its code page, is named as the office typed it.
+    folder.office.change(folder.baker, {{auto_::kindofinju, "Broken wrist"}, {auto_::clifname, "Bénédicte"}});
+    const QString baker =
+        "Baker, Bénédicte (case " + folder.office.rows(auto_::table)[2][auto_::casenum] + ")";
     folder.put_back("auto.fpt", older);
     const QByteArray table = folder.bytes("auto.dbf");
     const QString place = QDir::toNativeSeparators(folder.office.folder.path());
