@@ -714,5 +714,25 @@ TEST_F(Moments, AnIndexThatClaimsMoreRowsThanTheTableHoldsIsNamedAtTheOpen) {
     EXPECT_THAT(error_of([&] { Database(folder).open("people", "name"); }), HasSubstr("it claims to know"));
 }
 
+TEST_F(Moments, ADamagedStampOfTheTableNamesTheTableNotItsCompanions) {
+    write_notes("Ann", "Ann's injuries");
+    const std::string newest = contents(file("people.dbf"));
+    std::string flipped = newest;
+    flipped[TableMoment::offset + 2] = static_cast<char>(~flipped[TableMoment::offset + 2]);
+    overwrite(file("people.dbf"), flipped);
+    Database later(folder);
+    EXPECT_THAT(
+        error_of([&] { later.open("people", "name"); }),
+        HasSubstr("people.dbf is damaged: its stamp is not one that a save of this folder wrote, though "
+                  "that of people.cdx is, as a damaged header would be. Put back people.dbf"));
+    const std::vector<Fault> faults = find_faults(later, "people");
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_EQ(faults[0].cure, Cure::backup);
+    // The cure that it names mends it.
+    overwrite(file("people.dbf"), newest);
+    EXPECT_THAT(find_faults(later, "people"), IsEmpty());
+    EXPECT_EQ(notes_of(later, "Ann"), "Ann's injuries");
+}
+
 } // namespace
 } // namespace ksw::tables

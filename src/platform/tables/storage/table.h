@@ -115,6 +115,7 @@ private:
     /// The whole rows in the file.
     std::uint64_t rows_held() const;
     void check_memos();
+    std::optional<Damaged> stamp_unknown_beside(std::uint32_t companion_mark, const std::string& companion);
     std::unique_ptr<File> open_rows(bool writing);
     std::unique_ptr<File> open_companion(std::string& name);
     std::string memo_text(std::uint32_t block);

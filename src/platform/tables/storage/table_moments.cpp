@@ -49,7 +49,9 @@ void Table::check_companions() {
         const IndexMoment& index = index_->moment();
         const Stamp expected = moment_.index();
         const std::string cdx = name_of(index_->file());
-        if (index.stamp.mark != expected.mark)
+        if (index.stamp.mark != expected.mark && stamp_unknown_beside(index.stamp.mark, cdx))
+            index_discord_ = stamp_unknown_beside(index.stamp.mark, cdx);
+        else if (index.stamp.mark != expected.mark)
             index_discord_ =
                 fault(index_->file(), "it was not made for " + table +
                                           ": it belongs to another table or another folder, or another "
@@ -104,6 +106,26 @@ void Table::check_companions() {
         check_memos();
 }
 
+/// For a companion whose mark is not the table's: which of the two is at fault, where the journal's record of
+/// the folder's saves can tell. A companion whose mark it records, beside a table whose mark it does not, or
+/// a mark with no save, which no stamp writes, tells of damage to the table's own header, as a flipped byte
+/// of its stamp: putting back the companion would mend nothing. Where the record knows neither, the two are
+/// put back together. Nothing where the record knows the table's mark, and the companion is the stranger.
+std::optional<Damaged> Table::stamp_unknown_beside(std::uint32_t companion_mark,
+                                                   const std::string& companion) {
+    if (!moment_.stamped() || (moment_.save != 0 && folder_.latest_save(moment_.mark)))
+        return std::nullopt;
+    const std::string table = name_of(*file_);
+    const std::string folder = utf8(folder_.path());
+    if (moment_.save == 0 || (companion_mark != 0 && folder_.latest_save(companion_mark)))
+        return fault(*file_,
+                     "its stamp is not one that a save of this folder wrote, though that of " + companion +
+                         " is, as a damaged header would be. Put back " + table + " from the backup of " +
+                         folder + ".",
+                     Damaged::Mend::named);
+    return std::nullopt;
+}
+
 void Table::check_memos() {
     const std::string folder = utf8(folder_.path());
     const std::string table = name_of(*file_);
@@ -135,10 +157,28 @@ void Table::check_memos() {
                 return;
             }
         }
-        discord_ = fault(memos_->file(), "it was not written for " + table +
-                                             ": it belongs to another table or another folder, so no row "
-                                             "shows its texts." +
-                                             until);
+        if (const auto damaged = stamp_unknown_beside(stamp.mark, fpt)) {
+            // Named once, where the index has named it already.
+            if (!index_discord_ || index_discord_->file() != damaged->file())
+                discord_ = *damaged;
+            return;
+        }
+        if (!folder_.latest_save(moment_.mark))
+            // Nothing tells which of the two is the stranger, so only the two together from one copy mend.
+            discord_ = fault(memos_->file(), "it was not written for " + table +
+                                                 ": it belongs to another table or another folder, or the "
+                                                 "stamp of " +
+                                                 table +
+                                                 " is damaged, so no row shows its texts. It takes "
+                                                 "no new memo, and " +
+                                                 table + " no change, until " + table + " and " + fpt +
+                                                 " are put back together, from one copy of the backup of " +
+                                                 folder + ".");
+        else
+            discord_ = fault(memos_->file(), "it was not written for " + table +
+                                                 ": it belongs to another table or another folder, so no row "
+                                                 "shows its texts." +
+                                                 until);
     } else if (origin.fields != 0 && origin.fields != fields_print(layout())) {
         foreign_memos_ = true;
         discord_ =
