@@ -133,6 +133,13 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
     };
     const QString reindex_words =
         " To mend it, run kestrowe-setup reindex FOLDER, which rebuilds the indexes.";
+    const auto carter_keeps_his_address = [](Folder&, Driver& user) {
+        user.click("Find");
+        user.double_click_line("Carter");
+        user.tab("Client Info");
+        user.tab("2");
+        EXPECT_EQ(user.text(auto_::cliadd), "2 Oak Ave");
+    };
     const QString repair_words =
         "; it was not applied. To go on without it, run kestrowe-setup repair FOLDER, which sets it aside "
         "and keeps a copy.";
@@ -186,14 +193,7 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
          },
          "tables.jnl",
          "The journal tables.jnl holds an unfinished save from an older copy of this folder" + repair_words,
-         repair,
-         [](Folder&, Driver& user) {
-             user.click("Find");
-             user.double_click_line("Carter");
-             user.tab("Client Info");
-             user.tab("2");
-             EXPECT_EQ(user.text(auto_::cliadd), "2 Oak Ave");
-         }},
+         repair, carter_keeps_his_address},
         {"an unfinished save in another folder's tables.jnl",
          [](Folder& folder) {
              Office elsewhere;
@@ -230,14 +230,7 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
          "tables.jnl",
          "The journal tables.jnl holds an unfinished save from a copy of this folder that was saved apart" +
              repair_words,
-         repair,
-         [](Folder&, Driver& user) {
-             user.click("Find");
-             user.double_click_line("Carter");
-             user.tab("Client Info");
-             user.tab("2");
-             EXPECT_EQ(user.text(auto_::cliadd), "2 Oak Ave");
-         }},
+         repair, carter_keeps_his_address},
         {"an unfinished save in tables.jnl whose step names a file above the folder",
          [](Folder& folder) {
              // The notice, the header and the record of the latest saves, then one step, with its checksum.

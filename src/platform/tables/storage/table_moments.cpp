@@ -158,9 +158,9 @@ void Table::check_memos() {
             }
         }
         if (const auto damaged = stamp_unknown_beside(stamp.mark, fpt)) {
-            // Named once, where the index has named it already.
-            if (!index_discord_ || index_discord_->file() != damaged->file())
-                discord_ = *damaged;
+            // In the index's words, where it has named the table already, so that it is named once.
+            discord_ =
+                index_discord_ && index_discord_->file() == damaged->file() ? *index_discord_ : *damaged;
             return;
         }
         if (!folder_.latest_save(moment_.mark))
@@ -234,7 +234,7 @@ void Table::check_memos() {
 std::vector<Damaged> Table::discords() const {
     std::vector<Damaged> found;
     for (const std::optional<Damaged>* discord : {&index_discord_, &stale_, &discord_}) {
-        if (*discord)
+        if (*discord && (found.empty() || found.front().what() != std::string_view((*discord)->what())))
             found.push_back(**discord);
     }
     return found;
