@@ -1,0 +1,356 @@
+// Work on files through folders whose real place has been checked, where the system opens a file relative to
+// an open folder: each folder on the way is opened, and the next part named relative to it.
+#include "platform/fields/confined_parts.h"
+
+#ifndef Q_OS_WIN
+
+#include "platform/tables/outcome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/syscall.h>
+#endif
+
+namespace ksw {
+namespace {
+
+using namespace confined;
+
+QString temporary_name(const QString& name) {
+    return '.' + name.left(60) + '.' + QString::number(QRandomGenerator::global()->generate64(), 36) +
+           ".part";
+}
+
+QByteArray native(const QString& name) {
+    return QFile::encodeName(name);
+}
+
+QString error_text(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+/// A descriptor that is closed with its owner.
+class Handle {
+public:
+    explicit Handle(int fd = -1) : fd_(fd) {}
+    Handle(Handle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+/// Where the open folder really is. `path` is how it was reached, for systems that cannot say by the
+/// descriptor alone: there the path is resolved, and must lead to the same folder.
+std::optional<QString> real_place(const Handle& folder, const QString& path) {
+#ifdef Q_OS_LINUX
+    std::array<char, 4096> place{};
+    const std::string proc = "/proc/self/fd/" + std::to_string(folder.get());
+    if (const ssize_t size = ::readlink(proc.c_str(), place.data(), place.size() - 1); size > 0)
+        return QFile::decodeName(QByteArray(place.data(), size));
+#endif
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    struct stat by_path {
+    }, by_handle{};
+    if (canonical.isEmpty() || ::stat(native(canonical).constData(), &by_path) != 0 ||
+        ::fstat(folder.get(), &by_handle) != 0 || by_path.st_dev != by_handle.st_dev ||
+        by_path.st_ino != by_handle.st_ino)
+        return std::nullopt;
+    return canonical;
+}
+
+/// The folder that holds the last part of the path, opened after every part on its way was found inside.
+struct Opened {
+    Handle folder;
+    QString name;
+};
+
+Handle open_folder_at(int at, const QString& name) {
+    return Handle(::openat(at, native(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+}
+
+/// Opens the folder `parts` leads to below the root, making what is missing when `make` is set.
+Handle open_below(const Confined& where, const QStringList& parts, Use use, bool make,
+                  const QString& target) {
+    Handle folder(::open(native(where.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+    if (const int error = errno; !folder && error == ENOENT)
+        fail(QString("%1 cannot be %2: the folder %3 is not there.")
+                 .arg(shown(target), verb(use), shown(where.folder)));
+    else if (!folder)
+        fail(target, QString("cannot be %1: %2: %3").arg(verb(use), shown(where.folder), error_text(error)));
+    const auto root = real_place(folder, where.folder);
+    if (!root)
+        fail(where.folder, "cannot be found where it was opened");
+    QString path = where.folder;
+    QString within;
+    for (const QString& part : parts) {
+        path += '/' + part;
+        within += (within.isEmpty() ? "" : "/") + part;
+        Handle next = open_folder_at(folder.get(), part);
+        if (!next && errno == ENOENT && make) {
+            if (::mkdirat(folder.get(), native(part).constData(), 0777) != 0 && errno != EEXIST)
+                fail(path, "cannot be made as a folder: " + error_text(errno));
+            next = open_folder_at(folder.get(), part);
+        }
+        if (!next) {
+            const int error = errno;
+            struct stat entry {};
+            const bool dangling =
+                ::fstatat(folder.get(), native(part).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISLNK(entry.st_mode);
+            if (dangling)
+                fail_dangling(within, path, *root, where, use);
+            if (error == ENOENT)
+                fail(QString("%1 cannot be %2: the folder %3 is not there.")
+                         .arg(shown(target), verb(use), shown(path)));
+            fail(path,
+                 (error == ENOTDIR ? QString("is not a folder") : "cannot be opened: " + error_text(error)));
+        }
+        const auto place = real_place(next, path);
+        if (!place || !is_inside(*place, *root)) {
+            struct stat entry {};
+            const bool is_link =
+                ::fstatat(folder.get(), native(part).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISLNK(entry.st_mode);
+            fail_outside(within, place.value_or(path), where, use, is_link);
+        }
+        folder = std::move(next);
+    }
+    return folder;
+}
+
+Opened open_parent(const Confined& file, Use use) {
+    const QStringList parts = parts_inside(file, file.path, use, true);
+    const QString name = parts.last();
+    return {open_below(file, parts.mid(0, parts.size() - 1), use, false, file.path), name};
+}
+
+/// Nothing when there is no entry of that name.
+std::optional<struct stat> entry_of(const Opened& opened) {
+    struct stat entry {};
+    if (::fstatat(opened.folder.get(), native(opened.name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0)
+        return entry;
+    return std::nullopt;
+}
+
+void write_all(int fd, const QByteArray& bytes, const QString& path) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            fail(path, "cannot be written: " + error_text(errno));
+        done += written;
+    }
+    if (::fsync(fd) != 0)
+        fail(path, "cannot be written: " + error_text(errno));
+}
+
+QByteArray read_all(const Handle& file, const QString& path) {
+    QByteArray bytes;
+    std::array<char, 65536> block{};
+    for (;;) {
+        const ssize_t got = ::read(file.get(), block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            fail(path, "cannot be read: " + error_text(errno));
+        if (got == 0)
+            return bytes;
+        bytes.append(block.data(), got);
+    }
+}
+
+/// Written under a hidden name beside it, then renamed over it: the old file stays until the new one is
+/// whole. False, with nothing left behind, when `replace` is not set and the name is taken.
+bool write_beside(const Opened& target, const QByteArray& bytes, const QString& path, bool replace) {
+    const auto existing = entry_of(target);
+    const QString temporary = temporary_name(target.name);
+    const int at = target.folder.get();
+    Handle file(::openat(at, native(temporary).constData(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file)
+        fail(path, "cannot be written: " + error_text(errno));
+    bool placed = false;
+    const auto take_back = qScopeGuard([&] {
+        if (!placed)
+            ::unlinkat(at, native(temporary).constData(), 0);
+    });
+    if (existing && replace)
+        ::fchmod(file.get(), existing->st_mode & 07777);
+    write_all(file.get(), bytes, path);
+    if (replace) {
+        if (::renameat(at, native(temporary).constData(), at, native(target.name).constData()) != 0)
+            fail(path, "cannot be written: " + error_text(errno));
+        placed = true;
+        return true;
+    }
+    // A hard link fails when the name is taken, so no file is ever replaced.
+    if (::linkat(at, native(temporary).constData(), at, native(target.name).constData(), 0) != 0) {
+        if (errno == EEXIST)
+            return false;
+        fail(path, "cannot be written: " + error_text(errno));
+    }
+    return true;
+}
+
+} // namespace
+
+using namespace confined;
+
+void write_confined(const Confined& file, const QByteArray& bytes) {
+    const Opened target = open_parent(file, Use::write);
+    if (const auto entry = entry_of(target); entry && S_ISLNK(entry->st_mode))
+        fail_last_link(file.path, Use::write, file);
+    else if (entry && !S_ISREG(entry->st_mode))
+        fail(file.path, "cannot be written, since it is not a regular file. Remove it, and try again");
+    write_beside(target, bytes, file.path, true);
+}
+
+QByteArray read_confined(const Confined& file) {
+    const Opened source = open_parent(file, Use::read);
+    Handle opened(::openat(source.folder.get(), native(source.name).constData(),
+                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!opened && errno == ELOOP)
+        fail_last_link(file.path, Use::read, file);
+    if (!opened)
+        fail(file.path, "cannot be read: " + error_text(errno));
+    struct stat entry {};
+    if (::fstat(opened.get(), &entry) != 0 || !S_ISREG(entry.st_mode))
+        fail(file.path, "is not a regular file, and is not read");
+    return read_all(opened, file.path);
+}
+
+void remove_confined(const Confined& file) {
+    if (!QFileInfo(QFileInfo(file.path).absolutePath()).isDir())
+        return;
+    const Opened target = open_parent(file, Use::remove);
+    const auto entry = entry_of(target);
+    if (!entry)
+        return;
+    if (S_ISDIR(entry->st_mode))
+        fail(file.path, "is a folder, and is not removed");
+    if (::unlinkat(target.folder.get(), native(target.name).constData(), 0) != 0 && errno != ENOENT)
+        fail(file.path, "cannot be removed: " + error_text(errno));
+}
+
+bool remove_empty_confined_folder(const Confined& folder) {
+    if (!QFileInfo(QFileInfo(folder.path).absolutePath()).isDir())
+        return true;
+    const Opened target = open_parent(folder, Use::remove);
+    const auto entry = entry_of(target);
+    if (!entry)
+        return true;
+    if (S_ISLNK(entry->st_mode))
+        fail_last_link(folder.path, Use::remove, folder);
+    if (!S_ISDIR(entry->st_mode))
+        fail(folder.path, "is not a folder, and is not removed as one");
+    if (::unlinkat(target.folder.get(), native(target.name).constData(), AT_REMOVEDIR) == 0 ||
+        errno == ENOENT)
+        return true;
+    if (errno == ENOTEMPTY || errno == EEXIST)
+        return false;
+    fail(folder.path, "cannot be removed: " + error_text(errno));
+}
+
+void make_confined_folder(const Confined& folder) {
+    const QStringList parts = parts_inside(folder, folder.path, Use::write);
+    open_below(folder, parts, Use::write, true, folder.path);
+}
+
+bool move_confined(const Confined& source, const Confined& target) {
+    const Opened from = open_parent(source, Use::move);
+    const Opened to = open_parent(target, Use::move);
+    const auto entry = entry_of(from);
+    if (!entry)
+        fail(source.path, "is no longer there");
+    if (S_ISLNK(entry->st_mode))
+        fail_last_link(source.path, Use::move, source);
+    if (!S_ISREG(entry->st_mode))
+        fail(source.path, "is not a regular file, and is not moved");
+    if (const auto taken = entry_of(to)) {
+        if (S_ISLNK(taken->st_mode))
+            fail(QString(
+                     "%1 is a symbolic link in the folder %2; nothing is moved onto it. Remove the link, and "
+                     "try again.")
+                     .arg(to.name, shown(QFileInfo(target.path).absolutePath())));
+        return false;
+    }
+    const QByteArray from_name = native(from.name), to_name = native(to.name);
+#if defined(Q_OS_LINUX) && defined(SYS_renameat2)
+    constexpr unsigned no_replace = 1; // RENAME_NOREPLACE
+    if (::syscall(SYS_renameat2, from.folder.get(), from_name.constData(), to.folder.get(),
+                  to_name.constData(), no_replace) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    if (errno != EXDEV && errno != EINVAL && errno != ENOSYS)
+        fail(source.path, "cannot be moved: " + error_text(errno));
+#endif
+    // Another file system, or one that cannot rename without replacing: a whole copy, then the source goes.
+    Handle file(
+        ::openat(from.folder.get(), from_name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file)
+        fail(source.path, "cannot be read: " + error_text(errno));
+    if (!write_beside(to, read_all(file, source.path), target.path, false))
+        return false;
+    if (::unlinkat(from.folder.get(), from_name.constData(), 0) != 0) {
+        const int error = errno;
+        ::unlinkat(to.folder.get(), to_name.constData(), 0);
+        fail(source.path, "cannot be removed: " + error_text(error));
+    }
+    return true;
+}
+
+void check_confined(const Confined& file) {
+    const Opened target = open_parent(file, Use::write);
+    if (const auto entry = entry_of(target); entry && S_ISLNK(entry->st_mode))
+        fail_last_link(file.path, Use::write, file);
+}
+
+QStringList confined_files(const Confined& folder) {
+    const QStringList parts = parts_inside(folder, folder.path, Use::remove);
+    Handle opened = open_below(folder, parts, Use::remove, false, folder.path);
+    // The listing takes its own descriptor, which it closes.
+    DIR* entries = ::fdopendir(::dup(opened.get()));
+    if (!entries)
+        fail(folder.path, "cannot be listed: " + error_text(errno));
+    QStringList names;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        struct stat kind {};
+        if (::fstatat(opened.get(), entry->d_name, &kind, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(kind.st_mode))
+            names << name;
+    }
+    ::closedir(entries);
+    names.sort();
+    return names;
+}
+
+} // namespace ksw
+
+#endif
