@@ -144,7 +144,7 @@ Handle open_below(const Confined& where, const QStringList& parts, Use use, bool
 
 Opened open_parent(const Confined& file, Use use) {
     const QStringList parts = parts_inside(file, file.path, use, true);
-    const QString name = parts.last();
+    const QString& name = parts.last();
     return {open_below(file, parts.mid(0, parts.size() - 1), use, false, file.path), name};
 }
 
