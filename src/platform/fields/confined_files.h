@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace ksw {
@@ -32,6 +33,8 @@ struct Confined {
 void write_confined(const Confined& file, const QByteArray& bytes);
 /// A name that is a link, or no regular file, is refused: its contents would come from elsewhere.
 QByteArray read_confined(const Confined& file);
+/// As `read_confined`; nothing when no entry has that name.
+std::optional<QByteArray> read_confined_if_there(const Confined& file);
 /// Removes a link itself, never what it leads to. A file that is not there is no fault.
 void remove_confined(const Confined& file);
 /// Removes the folder when it is empty; false when it holds anything. A link in its place is refused, and
@@ -46,6 +49,34 @@ void make_confined_folder(const Confined& folder);
 void check_confined(const Confined& file);
 /// The names of the regular files directly in the folder, with no links among them.
 QStringList confined_files(const Confined& folder);
+/// The names of every entry directly in the folder, links and folders among them.
+QStringList confined_names(const Confined& folder);
+
+/// A hidden folder of its own for files that must lie inside the data folder a short while, made under a
+/// fresh name, exclusively, and kept open. Its files are made new through the open folder, and at its end it
+/// is emptied and removed through it: a link or anything else put in its place meanwhile is removed as
+/// itself, and nothing that it leads to is read, changed or removed.
+class ConfinedTray {
+public:
+    /// Makes `<where.path>/<prefix><random>`, and the folders on the way. Throws as a write there would.
+    ConfinedTray(const Confined& where, const QString& prefix);
+    /// Removes it, as `remove` does, unless `keep` was called.
+    ~ConfinedTray();
+    ConfinedTray(const ConfinedTray&) = delete;
+    ConfinedTray& operator=(const ConfinedTray&) = delete;
+
+    /// Where it was made, for whoever reads it by name through the confined layer.
+    QString path() const;
+    /// A new file of that bare name in it; a name already there is refused.
+    void write(const QString& name, const QByteArray& bytes);
+    /// Empties and removes it. Nothing when all went as made; otherwise what was found under its name, and
+    /// what was done, for the user.
+    [[nodiscard]] std::optional<QString> remove();
+
+private:
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
 
 /// Where a link leads, with the system's separators; nothing when the path is not a link.
 std::optional<QString> link_target(const QString& path);

@@ -6,6 +6,7 @@
 #include "platform/tables/format/file_access.h"
 #include "platform/tables/format/moment.h"
 #include "platform/tables/storage/journal.h"
+#include "support/disk/outside_folder.h"
 
 namespace ksw::tables {
 namespace {
@@ -479,6 +480,33 @@ TEST_F(Moments, AJournalIsReplayedOnlyOntoTheFilesOfItsOwnMoment) {
     EXPECT_EQ(notes_of(elsewhere, "Ann"), "first");
     EXPECT_THAT(verify(elsewhere, "people"), IsEmpty());
 }
+
+#ifndef _WIN32
+TEST_F(Moments, TheJournalsCopyIsNeverWrittenThroughALinkOrASecondNameThatHoldsItsName) {
+    testing::TemporaryFolder elsewhere;
+    {
+        Database office(elsewhere.path);
+        create_table(office, "people", people_fields, people_tags, [](Record&) { return false; });
+        Cursor people = office.open("people", "name");
+        add(people, "Other office");
+        ASSERT_TRUE(people.commit());
+    }
+    const std::string journal = unfinished(contents(elsewhere.path / "tables.jnl"));
+    overwrite(file("tables.jnl"), journal);
+    const testing::OutsideFolder out;
+    fs::create_symlink(out.path() / "newcopy", file("tables.jnl.set-aside-1"));
+    fs::create_symlink(out.path() / "secret.txt", file("tables.jnl.set-aside-2"));
+    const auto before = out.fingerprints();
+
+    const std::optional<std::string> copy = set_aside_journal(me);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(*copy, "tables.jnl.set-aside-3");
+    EXPECT_EQ(contents(folder / *copy), journal);
+    EXPECT_EQ(out.fingerprints(), before);
+    EXPECT_TRUE(fs::is_symlink(file("tables.jnl.set-aside-1")));
+    EXPECT_EQ(names(me.open("people", "name")), "Ann Bob");
+}
+#endif
 
 TEST_F(Moments, AJournalFromAnotherFolderIsNeverApplied) {
     testing::TemporaryFolder elsewhere;

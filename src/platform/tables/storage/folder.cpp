@@ -118,9 +118,11 @@ void Folder::finish_unfinished() {
 
 std::string Folder::keep_copy_of_journal() {
     std::string name;
-    for (int number = 1; name.empty() || files_.exists(path_of(name)); ++number)
+    // A name that a link holds, even one that leads nowhere, is taken: the copy is never written through it.
+    for (int number = 1; name.empty() || files_.exists(path_of(name)) || files_.is_link(path_of(name));
+         ++number)
         name = std::string(journal_name) + ".set-aside-" + std::to_string(number);
-    const auto copy = files_.open(path_of(name), OpenMode::create);
+    const auto copy = files_.create_new(path_of(name));
     const std::string bytes = read_exactly(*journal_, 0, static_cast<std::size_t>(journal_->size()));
     copy->write(0, bytes);
     copy->sync();
