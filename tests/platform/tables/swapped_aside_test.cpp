@@ -87,7 +87,15 @@ TEST_F(TablesTest, AnIndexBuiltAsideAndSwappedForLinksOutLeavesTheOutsideAsItWas
 
     EXPECT_EQ(out.fingerprints(), before);
     EXPECT_FALSE(fs::is_symlink(folder / "people.cdx"));
-    rebuild_tags(me, "people", people_tags);
+    // A link swapped in after the swap's moment leaves its save unfinished, and named with its cure, which
+    // is followed here as repair does.
+    const std::string left = error_of([&] { rebuild_tags(me, "people", people_tags); });
+    if (left != "no error") {
+        EXPECT_THAT(left, HasSubstr("people.cdx.tmp through the symbolic link"));
+        EXPECT_THAT(left, HasSubstr("run kestrowe-setup repair"));
+        ASSERT_TRUE(set_aside_journal(me));
+        rebuild_tags(me, "people", people_tags);
+    }
     EXPECT_EQ(fs::hard_link_count(folder / "people.cdx"), 1U);
     EXPECT_THAT(verify(me, "people"), IsEmpty());
     EXPECT_EQ(names(me.open("people", "name")), "Ann Bob Cy");
