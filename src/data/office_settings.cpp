@@ -9,7 +9,7 @@
 #include "platform/fields/confined_files.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace ksw {
@@ -74,25 +74,22 @@ QString stored_form(OfficeSetting setting, const QString& value, HashCost cost) 
 /// data folder is read and replaced through the confined layer alone, which refuses a link in its place.
 class SettingsCopy {
 public:
-    SettingsCopy(const QString& file, const QString& data_folder)
-        : file_(file, data_folder), copy_(QDir(folder_.path()).filePath("kestrowe.ini")) {
-        if (!folder_.isValid())
-            throw_file_error(QDir::tempPath(), "cannot be written: " + folder_.errorString());
-        QFile copy(copy_);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(read()) < 0 || !copy.flush())
-            throw_file_error(copy_, "cannot be written");
+    SettingsCopy(const QString& file, const QString& data_folder) : file_(file, data_folder) {
+        if (!copy_.open() || copy_.write(read()) < 0 || !copy_.flush())
+            throw_file_error(copy_.fileName(), "cannot be written: " + copy_.errorString());
+        copy_.close();
     }
 
-    QSettings& settings() { return settings_.emplace(copy_, QSettings::IniFormat); }
+    QSettings& settings() { return settings_.emplace(copy_.fileName(), QSettings::IniFormat); }
 
     /// Puts the changed copy in the file's place.
     void write_back() {
         settings_->sync();
         if (settings_->status() != QSettings::NoError)
             throw_file_error(file_.path, "cannot be written");
-        QFile copy(copy_);
+        QFile copy(copy_.fileName());
         if (!copy.open(QIODevice::ReadOnly))
-            throw_file_error(copy_, "cannot be read");
+            throw_file_error(copy_.fileName(), "cannot be read");
         write_confined(file_, copy.readAll());
     }
 
@@ -105,8 +102,7 @@ private:
     }
 
     Confined file_;
-    QTemporaryDir folder_;
-    QString copy_;
+    QTemporaryFile copy_{QDir(QDir::tempPath()).filePath("kestrowe-settings-XXXXXX.ini")};
     std::optional<QSettings> settings_;
 };
 

@@ -10,6 +10,7 @@
 // A failure throws `tables::Error`, whose message names the file and how to mend it.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -33,6 +34,18 @@ struct Confined {
 void write_confined(const Confined& file, const QByteArray& bytes);
 /// A name that is a link, or no regular file, is refused: its contents would come from elsewhere.
 QByteArray read_confined(const Confined& file);
+/// An entry as it is, its last part not followed.
+struct ConfinedEntry {
+    enum class Kind { file, folder, link, other };
+    Kind kind = Kind::other;
+    qint64 size = 0;
+    QDateTime modified;
+    /// Whether this desk may change it, or start it as a program.
+    bool writable = false;
+    bool executable = false;
+};
+/// Nothing when no entry has that name. Throws where the folders on the way lead out.
+std::optional<ConfinedEntry> look_confined(const Confined& path);
 /// As `read_confined`; nothing when no entry has that name.
 std::optional<QByteArray> read_confined_if_there(const Confined& file);
 /// Removes a link itself, never what it leads to. A file that is not there is no fault.

@@ -256,6 +256,30 @@ QByteArray read_confined(const Confined& file) {
     return *read_opened(file, false);
 }
 
+std::optional<ConfinedEntry> look_confined(const Confined& path) {
+    const Opened place = open_parent(path, Use::read);
+    const auto entry = entry_of(place);
+    if (!entry)
+        return std::nullopt;
+    using Kind = ConfinedEntry::Kind;
+    const QByteArray name = native(place.name);
+    const int at = place.folder.get();
+    ConfinedEntry found;
+    found.kind = S_ISREG(entry->st_mode)   ? Kind::file
+                 : S_ISDIR(entry->st_mode) ? Kind::folder
+                 : S_ISLNK(entry->st_mode) ? Kind::link
+                                           : Kind::other;
+    found.size = entry->st_size;
+    found.modified = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(entry->st_mtim.tv_sec) * 1000 +
+                                                    entry->st_mtim.tv_nsec / 1'000'000);
+    if (found.kind == Kind::file || found.kind == Kind::folder) {
+        found.writable = ::faccessat(at, name.constData(), W_OK, AT_EACCESS) == 0;
+        found.executable =
+            found.kind == Kind::file && ::faccessat(at, name.constData(), X_OK, AT_EACCESS) == 0;
+    }
+    return found;
+}
+
 std::optional<QByteArray> read_confined_if_there(const Confined& file) {
     return read_opened(file, true);
 }

@@ -65,6 +65,24 @@ void write_confined(const Confined& file, const QByteArray& bytes) {
         fail(file.path, "cannot be written: " + saved.errorString());
 }
 
+std::optional<ConfinedEntry> look_confined(const Confined& path) {
+    const QString checked = checked_parent(path, Use::read);
+    const QFileInfo entry(checked);
+    if (!entry.exists() && !is_any_link(checked))
+        return std::nullopt;
+    using Kind = ConfinedEntry::Kind;
+    ConfinedEntry found;
+    found.kind = is_any_link(checked) ? Kind::link
+                 : entry.isDir()      ? Kind::folder
+                 : entry.isFile()     ? Kind::file
+                                      : Kind::other;
+    found.size = entry.size();
+    found.modified = entry.lastModified();
+    found.writable = found.kind != Kind::link && entry.isWritable();
+    found.executable = found.kind == Kind::file && entry.isExecutable();
+    return found;
+}
+
 std::optional<QByteArray> read_confined_if_there(const Confined& file) {
     const QString path = checked_parent(file, Use::read);
     if (!QFileInfo::exists(path) && !is_any_link(path))

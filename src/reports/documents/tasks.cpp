@@ -53,7 +53,7 @@ bool wants_names(App& app) {
 }
 
 void open_document(App& app, const Document& document) {
-    if (QFileInfo::exists(document.path))
+    if (look_confined(in_data_folder(app.folder, document.path)))
         open_on_desktop(app, document.path);
     else
         tell_status(app, "This file is no longer there: " + document.shown_path(), Icon::stop);
