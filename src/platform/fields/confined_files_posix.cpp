@@ -373,9 +373,9 @@ void check_confined(const Confined& file) {
 
 namespace {
 
-QStringList listed(const Confined& folder, bool files_only) {
-    const QStringList parts = parts_inside(folder, folder.path, Use::remove);
-    Handle opened = open_below(folder, parts, Use::remove, false, folder.path);
+QStringList listed(const Confined& folder, bool files_only, Use use) {
+    const QStringList parts = parts_inside(folder, folder.path, use);
+    Handle opened = open_below(folder, parts, use, false, folder.path);
     // The listing takes its own descriptor, which it closes.
     DIR* entries = ::fdopendir(::dup(opened.get()));
     if (!entries)
@@ -398,11 +398,11 @@ QStringList listed(const Confined& folder, bool files_only) {
 } // namespace
 
 QStringList confined_files(const Confined& folder) {
-    return listed(folder, true);
+    return listed(folder, true, Use::remove);
 }
 
 QStringList confined_names(const Confined& folder) {
-    return listed(folder, false);
+    return listed(folder, false, Use::read);
 }
 
 struct ConfinedTray::Held {

@@ -159,8 +159,8 @@ QStringList confined_files(const Confined& folder) {
 }
 
 QStringList confined_names(const Confined& folder) {
-    const QStringList parts = parts_inside(folder, folder.path, Use::remove);
-    check_below(folder, parts, Use::remove, false);
+    const QStringList parts = parts_inside(folder, folder.path, Use::read);
+    check_below(folder, parts, Use::read, false);
     return QDir(folder.path)
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
