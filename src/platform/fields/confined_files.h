@@ -46,6 +46,8 @@ struct ConfinedEntry {
 };
 /// Nothing when no entry has that name. Throws where the folders on the way lead out.
 std::optional<ConfinedEntry> look_confined(const Confined& path);
+/// When the entry was last changed; an invalid time when there is none, or it cannot be reached.
+QDateTime confined_change_time(const Confined& path);
 /// As `read_confined`; nothing when no entry has that name.
 std::optional<QByteArray> read_confined_if_there(const Confined& file);
 /// Removes a link itself, never what it leads to. A file that is not there is no fault.
