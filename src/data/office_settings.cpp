@@ -98,6 +98,13 @@ private:
     QByteArray read() const {
         // Named in the words that every file of the folder is, when a pipe or a device stands there.
         tables::require_regular_file(to_path(file_.path));
+        if (const auto entry = look_confined(file_); entry && entry->kind == ConfinedEntry::Kind::link)
+            throw tables::Error(
+                (QDir::toNativeSeparators(file_.path) + " is a symbolic link to " +
+                 link_target(file_.path).value_or("?") +
+                 "; the office's settings are never read or written through one. Put the file kestrowe.ini "
+                 "itself in its place, from the backup, and try again.")
+                    .toStdString());
         return read_confined_if_there(file_).value_or(QByteArray());
     }
 

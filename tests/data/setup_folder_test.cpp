@@ -197,7 +197,11 @@ TEST_F(SetupFolder, SettingsThatAreALinkOutOfTheFolderAreRefusedByNameAndLeftAlo
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const Finished finished = run(arguments, input);
         EXPECT_EQ(finished.status, 1);
-        EXPECT_THAT(finished.output, HasSubstr("kestrowe.ini is a symbolic link; it is not read"));
+        EXPECT_THAT(finished.output,
+                    HasSubstr("kestrowe.ini is a symbolic link to " +
+                              fs::canonical(outside / "target.ini").string() +
+                              "; the office's settings are never read or written through one. Put the file "
+                              "kestrowe.ini itself in its place"));
         EXPECT_THAT(finished.output, ::testing::Not(HasSubstr("is changed")));
         EXPECT_EQ(snapshot(outside), before);
         EXPECT_EQ(fs::status(outside / "target.ini").permissions(), mode);
