@@ -15,8 +15,8 @@ namespace ksw {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::HasSubstr;
 using ksw::testing::TestShare;
+using ::testing::HasSubstr;
 
 struct Finished {
     int status;
@@ -52,7 +52,8 @@ QString text(const fs::path& path) {
 /// The refusal, in the words that the desk shows too.
 std::string refusal(const fs::path& folder) {
     return "The data folder " + folder.string() +
-           " is on a mount of the kind fuse.smbnetfs, which keeps its locks on this computer, so two desks on "
+           " is on a mount of the kind fuse.smbnetfs, which keeps its locks on this computer, so two desks "
+           "on "
            "two computers could write over each other's saves: mount the share with the system's SMB client, "
            "`mount -t cifs`, without `nobrl`, and open the folder there.";
 }
@@ -136,9 +137,10 @@ TEST(SmbShare, ARenameThatTheServerRefusesNamesTheProgramThatMayHoldTheFile) {
         EXPECT_EQ(refused.file(), (share.first / "auto.cdx").string());
         EXPECT_THAT(refused.what(), HasSubstr("Cannot replace " + (share.first / "auto.cdx").string() +
                                               " with " + (share.first / "auto.cdx.tmp").string()));
-        EXPECT_THAT(refused.what(), HasSubstr("Another program may hold one of them open, such as a desk of "
-                                              "Kestrowe, an antivirus program or a backup or sync tool; close "
-                                              "that program, and try again."));
+        EXPECT_THAT(refused.what(),
+                    HasSubstr("Another program may hold one of them open, such as a desk of "
+                              "Kestrowe, an antivirus program or a backup or sync tool; close "
+                              "that program, and try again."));
     }
 }
 

@@ -311,11 +311,12 @@ TEST_F(Startup, AMountThatKeepsItsLocksEndsTheRunAndAnUntriedOneIsNamedOnceAtThe
         bool logs_in;
     } cases[] = {
         {mount_line(folder, "fuse.sshfs", "clerk@server:/office", "rw,user_id=0,group_id=0"),
-         QString::fromStdString("The data folder " + folder.string() +
-                                " is on a mount of the kind fuse.sshfs, which keeps its locks on this computer, "
-                                "so two desks on two computers could write over each other's saves: mount the "
-                                "share with the system's SMB client, `mount -t cifs`, without `nobrl`, and "
-                                "open the folder there."),
+         QString::fromStdString(
+             "The data folder " + folder.string() +
+             " is on a mount of the kind fuse.sshfs, which keeps its locks on this computer, "
+             "so two desks on two computers could write over each other's saves: mount the "
+             "share with the system's SMB client, `mount -t cifs`, without `nobrl`, and "
+             "open the folder there."),
          false},
         {mount_line(folder.parent_path(), "cifs", "//server/office", "rw,vers=3.0,nobrl"),
          "of the kind cifs with nobrl, which keeps its locks on this computer", false},
@@ -357,10 +358,11 @@ TEST_F(Startup, AFolderOnTheTestShareIsRefusedThroughEitherMount) {
     for (const std::filesystem::path& mount : {share.first, share.second}) {
         const QDir folder(QString::fromStdString((mount / "office").string()));
         Driver user(office, {.until = Until::login, .launch_folder = folder});
-        user.answer(QString::fromStdString("The data folder " + (mount / "office").string() +
-                                           " is on a mount of the kind fuse.smbnetfs, which keeps its locks on "
-                                           "this computer, so two desks on two computers could write over each "
-                                           "other's saves"));
+        user.answer(
+            QString::fromStdString("The data folder " + (mount / "office").string() +
+                                   " is on a mount of the kind fuse.smbnetfs, which keeps its locks on "
+                                   "this computer, so two desks on two computers could write over each "
+                                   "other's saves"));
         EXPECT_TRUE(user.has_ended());
     }
 }

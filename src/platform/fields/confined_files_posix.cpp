@@ -66,9 +66,7 @@ public:
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
     /// False, with the reason in `errno`, when the close reports a write that failed, as a share may.
-    bool close() {
-        return ::close(std::exchange(fd_, -1)) == 0;
-    }
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
 private:
     int fd_;

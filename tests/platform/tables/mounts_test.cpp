@@ -1,6 +1,6 @@
 // Finding the mount that holds a data folder, and refusing one whose locks stay on one computer.
-#include "platform/tables/mounts.h"
 #include "platform/tables/fixture.h"
+#include "platform/tables/mounts.h"
 #include "support/disk/mounted_files.h"
 
 #include <cstdlib>
@@ -8,8 +8,8 @@
 namespace ksw::tables {
 namespace {
 
-using testing::MountedFiles;
 using testing::mount_line;
+using testing::MountedFiles;
 
 /// Sets the setting for tests while it lives, and unsets it afterwards.
 struct OneComputerAllowed {
@@ -33,12 +33,17 @@ TEST(Mounts, EachLineOfTheTableGivesItsPlaceKindAndReach) {
          "QX3U:/var/lib/docker/overlay2/l/7JKD,upperdir=/var/lib/docker/overlay2/4f0e/diff,workdir=/var/lib/"
          "docker/overlay2/4f0e/work",
          "/", "overlay", LockReach::computers, "overlay"},
-        {"95 29 0:55 / /mnt/office rw,relatime shared:50 - cifs //fileserver/office rw,vers=3.1.1,cache=strict,"
-         "username=clerk,uid=1000,noforceuid,gid=1000,noforcegid,addr=192.168.1.10,file_mode=0755,dir_mode=0755,"
-         "soft,nounix,serverino,mapposix,rsize=4194304,wsize=4194304,bsize=1048576,echo_interval=60,actimeo=1",
+        {"95 29 0:55 / /mnt/office rw,relatime shared:50 - cifs //fileserver/office "
+         "rw,vers=3.1.1,cache=strict,"
+         "username=clerk,uid=1000,noforceuid,gid=1000,noforcegid,addr=192.168.1.10,file_mode=0755,dir_mode="
+         "0755,"
+         "soft,nounix,serverino,mapposix,rsize=4194304,wsize=4194304,bsize=1048576,echo_interval=60,actimeo="
+         "1",
          "/mnt/office", "cifs", LockReach::computers, "cifs"},
-        {"96 29 0:56 / /mnt/office rw,relatime shared:51 - cifs //fileserver/office rw,vers=3.1.1,cache=strict,"
-         "username=clerk,uid=1000,noforceuid,gid=1000,noforcegid,addr=192.168.1.10,file_mode=0755,dir_mode=0755,"
+        {"96 29 0:56 / /mnt/office rw,relatime shared:51 - cifs //fileserver/office "
+         "rw,vers=3.1.1,cache=strict,"
+         "username=clerk,uid=1000,noforceuid,gid=1000,noforcegid,addr=192.168.1.10,file_mode=0755,dir_mode="
+         "0755,"
          "soft,nounix,serverino,mapposix,nobrl,rsize=4194304,wsize=4194304,bsize=1048576,echo_interval=60",
          "/mnt/office", "cifs", LockReach::this_computer, "cifs with nobrl"},
         {"101 29 0:57 / /srv/cases rw,relatime shared:52 - nfs4 nas:/export/cases rw,vers=4.2,rsize=1048576,"
@@ -68,7 +73,8 @@ TEST(Mounts, EachLineOfTheTableGivesItsPlaceKindAndReach) {
         {"140 29 0:66 / /mnt/cases rw,relatime - 9p cases rw,cache=5,access=client,msize=512000,trans=virtio",
          "/mnt/cases", "9p", LockReach::untried, "9p"},
         // The older table, /proc/mounts, has the options of both kinds in one field.
-        {"//fileserver/office /mnt/office cifs rw,relatime,vers=3.1.1,cache=strict,nobrl,addr=192.168.1.10 0 0",
+        {"//fileserver/office /mnt/office cifs rw,relatime,vers=3.1.1,cache=strict,nobrl,addr=192.168.1.10 0 "
+         "0",
          "/mnt/office", "cifs", LockReach::this_computer, "cifs with nobrl"},
     };
     for (const auto& mount : cases) {
@@ -94,9 +100,12 @@ TEST(Mounts, TheDeepestPointThatHoldsThePlaceIsItsMount) {
     const struct {
         const char* place;
         const char* kind;
-    } cases[] = {{"/mnt/office", "fuse.smbnetfs"},       {"/mnt/office/letters", "fuse.smbnetfs"},
-                 {"/mnt/office/cases/2010", "fuse.sshfs"}, {"/mnt/office/casesold", "fuse.smbnetfs"},
-                 {"/mnt/officex", "ext4"},                 {"/mnt/office files/data", "nfs4"},
+    } cases[] = {{"/mnt/office", "fuse.smbnetfs"},
+                 {"/mnt/office/letters", "fuse.smbnetfs"},
+                 {"/mnt/office/cases/2010", "fuse.sshfs"},
+                 {"/mnt/office/casesold", "fuse.smbnetfs"},
+                 {"/mnt/officex", "ext4"},
+                 {"/mnt/office files/data", "nfs4"},
                  {"/home/clerk", "ext4"}};
     for (const auto& place : cases) {
         const std::optional<Mount> mount = mount_holding(mounts, place.place);
@@ -108,11 +117,12 @@ TEST(Mounts, TheDeepestPointThatHoldsThePlaceIsItsMount) {
 
 TEST_F(TablesTest, AFolderWhoseLocksStayOnThisComputerIsRefusedBeforeAnythingIsWritten) {
     const std::string folder_name = folder.string();
-    const std::string words = "The data folder " + folder_name +
-                              " is on a mount of the kind fuse.sshfs, which keeps its locks on this computer, so "
-                              "two desks on two computers could write over each other's saves: mount the "
-                              "share with the system's SMB client, `mount -t cifs`, without `nobrl`, and "
-                              "open the folder there.";
+    const std::string words =
+        "The data folder " + folder_name +
+        " is on a mount of the kind fuse.sshfs, which keeps its locks on this computer, so "
+        "two desks on two computers could write over each other's saves: mount the "
+        "share with the system's SMB client, `mount -t cifs`, without `nobrl`, and "
+        "open the folder there.";
     const struct {
         std::string line;
         std::string refusal;
@@ -156,12 +166,13 @@ TEST_F(TablesTest, AMountOfAnUntriedKindOpensAndIsNamedWithTheCure) {
     const Database desk(folder, files);
     const MountReach mount = desk.mount();
     EXPECT_EQ(mount.reach, LockReach::untried);
-    EXPECT_EQ(untried_mount_text(folder, mount),
-              "The data folder " + folder.string() +
-                  " is on a mount of the kind 9p, on which Kestrowe has not been tried: whether its locks reach "
-                  "the desks of other computers is not known. If desks on other computers open it, mount the "
-                  "share with the system's SMB client, `mount -t cifs`, without `nobrl`, and open the folder "
-                  "there.");
+    EXPECT_EQ(
+        untried_mount_text(folder, mount),
+        "The data folder " + folder.string() +
+            " is on a mount of the kind 9p, on which Kestrowe has not been tried: whether its locks reach "
+            "the desks of other computers is not known. If desks on other computers open it, mount the "
+            "share with the system's SMB client, `mount -t cifs`, without `nobrl`, and open the folder "
+            "there.");
 }
 
 } // namespace

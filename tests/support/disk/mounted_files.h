@@ -36,8 +36,8 @@ private:
 };
 
 /// A line of /proc/self/mountinfo that mounts `point` as `kind` from `source`, with those options.
-inline std::string mount_line(const std::filesystem::path& point, const std::string& kind, const std::string& source = "share",
-                              const std::string& options = "rw") {
+inline std::string mount_line(const std::filesystem::path& point, const std::string& kind,
+                              const std::string& source = "share", const std::string& options = "rw") {
     std::string escaped;
     for (const char c : point.string())
         escaped += c == ' ' ? std::string("\\040") : std::string(1, c);

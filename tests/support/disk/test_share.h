@@ -28,8 +28,9 @@ struct TestShare {
         std::error_code failure;
         for (const fs::path& folder : {mounts / "first" / share, mounts / "second" / share, served}) {
             if (!fs::is_directory(folder, failure)) {
-                missing = folder.string() + " is not there: scripts/start-share, run as root, serves and mounts "
-                                            "the share for these tests";
+                missing = folder.string() +
+                          " is not there: scripts/start-share, run as root, serves and mounts "
+                          "the share for these tests";
                 return;
             }
         }

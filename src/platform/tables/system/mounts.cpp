@@ -34,7 +34,8 @@ std::string unescaped(std::string_view word) {
     for (std::size_t at = 0; at < word.size(); ++at) {
         if (word[at] == '\\' && at + 3 < word.size() && is_octal(word[at + 1]) && is_octal(word[at + 2]) &&
             is_octal(word[at + 3])) {
-            plain += static_cast<char>((word[at + 1] - '0') * 64 + (word[at + 2] - '0') * 8 + (word[at + 3] - '0'));
+            plain += static_cast<char>((word[at + 1] - '0') * 64 + (word[at + 2] - '0') * 8 +
+                                       (word[at + 3] - '0'));
             at += 3;
         } else {
             plain += word[at];
@@ -77,8 +78,8 @@ bool has_option(const Mount& mount, std::string_view option) {
 
 /// Kinds whose files lie on this computer's own disks or memory, where every desk that reaches them is a
 /// desk of this computer, and the kernel's locks are everybody's.
-constexpr std::array local_kinds{"ext2",  "ext3",  "ext4",  "xfs",     "btrfs",    "f2fs",  "jfs",
-                                 "zfs",   "tmpfs", "ramfs", "overlay", "vfat",     "exfat", "ntfs",
+constexpr std::array local_kinds{"ext2",  "ext3",  "ext4",    "xfs",      "btrfs",   "f2fs",    "jfs",
+                                 "zfs",   "tmpfs", "ramfs",   "overlay",  "vfat",    "exfat",   "ntfs",
                                  "ntfs3", "hfs",   "hfsplus", "reiserfs", "fuseblk", "bcachefs"};
 
 bool one_computer_allowed() {
@@ -156,7 +157,8 @@ void require_locks_between_computers(FileSystem& files, const fs::path& folder) 
     throw LocksStayLocal(name, "The data folder " + name + " is on a mount of the kind " + mount.described +
                                    ", which keeps its locks on this computer, so two desks on two computers "
                                    "could write over each other's saves: mount the share with the system's "
-                                   "SMB client, " + quoted("mount -t cifs") + ", without " + quoted("nobrl") +
+                                   "SMB client, " +
+                                   quoted("mount -t cifs") + ", without " + quoted("nobrl") +
                                    ", and open the folder there.");
 }
 

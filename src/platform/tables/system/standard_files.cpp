@@ -21,14 +21,16 @@ void fail_to_replace(const fs::path& from, const fs::path& to, std::error_code r
 #ifdef _WIN32
     const bool held_open = reason.value() == 32 || reason.value() == 33;
 #else
-    const bool held_open = reason == std::errc::device_or_resource_busy || reason == std::errc::text_file_busy;
+    const bool held_open =
+        reason == std::errc::device_or_resource_busy || reason == std::errc::text_file_busy;
 #endif
     throw FileFault(utf8(to), reason,
                     "Cannot replace " + utf8(to) + " with " + utf8(from) + ": " + reason.message() + "." +
-                        (held_open ? " Another program may hold one of them open, such as a desk of Kestrowe, an "
-                                     "antivirus program or a backup or sync tool; close that program, and try "
-                                     "again."
-                                   : ""));
+                        (held_open
+                             ? " Another program may hold one of them open, such as a desk of Kestrowe, an "
+                               "antivirus program or a backup or sync tool; close that program, and try "
+                               "again."
+                             : ""));
 }
 
 FileFault not_a_file(const fs::path& file, std::string_view kind) {
