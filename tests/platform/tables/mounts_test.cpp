@@ -13,9 +13,30 @@ using testing::MountedFiles;
 
 /// Sets the setting for tests while it lives, and unsets it afterwards.
 struct OneComputerAllowed {
-    OneComputerAllowed() { ::setenv(std::string(one_computer_variable).c_str(), "1", 1); }
-    ~OneComputerAllowed() { ::unsetenv(std::string(one_computer_variable).c_str()); }
+#ifdef _WIN32
+    OneComputerAllowed() {
+        _putenv_s(std::string(one_computer_variable).c_str(), "1");
+    }
+    ~OneComputerAllowed() {
+        _putenv_s(std::string(one_computer_variable).c_str(), "");
+    }
+#else
+    OneComputerAllowed() {
+        ::setenv(std::string(one_computer_variable).c_str(), "1", 1);
+    }
+    ~OneComputerAllowed() {
+        ::unsetenv(std::string(one_computer_variable).c_str());
+    }
+#endif
 };
+
+/// The folder's mount is the engine's question only where the system keeps a table of mounts.
+#ifdef _WIN32
+#define SKIP_WITHOUT_MOUNTS()                                                                                \
+    GTEST_SKIP() << "Windows keeps no table of mounts, and its share clients pass their locks"
+#else
+#define SKIP_WITHOUT_MOUNTS()
+#endif
 
 TEST(Mounts, EachLineOfTheTableGivesItsPlaceKindAndReach) {
     const struct {
@@ -116,6 +137,7 @@ TEST(Mounts, TheDeepestPointThatHoldsThePlaceIsItsMount) {
 }
 
 TEST_F(TablesTest, AFolderWhoseLocksStayOnThisComputerIsRefusedBeforeAnythingIsWritten) {
+    SKIP_WITHOUT_MOUNTS();
     const std::string folder_name = folder.string();
     const std::string words =
         "The data folder " + folder_name +
@@ -162,6 +184,7 @@ TEST_F(TablesTest, AFolderWhoseLocksStayOnThisComputerIsRefusedBeforeAnythingIsW
 }
 
 TEST_F(TablesTest, AMountOfAnUntriedKindOpensAndIsNamedWithTheCure) {
+    SKIP_WITHOUT_MOUNTS();
     MountedFiles files(mount_line(folder, "9p", "office", "rw,trans=virtio"));
     const Database desk(folder, files);
     const MountReach mount = desk.mount();
