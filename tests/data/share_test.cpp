@@ -1,12 +1,14 @@
 // A data folder on a real SMB share, served on the loopback address and mounted twice through a FUSE client,
 // as two computers would: that client keeps its locks on its own computer, so the folder is refused there,
 // and only a setting for tests lets the desks of one computer work on it.
+#include "data/file_names.h"
 #include "platform/tables/file_system.h"
 #include "platform/tables/mounts.h"
 #include "platform/tables/outcome.h"
 #include "support/disk/test_share.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -84,18 +86,16 @@ TEST(SmbShare, ALockTakenThroughOneMountIsNotSeenThroughTheOtherNorOnTheServer) 
     }
 }
 
-TEST(SmbShare, AFolderThereIsMadeOnlyForTestsAndRefusedThroughEitherMount) {
+TEST(SmbShare, AFolderCopiedThereIsRefusedThroughEitherMountAndReindexedForTestsAlone) {
     const TestShare share;
     if (!share.missing.empty())
         GTEST_SKIP() << share.missing;
-    // Each file is closed before it is put in place, as an SMB server demands.
-    const Finished made = run(SETUP_PROGRAM, {"create", text(share.first / "office")}, true);
-    ASSERT_EQ(made.status, 0) << made.output;
-    EXPECT_THAT(made.output, HasSubstr("is ready"));
-    for (const char* command : {"reindex", "verify"}) {
-        const Finished done = run(SETUP_PROGRAM, {command, text(share.second / "office")}, true);
-        EXPECT_EQ(done.status, 0) << done.output;
-    }
+    // Made on this computer's disk and copied there whole, as an office moves its folder: the settings file's
+    // own lock, which the library that writes it takes, does not always come free again on this client.
+    const QTemporaryDir local;
+    const fs::path made = fs::path(local.path().toStdString()) / "office";
+    ASSERT_EQ(run(SETUP_PROGRAM, {"create", text(made)}).status, 0);
+    fs::copy(made, share.first / "office", fs::copy_options::recursive);
 
     for (const fs::path& mount : {share.first, share.second}) {
         for (const char* command : {"verify", "reindex", "repair", "access-code"}) {
@@ -104,6 +104,24 @@ TEST(SmbShare, AFolderThereIsMadeOnlyForTestsAndRefusedThroughEitherMount) {
             EXPECT_EQ(refused.output, "kestrowe-setup: " + refusal(mount / "office") + '\n') << command;
         }
     }
+    // Each index is built aside, closed, and renamed into place, as an SMB server demands.
+    for (const char* command : {"reindex", "verify"}) {
+        const Finished done = run(SETUP_PROGRAM, {command, text(share.second / "office")}, true);
+        EXPECT_EQ(done.status, 0) << done.output;
+    }
+}
+
+TEST(SmbShare, ASmallFileIsClosedBeforeItIsRenamedIntoPlace) {
+    const TestShare share;
+    if (!share.missing.empty())
+        GTEST_SKIP() << share.missing;
+    const QDir folder(text(share.first));
+    for (const QByteArray& bytes : {QByteArray("first"), QByteArray("second")}) {
+        write_file(in_data_folder(folder, folder.filePath("chklet.txt")), bytes);
+        EXPECT_EQ(read_file(text(share.second / "chklet.txt")), bytes);
+        EXPECT_EQ(read_file(text(share.server / "chklet.txt")), bytes);
+    }
+    EXPECT_THAT(names_in(share.server), ::testing::ElementsAre("chklet.txt"));
 }
 
 TEST(SmbShare, CreateThereIsRefusedAndWritesNothing) {

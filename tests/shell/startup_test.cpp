@@ -1,6 +1,5 @@
 // From the launch to the main window, and every way in which the run ends before that.
 #include "data/file_names.h"
-#include "data/installation.h"
 #include "data/office_settings.h"
 #include "data/schema/auto.h"
 #include "data/schema/notes.h"
@@ -8,7 +7,6 @@
 #include "data/schema/usesys.h"
 #include "platform/forms/messages.h"
 #include "platform/tables/maintenance.h"
-#include "platform/tables/mounts.h"
 #include "shell/screens.h"
 #include "support/disk/mounted_files.h"
 #include "support/disk/test_share.h"
@@ -22,13 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-/// The setting for tests that lets the desks of one computer open a folder on a share that keeps its locks
-/// there, while it lives.
-struct ScopedOneComputer {
-    ScopedOneComputer() { qputenv(tables::one_computer_variable.data(), "1"); }
-    ~ScopedOneComputer() { qunsetenv(tables::one_computer_variable.data()); }
-};
 
 class Startup : public ::testing::Test {
 protected:
@@ -350,11 +341,8 @@ TEST_F(Startup, AFolderOnTheTestShareIsRefusedThroughEitherMount) {
     const TestShare share;
     if (!share.missing.empty())
         GTEST_SKIP() << share.missing;
-    {
-        const ScopedOneComputer for_tests;
-        create_installation(QString::fromStdString((share.first / "office").string()),
-                            {.now = office.clock.now(), .hash_cost = HashCost::minimal});
-    }
+    std::filesystem::copy(to_path(office.folder.path()), share.first / "office",
+                          std::filesystem::copy_options::recursive);
     for (const std::filesystem::path& mount : {share.first, share.second}) {
         const QDir folder(QString::fromStdString((mount / "office").string()));
         Driver user(office, {.until = Until::login, .launch_folder = folder});
