@@ -239,7 +239,7 @@ public:
             throw link_in_place(from);
         }
         if (moved < 0)
-            fail_to("replace", to, {errno, std::generic_category()});
+            fail_to_replace(from, to, {errno, std::generic_category()});
         struct stat facts {};
         const bool looked = ::fstat(moved, &facts) == 0;
         // A table that one desk has rebuilt must stay writable for the others. Not every file system or user
@@ -260,8 +260,10 @@ public:
             ::unlinkat(source.handle, from_name.c_str(), 0);
             throw link_in_place(from);
         }
-        checked("replace", to,
-                [&] { return ::renameat(source.handle, from_name.c_str(), target.handle, to_name.c_str()); });
+        if (uninterrupted([&] {
+                return ::renameat(source.handle, from_name.c_str(), target.handle, to_name.c_str());
+            }) < 0)
+            fail_to_replace(from, to, {errno, std::generic_category()});
         // A link swapped in between the look and the rename would now stand under the file's name: it is
         // removed as the link it is, and named.
         struct stat placed {};
