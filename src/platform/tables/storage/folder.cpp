@@ -5,6 +5,7 @@
 #include "platform/tables/format/bytes.h"
 #include "platform/tables/format/file_access.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace ksw::tables {
@@ -120,11 +121,33 @@ std::string Folder::keep_copy_of_journal() {
     std::string name;
     for (int number = 1; name.empty() || files_.exists(path_of(name)); ++number)
         name = std::string(journal_name) + ".set-aside-" + std::to_string(number);
-    const auto copy = files_.open(path_of(name), OpenMode::create);
-    const std::string bytes = read_exactly(*journal_, 0, static_cast<std::size_t>(journal_->size()));
-    copy->write(0, bytes);
-    copy->sync();
-    files_.sync_folder(path_);
+    // The copy holds the notice, the header, the record of the latest saves and the save set aside, piece by
+    // piece: whatever the journal's length, or the length that its header claims, it takes little memory,
+    // and no more room than a save can. What lies past the save is nothing that the journal reads.
+    const std::uint64_t size = journal_->size();
+    const std::uint64_t claimed = header_.body_at() + std::min(header_.unfinished_length, max_file_size);
+    const std::uint64_t kept = std::min(std::min(size, claimed), max_file_size);
+    auto copy = files_.open(path_of(name), OpenMode::create);
+    try {
+        constexpr std::size_t piece = std::size_t{1} << 20;
+        std::string bytes;
+        for (std::uint64_t at = 0; at < kept; at += bytes.size()) {
+            bytes = read_exactly(*journal_, at,
+                                 static_cast<std::size_t>(std::min<std::uint64_t>(piece, kept - at)));
+            copy->write(at, bytes);
+        }
+        copy->sync();
+        files_.sync_folder(path_);
+    } catch (const Error&) {
+        // A copy cut short would pass for the whole journal.
+        const std::filesystem::path path = copy->path();
+        copy.reset();
+        try {
+            files_.remove(path);
+        } catch (const Error&) {
+        }
+        throw;
+    }
     return name;
 }
 
