@@ -121,12 +121,12 @@ std::string Folder::keep_copy_of_journal() {
     std::string name;
     for (int number = 1; name.empty() || files_.exists(path_of(name)); ++number)
         name = std::string(journal_name) + ".set-aside-" + std::to_string(number);
-    // The copy holds the notice, the header, the record of the latest saves and the save set aside, piece by
-    // piece: whatever the journal's length, or the length that its header claims, it takes little memory,
-    // and no more room than a save can. What lies past the save is nothing that the journal reads.
+    // Copied piece by piece, so that it takes little memory whatever the journal's length. A journal larger
+    // than a file of the engine can be is no longer one that it wrote: the copy then holds the notice, the
+    // header, the record of the latest saves and the save set aside, not the gigabytes that follow.
     const std::uint64_t size = journal_->size();
     const std::uint64_t claimed = header_.body_at() + std::min(header_.unfinished_length, max_file_size);
-    const std::uint64_t kept = std::min(std::min(size, claimed), max_file_size);
+    const std::uint64_t kept = size <= max_file_size ? size : std::min(claimed, max_file_size);
     auto copy = files_.open(path_of(name), OpenMode::create);
     try {
         constexpr std::size_t piece = std::size_t{1} << 20;
