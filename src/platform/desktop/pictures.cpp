@@ -59,12 +59,6 @@ std::optional<FittedPicture> fit_picture(const QString& file, QSize bounds) {
     return FittedPicture{scaled.data(), extension_for(file, format), true};
 }
 
-bool is_picture(const QString& file) {
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead();
-}
-
 bool is_picture(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);

@@ -23,8 +23,7 @@ QImage read_upright(QImageReader& reader);
 /// proportions kept; a smaller one stays byte for byte. Nothing for a file that is missing or no readable
 /// picture; one that is no regular file, or larger than a photo can be, is refused, naming it.
 std::optional<FittedPicture> fit_picture(const QString& file, QSize bounds);
-/// Whether the file begins as a picture of a known format does.
-bool is_picture(const QString& file);
+/// Whether the bytes, read whole beforehand, begin as a picture of a known format does.
 bool is_picture(const QByteArray& bytes);
 /// For a file picker.
 QString picture_filter();
