@@ -272,9 +272,13 @@ TEST_F(SetupFolder, AHugeJournalOrTableIsNamedOrSetAsideWithoutBeingReadWhole) {
         int status;
         std::string said;
     } cases[] = {
-        // More bytes than rows, named at once, though they read as the filling of a failed save.
-        {"notes.dbf", contents(folder / "notes.dbf"), std::uint64_t{5} << 30, "verify", 1,
+        // More bytes past its rows than a failed save leaves, named at once, though they read as its filling;
+        // and more than a table's file can hold, which only the backup mends.
+        {"notes.dbf", contents(folder / "notes.dbf"), std::uint64_t{300} << 20, "verify", 1,
          (folder / "notes.dbf").generic_string() + " is damaged: it holds "},
+        {"notes.dbf", contents(folder / "notes.dbf"), std::uint64_t{5} << 30, "verify", 1,
+         (folder / "notes.dbf").generic_string() + " is damaged: it is " +
+             std::to_string(std::uint64_t{5} << 30) + " bytes long, more than a table's file can be"},
         // The save is refused; the copy holds the journal up to its end, not the gigabytes after it.
         {"tables.jnl", refused, std::uint64_t{50} << 30, "repair", 0,
          "tables.jnl: set aside an unfinished save"},
