@@ -282,9 +282,12 @@ TEST_F(SetupFolder, AHugeJournalOrTableIsNamedOrSetAsideWithoutBeingReadWhole) {
         // The save is refused; the copy holds the journal up to its end, not the gigabytes after it.
         {"tables.jnl", refused, std::uint64_t{50} << 30, "repair", 0,
          "tables.jnl: set aside an unfinished save"},
-        // A save claimed, of 1.9 GB, never written whole: nothing to finish, and nothing read into memory.
+        // A save claimed, of 1.9 GB, more than a save can be: named and set aside, and nothing read into
+        // memory.
         {"tables.jnl", journal_with(outside, std::uint64_t{1900} << 20), std::uint64_t{2000} << 20, "verify",
-         0, ""},
+         1,
+         (folder / "tables.jnl").generic_string() +
+             " holds an unfinished save of 1900 MB, more than a save can be"},
     };
     for (const auto& [file, bytes, size, command, status, said] : cases) {
         SCOPED_TRACE(std::string(file) + " " + command);

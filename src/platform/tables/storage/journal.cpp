@@ -243,8 +243,12 @@ std::optional<Batch> read_batch(File& journal, const JournalHeader& header) {
     const std::uint64_t body_at = header.body_at();
     if (header.unfinished_length > max_file_size || body_at + header.unfinished_length > journal.size())
         return std::nullopt;
-    // The checksum is worked out piece by piece, so that a length that the header claims, whatever it is,
-    // takes no memory before the steps are known to have been written whole.
+    // No save of this engine is longer, and reading one that claims to be would fill the memory.
+    if (header.unfinished_length > max_save_size)
+        refuse_batch(journal, "an unfinished save of " + std::to_string(header.unfinished_length >> 20) +
+                                  " MB, more than a save can be (" + std::to_string(max_save_size >> 20) +
+                                  " MB)");
+    // The checksum is worked out piece by piece, so that steps that were never written whole take no memory.
     constexpr std::size_t piece = std::size_t{1} << 20;
     std::uint64_t sum = checksum({});
     std::string bytes;
@@ -256,10 +260,6 @@ std::optional<Batch> read_batch(File& journal, const JournalHeader& header) {
     }
     if (sum != header.checksum)
         return std::nullopt;
-    if (header.unfinished_length > max_save_size)
-        refuse_batch(journal, "an unfinished save of " + std::to_string(header.unfinished_length >> 20) +
-                                  " MB, more than a save of Kestrowe can be (" +
-                                  std::to_string(max_save_size >> 20) + " MB)");
     const std::string body = read_exactly(journal, body_at, header.unfinished_length);
     if (checksum(body) != header.checksum)
         return std::nullopt;
