@@ -223,11 +223,13 @@ TEST_F(ConfinedFiles, AWholeReadNeverWaitsAndStopsAtTheLimitOfItsKind) {
         {"past_limit.pdf", "is 1,001 bytes, more than a test file can be"},
         {"at_limit.pdf", "(read 1000)"},
     };
-    for (const auto& [name, expected] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& one : cases) {
+        const std::string& expected = one.outcome;
+        const QString name = one.name;
+        SCOPED_TRACE(one.name);
         const QString path = data + "/docs/" + name;
         // Kept to the data folder, and not: one function reads both.
-        EXPECT_THAT(outcome_of([&] { return read_confined(in_data(QString("docs/") + name), limit); }),
+        EXPECT_THAT(outcome_of([&] { return read_confined(in_data("docs/" + name), limit); }),
                     HasSubstr(expected));
         EXPECT_THAT(outcome_of([&] { return read_bounded(path, limit); }), HasSubstr(expected));
         EXPECT_THAT(outcome_of([&] {
