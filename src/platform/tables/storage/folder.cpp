@@ -4,6 +4,7 @@
 
 #include "platform/tables/format/bytes.h"
 #include "platform/tables/format/file_access.h"
+#include "platform/tables/mounts.h"
 
 #include <algorithm>
 #include <thread>
@@ -20,6 +21,11 @@ std::filesystem::path Folder::path_of(std::string_view name) const {
 }
 
 void Folder::enter(Intent intent) {
+    // Before any lock: a lock on a mount that keeps it on this computer would promise what it cannot keep.
+    if (!mount_checked_) {
+        require_locks_between_computers(files_, path_);
+        mount_checked_ = true;
+    }
     const bool held_to_write = lock_.held_to_write();
     ++holds_;
     write_holds_ += intent == Intent::write ? 1 : 0;
@@ -142,10 +148,12 @@ std::string Folder::keep_copy_of_journal() {
         }
         copy->truncate(kept);
         copy->sync();
+        // Closed before anything else is done in the folder, as Windows and SMB servers would have it.
+        copy.reset();
         files_.sync_folder(path_);
     } catch (const Error&) {
         // A copy cut short would pass for the whole journal.
-        const std::filesystem::path path = copy->path();
+        const std::filesystem::path path = path_of(name);
         copy.reset();
         try {
             files_.remove(path);
