@@ -55,6 +55,7 @@ as_user() {
     fi
 }
 
+cd "$scratch"
 failures=0
 # check NAME SETS INSTALLED PATH_EXTRA STATUS WORDS... : the run ends with STATUS, and its output and its calls
 # of sudo and apt-get hold every one of WORDS, each a line or a part of one; a WORD that begins with ! must not
