@@ -37,11 +37,11 @@ esac
 TOOL
 cat >"$scratch/bin/apt-get" <<'TOOL'
 #!/bin/sh
-echo "apt-get $*" >>"$LOG"
+echo "called apt-get $*" >>"$LOG"
 TOOL
 cat >"$scratch/with_sudo/sudo" <<'TOOL'
 #!/bin/sh
-echo "sudo" >>"$LOG"
+echo "called sudo" >>"$LOG"
 exec "$@"
 TOOL
 chmod 755 "$scratch/bin/dpkg-query" "$scratch/bin/apt-get" "$scratch/with_sudo/sudo"
@@ -84,14 +84,14 @@ check() {
 }
 
 check "No sudo, two sets" "first second" "beta" "" 3 \
-    "These packages are missing: alpha gamma" "apt-get install alpha gamma" "install sudo" "As root" \
-    "!beta" "!delta" "!apt-get update"
+    "These packages are missing: alpha gamma" "apt-get update && apt-get install alpha gamma" "install sudo" \
+    "As root" "!beta" "!delta" "!called"
 check "No sudo, a package in two sets" "first third" "" "" 3 "These packages are missing: alpha beta delta" \
     "!alpha beta delta alpha"
-check "Nothing missing, nothing called" "first" "alpha beta" "" 0 "!missing" "!apt-get" "!sudo"
-check "With sudo" "second third" "delta" "$scratch/with_sudo:" 0 "sudo" "apt-get update" \
-    "apt-get install --yes --no-install-recommends gamma alpha" "!missing"
-check "A set that the list lacks" "first fourth" "" "" 2 "no set 'fourth'" "first second third" "!apt-get"
-check "No set" "" "" "" 2 "Usage: scripts/install-packages SET..." "!apt-get"
+check "Nothing missing, nothing called" "first" "alpha beta" "" 0 "!missing" "!called"
+check "With sudo" "second third" "delta" "$scratch/with_sudo:" 0 "called sudo" "called apt-get update" \
+    "called apt-get install --yes --no-install-recommends gamma alpha" "!missing"
+check "A set that the list lacks" "first fourth" "" "" 2 "no set 'fourth'" "first second third" "!called"
+check "No set" "" "" "" 2 "Usage: scripts/install-packages SET..." "!called"
 
 [ "$failures" -eq 0 ]
