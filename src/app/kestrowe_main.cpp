@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QWidget>
 
 #include <iostream>
 #include <optional>
