@@ -105,7 +105,7 @@ private:
                  "; the office's settings are never read or written through one. Put the file kestrowe.ini "
                  "itself in its place, from the backup, and try again.")
                     .toStdString());
-        return read_confined_if_there(file_).value_or(QByteArray());
+        return read_confined_if_there(file_, read_limits::settings_file()).value_or(QByteArray());
     }
 
     Confined file_;

@@ -27,7 +27,7 @@ QString shown_in_grid(const QString& path) {
 /// data folder.
 bool copy_in(const QDir& data_folder, const Document& document, ConfinedTray& tray, const QString& name) {
     try {
-        tray.write(name, read_confined(in_data_folder(data_folder, document.path)));
+        tray.write(name, read_confined(in_data_folder(data_folder, document.path), read_limits::document()));
         return true;
     } catch (const tables::Error&) {
         return false;
