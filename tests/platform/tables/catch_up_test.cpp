@@ -27,6 +27,10 @@ const char* way_name(Way way) {
     return way == Way::in_place ? "InPlace" : "ByRename";
 }
 
+void PrintTo(Way way, std::ostream* out) {
+    *out << way_name(way);
+}
+
 class CatchUp : public TablesTest {
 protected:
     CatchUp() {
@@ -60,6 +64,11 @@ struct PutBackCase {
     const char* theirs; ///< The field of row 2 that the colleague saves before the put-back.
     Value value;
     Way way;
+
+    friend void PrintTo(const PutBackCase& given, std::ostream* out) {
+        *out << given.files.size() << " files after a save of " << given.theirs << ", "
+             << way_name(given.way);
+    }
 };
 
 class PutBackAfterASave : public CatchUp, public ::testing::WithParamInterface<PutBackCase> {};
@@ -219,6 +228,10 @@ TEST_F(CatchUp, ATablePutBackWhileNobodySavedIsSeenAtTheNextRead) {
 struct CutCase {
     std::uint64_t cut;   ///< Bytes cut from the end of the table's file.
     bool colleague_save; ///< Whether the counter moved after the cut.
+
+    friend void PrintTo(const CutCase& given, std::ostream* out) {
+        *out << given.cut << " bytes" << (given.colleague_save ? " after a save" : "");
+    }
 };
 
 class CutUnderADesk : public CatchUp, public ::testing::WithParamInterface<CutCase> {};
@@ -261,6 +274,8 @@ struct MemoCutCase {
     const char* name;
     std::uint64_t into; ///< How far into the last memo the file now ends.
     const char* read;   ///< What a read of that memo names.
+
+    friend void PrintTo(const MemoCutCase& given, std::ostream* out) { *out << given.name; }
 };
 
 class MemoCut : public CatchUp, public ::testing::WithParamInterface<MemoCutCase> {};

@@ -127,7 +127,12 @@ void Table::read_again(std::uint64_t stamp) {
     }
     const Counts before{rows_, moment_};
     read_counts_again(stamp, true);
-    check_again(before);
+    try {
+        check_again(before);
+    } catch (...) {
+        forget(); // So that the next read compares again.
+        throw;
+    }
 }
 
 bool Table::still_named() const {
@@ -163,6 +168,12 @@ void Table::check_again(const Counts& before) {
 /// Costs a call for each name and a read of each header, at most once in a look interval.
 void Table::look_again() {
     looked_ = folder_.looks();
+    if (std::exchange(restamped_, false)) {
+        if (memos_)
+            (void)memos_->read_header_again();
+        if (index_)
+            index_->read_moment_again();
+    }
     if (!still_named() || read_counts(*file_, layout(), nullptr) != Counts{rows_, moment_} ||
         (memos_ && memos_->header_moved()) ||
         (index_ && read_index_moment(index_->file()) != index_->moment()))
@@ -296,11 +307,9 @@ void Table::open_files_again() {
 }
 
 void Table::committed(std::int64_t rows, const TableMoment& moment) {
-    // So that a look finds the stamps that this very save wrote.
-    if (memos_ && moment.memo_save != moment_.memo_save)
-        (void)memos_->read_header_again();
-    if (index_ && moment.index_save != moment_.index_save)
-        index_->read_moment_again();
+    // Read at the next look, since nothing may throw once the save is stored.
+    restamped_ =
+        restamped_ || moment.memo_save != moment_.memo_save || moment.index_save != moment_.index_save;
     rows_ = rows;
     moment_ = moment;
     ++version_;

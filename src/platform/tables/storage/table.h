@@ -154,6 +154,8 @@ private:
     std::size_t counter_;
     std::optional<std::uint64_t> stamp_;
     std::uint32_t looked_ = 0;
+    /// Set when this user's own save wrote the index or the memo file, whose stamps the next look reads.
+    bool restamped_ = false;
     /// The journal's record when the files were last compared.
     std::optional<std::uint32_t> checked_latest_;
     std::int64_t rows_ = 0;
