@@ -218,6 +218,9 @@ TEST_F(CatchUp, ATablePutBackWhileNobodySavedIsSeenAtTheNextRead) {
     put_back(folder, older, Way::in_place);
 
     EXPECT_EQ(names(mine), "Ann Bob Cyd");
+    // What was typed was typed against the newer table, as it is when the desk had not looked.
+    EXPECT_THAT(error_of([&] { (void)mine.commit(); }),
+                HasSubstr("people.dbf was replaced while this desk had it open"));
     const std::string refused = error_of([&] { (void)mine.commit(); });
     EXPECT_EQ(refused, fresh_desk_refusal(1, "id", "77"s));
     EXPECT_THAT(refused, HasSubstr("it is older than the folder's journal records"));

@@ -121,6 +121,7 @@ void Table::read_again(std::uint64_t stamp) {
     // lay, where it was put back and saved in since.
     if (!stamp_ || *stamp_ >> 32 != stamp >> 32)
         drop_memo_cache();
+    looked_from_.reset(); // What another desk's save moved is checked here, as it is.
     if (reopen_ || !still_named()) {
         reopen();
         return;
@@ -174,10 +175,20 @@ void Table::look_again() {
         if (index_)
             index_->read_moment_again();
     }
-    if (!still_named() || read_counts(*file_, layout(), nullptr) != Counts{rows_, moment_} ||
-        (memos_ && memos_->header_moved()) ||
-        (index_ && read_index_moment(index_->file()) != index_->moment()))
-        reopen();
+    FileSystem& files = folder_.files();
+    const bool rows_moved = files.identity(file_->path()) != identity_ ||
+                            read_counts(*file_, layout(), nullptr) != Counts{rows_, moment_};
+    if (!rows_moved &&
+        !(memos_ && (files.identity(memos_->file().path()) != memos_identity_ || memos_->header_moved())) &&
+        !(index_ && (files.identity(index_->file().path()) != index_identity_ ||
+                     read_index_moment(index_->file()) != index_->moment())))
+        return;
+    // What was typed was typed against the table as it was read: the next save is refused as replaced, as
+    // it would be had the desk not looked, and the files are read as they are. A table out of step takes no
+    // save in any case, and opens its files again at the next.
+    if (rows_moved && in_step() && !looked_from_)
+        looked_from_ = View{identity_, {rows_, moment_}};
+    reopen();
 }
 
 std::optional<std::uint32_t> Table::latest_known() {
@@ -208,6 +219,9 @@ void Table::read_counts_again(std::uint64_t stamp, bool check_size) {
 }
 
 void Table::require_as_read() {
+    if (const std::optional<View> view = std::exchange(looked_from_, std::nullopt);
+        view && (view->identity != identity_ || view->counts != Counts{rows_, moment_}))
+        throw replaced(*file_);
     if (!in_step())
         reopen();
     require_in_step();

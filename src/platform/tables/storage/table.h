@@ -154,6 +154,12 @@ private:
     std::size_t counter_;
     std::optional<std::uint64_t> stamp_;
     std::uint32_t looked_ = 0;
+    /// The table as this user read it before a look found its file moved, which its next save compares.
+    struct View {
+        FileIdentity identity;
+        Counts counts;
+    };
+    std::optional<View> looked_from_;
     /// Set when this user's own save wrote the index or the memo file, whose stamps the next look reads.
     bool restamped_ = false;
     /// The journal's record when the files were last compared.
