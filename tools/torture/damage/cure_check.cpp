@@ -260,8 +260,7 @@ std::string foreign_text(const Pristine& pristine, const Damage& damage, tables:
                         const auto found = fields.find(field);
                         return found != fields.end() && found->second == text;
                     };
-                    if (is_own(own == pristine.own.end() ? nullptr : &own->second, record,
-                               damage.read_name(table, field), text) ||
+                    if (is_own(own == pristine.own.end() ? nullptr : &own->second, record, field, text) ||
                         (wrote != written.end() &&
                          std::any_of(wrote->second.begin(), wrote->second.end(), by_commit)) ||
                         (text == "\"\"" && cursor.structure().field(field).type == tables::FieldType::memo))

@@ -159,8 +159,7 @@ private:
         for (long long round = first; round < end; ++round) {
             const unsigned seed = seed_ + static_cast<unsigned>(round);
             std::mt19937 random(seed);
-            const Damage damage =
-                choose_damage(pristine_->map, pristine_->past, pristine_->tagged, kinds_, random);
+            const Damage damage = choose_damage(pristine_->map, pristine_->past, kinds_, random);
             say({"begin", QString::number(round), QString::number(static_cast<int>(damage.kind)),
                  QString::number(static_cast<int>(damage.file.kind)),
                  QString::fromStdString(damage.description()), QString::number(seed)});

@@ -31,20 +31,6 @@ bool is_moving(DamageKind kind) {
     return kind >= DamageKind::put_back_written;
 }
 
-/// The fields of the table that another program may rename without breaking a tag.
-std::vector<std::string> renamable(const MappedFile& file, const FolderMap& map, const TaggedFields& tagged) {
-    std::vector<std::string> names;
-    const auto found = tagged.find(file.table);
-    for (const FieldBytes& field : map.fields(file.table)) {
-        std::string name = field.name;
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (found == tagged.end() || !found->second.contains(name))
-            names.push_back(std::move(name));
-    }
-    return names;
-}
-
 /// A moment of the workload at which the folder stood otherwise than in the end.
 bool restorable(const Version& version) {
     return version.kind == FileKind::journal && !version.unfinished && !version.elsewhere &&
@@ -69,7 +55,7 @@ std::vector<const Version*> folder_at(const FolderMap& map, const std::vector<Ve
 }
 
 Choices fitting(const MappedFile& file, const FolderMap& map, const std::vector<Version>& past,
-                const TaggedFields& tagged, const Kinds& which, bool moving) {
+                const Kinds& which, bool moving) {
     using enum DamageKind;
     Choices choices;
     std::vector<DamageKind>& kinds = choices.kinds;
@@ -130,8 +116,7 @@ Choices fitting(const MappedFile& file, const FolderMap& map, const std::vector<
     if (file.kind == FileKind::table) {
         kinds.push_back(field_added);
         kinds.push_back(put_back_after_save);
-        if (!renamable(file, map, tagged).empty())
-            kinds.push_back(field_renamed);
+        kinds.push_back(field_renamed);
     }
     if ((file.kind == FileKind::table && map.row_length(file.table) > 0) ||
         (file.kind == FileKind::memo && file.size > memo_header))
@@ -243,13 +228,14 @@ std::string Damage::description() const {
                                    : " lengthened by " + std::to_string(offset - file.size)) +
                " bytes, to " + std::to_string(offset) + ", while a desk holds a change to its table";
     case DamageKind::field_renamed:
-        return "field " + field + " of " + name + " renamed by another program";
+        return "a field added to " + name +
+               " by another program, and taken by repair, renamed by that program";
     }
     return name;
 }
 
-Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, const TaggedFields& tagged,
-                     const Kinds& which, std::mt19937& random) {
+Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, const Kinds& which,
+                     std::mt19937& random) {
     // A round in four meets a desk at work, a copy gone its own way or a change of structure: each of those
     // kinds as often, though only a few files can take some. The others are spread over the kinds of file.
     const bool moving =
@@ -258,7 +244,7 @@ Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, con
     std::array<Fitting, file_kind_names.size()> by_file_kind;
     std::map<DamageKind, Fitting> by_damage;
     for (const MappedFile& file : map.files()) {
-        Choices choices = fitting(file, map, past, tagged, which, moving);
+        Choices choices = fitting(file, map, past, which, moving);
         if (file.size == 0 || choices.kinds.empty())
             continue;
         for (const DamageKind kind : choices.kinds)
@@ -352,9 +338,6 @@ Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, con
                                           : size - 1 - random() % std::min(most, size - header);
         break;
     }
-    case DamageKind::field_renamed:
-        damage.field = pick(renamable(damage.file, map, tagged), random);
-        break;
     case DamageKind::added_outside:
     case DamageKind::edited_outside:
     case DamageKind::deleted_outside: {
@@ -392,7 +375,7 @@ void make_damage(const Damage& damage, const fs::path& folder, const fs::path& u
         }
         return;
     case DamageKind::field_renamed:
-        return rename_field(file, damage.field, std::string(renamed_field_name));
+        return rename_field(file, std::string(added_field_name), std::string(renamed_field_name));
     case DamageKind::journal_deleted:
         fs::remove(file);
         return;

@@ -4,7 +4,6 @@
 #include "torture/damage/history.h"
 
 #include <random>
-#include <set>
 
 namespace ksw::tools {
 
@@ -62,11 +61,8 @@ inline constexpr std::array<std::string_view, 24> damage_kind_names{"bit flipped
 
 /// The field that another program adds to a table, as the engine names it.
 inline constexpr std::string_view added_field_name = "addedfield";
-/// The name that another program gives to a field of a table, as the engine names it.
+/// The name that the same program then gives to the field that it added, as the engine names it.
 inline constexpr std::string_view renamed_field_name = "renamedfld";
-/// The fields that a tag's expression uses, by table: another program that renames one of those breaks the
-/// index too, which is a damage of another kind.
-using TaggedFields = std::map<std::string, std::set<std::string>>;
 
 struct Damage {
     DamageKind kind = DamageKind::bit_flipped;
@@ -79,7 +75,7 @@ struct Damage {
     std::optional<DataRow> in_data;
     /// The file that takes the damaged one's place.
     const Version* version = nullptr;
-    /// The row that another program copied, changed or deleted, and the field that it changed or renamed.
+    /// The row that another program copied, changed or deleted, and the field that it changed.
     tables::RecordNumber record = 0;
     std::string field;
     /// The table's files as they stood after an earlier commit, put back while a desk holds a change to it;
@@ -106,15 +102,11 @@ struct Damage {
     bool can_be_put_right() const {
         return kind == DamageKind::put_back_written || kind == DamageKind::put_back_renamed;
     }
-    /// The field that the damage adds to its table; empty when it adds none.
+    /// The field that the damage adds to its table, under the name that it leaves; empty when it adds none.
     std::string added_field() const {
-        return kind == DamageKind::field_added ? std::string(added_field_name) : std::string();
-    }
-    /// The name under which the table's reads find `field` of the undamaged folder.
-    std::string read_name(const std::string& table, const std::string& field) const {
-        return kind == DamageKind::field_renamed && table == file.table && field == renamed_field_name
-                   ? this->field
-                   : field;
+        return kind == DamageKind::field_added     ? std::string(added_field_name)
+               : kind == DamageKind::field_renamed ? std::string(renamed_field_name)
+                                                   : std::string();
     }
 };
 
@@ -126,8 +118,8 @@ struct Kinds {
 };
 
 /// A kind of file, then one of the files, then a damage that fits it and a place in it.
-Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, const TaggedFields& tagged,
-                     const Kinds& kinds, std::mt19937& random);
+Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, const Kinds& kinds,
+                     std::mt19937& random);
 /// Does it to the file under `folder`; the files put back from before a save come from `undamaged`.
 void make_damage(const Damage& damage, const std::filesystem::path& folder,
                  const std::filesystem::path& undamaged = {});

@@ -1,8 +1,6 @@
 // Reading the undamaged folder once, for every round to compare with.
 #include "torture/damage/pristine.h"
 
-#include <algorithm>
-
 namespace ksw::tools {
 
 Pristine::Pristine(std::filesystem::path undamaged, std::vector<Version> past_versions, OwnTexts earlier)
@@ -10,18 +8,6 @@ Pristine::Pristine(std::filesystem::path undamaged, std::vector<Version> past_ve
     tables::Database database(folder);
     for (const std::string& table : map.tables()) {
         note_texts(database, table, own);
-        {
-            tables::Cursor cursor = database.open(table);
-            for (const tables::FieldSpec& field : cursor.structure().fields()) {
-                for (const tables::TagSpec& tag : cursor.tags()) {
-                    std::string expression = tag.expression;
-                    std::transform(expression.begin(), expression.end(), expression.begin(),
-                                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-                    if (expression.find(field.name) != std::string::npos)
-                        tagged[table].insert(field.name);
-                }
-            }
-        }
         plans[table] = full_plan(database, table);
         ++plans[table].rows;
         reads[table] = read_table(database, table, plans[table]);

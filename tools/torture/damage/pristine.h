@@ -23,8 +23,6 @@ struct Pristine {
     std::vector<Version> past;
     /// What each field of each row has held, here and at the earlier moments: a row's own texts.
     OwnTexts own;
-    /// The fields that each table's tags use, by the engine's names.
-    std::map<std::string, std::set<std::string>> tagged;
 };
 
 } // namespace ksw::tools

@@ -3,8 +3,10 @@
 
 #include "data/file_names.h"
 #include "data/reindex.h"
+#include "data/repair.h"
 #include "torture/damage/commit_check.h"
 #include "torture/damage/cure_check.h"
+#include "torture/damage/other_program.h"
 
 #include <deque>
 #include <optional>
@@ -52,6 +54,8 @@ public:
         } else if (damage_.kind == DamageKind::restored_whole) {
             restore_under_desks();
         } else {
+            if (damage_.kind == DamageKind::field_renamed)
+                take_a_field();
             make_damage(damage_, folder_);
             use_folder();
         }
@@ -77,6 +81,14 @@ private:
         desk.set_read_checks(read_checks_);
         look(desk);
         commit_.commit(desk, before_, random_);
+    }
+
+    /// Another program adds a field to the table, and repair takes the table and its memo file as they are;
+    /// the same program then renames that field.
+    void take_a_field() {
+        add_field(folder_ / damage_.file.name, std::string(added_field_name));
+        tables::Database desk(folder_);
+        (void)repair_folder(desk);
     }
 
     /// Verifies the folder and reads it all, as a desk does.
