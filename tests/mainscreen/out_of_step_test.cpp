@@ -209,6 +209,39 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
              user.go_to_client(folder.adams);
              EXPECT_THAT(user.text("Text1").toStdString(), StartsWith("Adams, Ann"));
          }},
+        {"an unfinished save that a folder planted in the place of its file keeps from being carried out",
+         [](Folder& folder) {
+             // A save that would write tele.dbf, then put in place auto.dbf.tmp, which is a folder.
+             const auto step = [](char letter, const std::string& name, const std::string& bytes) {
+                 return letter + tables::le_bytes(4, name.size()) + tables::le_bytes(4, 0) +
+                        tables::le_bytes(8, bytes.size()) + name + bytes;
+             };
+             const std::string steps = step('W', "tele.dbf", "x") + step('R', "auto.dbf.tmp", "auto.dbf");
+             constexpr std::size_t header = tables::JournalHeader::size;
+             std::string journal =
+                 folder.bytes("tables.jnl").toStdString().substr(0, 2 * header + tables::LatestSaves::size);
+             tables::store_le(journal, header, 8, steps.size());
+             tables::store_le(journal, header + 8, 8, tables::checksum(steps));
+             folder.put_back("tables.jnl", QByteArray::fromStdString(journal + steps));
+             make_folder(folder.path("auto.dbf.tmp"));
+             write_file(folder.path("auto.dbf.tmp/kept.txt"), "kept");
+         },
+         "tables.jnl",
+         "The journal tables.jnl holds an unfinished save that cannot be carried out: FOLDER/auto.dbf.tmp is "
+         "a "
+         "folder; it was not applied. To go on without it, run kestrowe-setup repair FOLDER, which sets it "
+         "aside and keeps a copy, and then remove the folder FOLDER/auto.dbf.tmp, which Kestrowe never makes "
+         "there.",
+         [](tables::Database& database) {
+             const Repaired repaired = repair_folder(database);
+             EXPECT_THAT(repaired.left, IsEmpty());
+             EXPECT_EQ(repaired.taken_back.filter("tables.jnl: set aside").size(), 1);
+             std::filesystem::remove_all(database.folder() / "auto.dbf.tmp");
+         },
+         [](Folder& folder, Driver& user) {
+             user.go_to_client(folder.adams);
+             EXPECT_THAT(user.text("Text1").toStdString(), StartsWith("Adams, Ann"));
+         }},
         {"an unfinished save in the tables.jnl of a copy of the folder that was saved apart",
          [](Folder& folder) {
              const QString carter = folder.office.add_client("Carter", "Cal");
@@ -347,6 +380,68 @@ TEST(OutOfStep, ATablePutBackUnderAnOpenDeskTakesNoSaveUntilTheNewestIsBack) {
     EXPECT_FALSE(MainRoad::editing(user));
     EXPECT_EQ(folder.office.stored(folder.adams, auto_::cliadd), "1 Elm St");
     EXPECT_THAT(Folder::find_list(user), IsSupersetOf({"Adams | Ann", "Baker | Bob", "Carter | Cal"}));
+}
+
+// Desk B saves after the copy was taken, and the copy is then put back with cp: desk A catches up on B's save
+// and finds the older table, which its Save names as the start-up does, keeping what was typed; verify names
+// it.
+TEST(OutOfStep, ATablePutBackAfterAColleaguesSaveIsNamedAsAtTheStartUp) {
+    Folder folder;
+    std::map<QString, QByteArray> older;
+    for (const char* name : {"auto.dbf", "auto.cdx", "auto.fpt"})
+        older[name] = folder.bytes(name);
+    QString refused;
+    {
+        Driver user(folder.office);
+        user.go_to_client(folder.adams);
+        user.tab("Client Info");
+        user.tab("2");
+        user.type(auto_::cliadd, "1 Elm St");
+        folder.office.change(folder.baker, {{auto_::cliadd, QString("2 Oak St")}});
+        for (const auto& [name, bytes] : older)
+            folder.put_back(name, bytes);
+
+        user.click("Save");
+        refused = user.message();
+        user.answer("auto.dbf");
+        EXPECT_TRUE(MainRoad::editing(user));
+        EXPECT_EQ(user.text(auto_::cliadd), "1 Elm St");
+        for (const auto& [name, bytes] : older)
+            EXPECT_EQ(folder.bytes(name), bytes) << name.toStdString();
+    }
+    const QString fault = folder.start_up_fault();
+    EXPECT_THAT(fault.toStdString(), HasSubstr("auto.dbf is damaged: it is older than the folder's journal"));
+    EXPECT_THAT(refused.toStdString(), HasSubstr(fault.toStdString()));
+    tables::Database desk(to_path(folder.office.folder.path()));
+    QStringList named;
+    for (const FolderFault& found : verify_all_tables(desk))
+        named << found.text;
+    EXPECT_THAT(named.join("\n").toStdString(), HasSubstr("auto.dbf"));
+}
+
+// Desk B saves Adams's injuries after the backup and desk A shows them; the whole backup is copied back in
+// place and desk C saves Baker's injuries, which the shorter memo file puts where Adams's text lay. Desk A
+// shows Baker's own text, and what it saves there is Baker's.
+TEST(OutOfStep, AfterTheWholeFolderIsRestoredEachClientShowsOnlyItsOwnText) {
+    Folder folder;
+    std::map<QString, QByteArray> backup;
+    for (const QString& name : folder.office.folder.entryList(QDir::Files))
+        backup[name] = folder.bytes(name);
+    folder.office.change(folder.adams, {{auto_::kindofinju, QString("Adams's injuries")}});
+    Driver user(folder.office);
+    user.go_to_client(folder.adams);
+    user.tab("Client Info");
+    user.tab("10");
+    ASSERT_EQ(user.text(auto_::kindofinju), "Adams's injuries");
+
+    for (const auto& [name, bytes] : backup)
+        folder.put_back(name, bytes);
+    folder.office.change(folder.baker, {{auto_::kindofinju, QString("Baker's injuries")}});
+    shows_and_saves_injuries(user, folder.baker, "Baker's injuries", "Baker's injuries - seen at desk A");
+    EXPECT_EQ(folder.office.stored(folder.baker, auto_::kindofinju), "Baker's injuries - seen at desk A");
+    EXPECT_EQ(folder.office.stored(folder.adams, auto_::kindofinju), "");
+    tables::Database desk(to_path(folder.office.folder.path()));
+    EXPECT_THAT(verify_all_tables(desk), IsEmpty());
 }
 
 // A desk that is not yet updated names the version to install, and touches nothing.

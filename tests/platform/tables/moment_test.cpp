@@ -365,8 +365,9 @@ TEST_F(Moments, AnIndexPutInPlaceUnderAnOpenTableIsNotWritten) {
     }
     overwrite(file("people.cdx"), older); // In place, as a copy over the file does it.
     add(people, "Dee");
+    // The colleague's save had the desk catch up, which found the older index as a desk that opens it would.
     EXPECT_THAT(error_of([&] { (void)people.commit(); }),
-                HasSubstr("people.cdx was replaced while this desk had it open"));
+                HasSubstr("people.cdx is damaged: it is older than people.dbf"));
     EXPECT_EQ(contents(file("people.cdx")), older);
 }
 

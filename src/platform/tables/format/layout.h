@@ -62,6 +62,7 @@ TableHeader read_header(File& file);
 struct Counts {
     std::int64_t rows = 0;
     TableMoment moment;
+    bool operator==(const Counts&) const = default;
 };
 /// Checked against the size of the file only when `folder` is given, since that costs a call: a file too
 /// short for its count names `kestrowe-setup repair` on that data folder, which counts the whole rows it
