@@ -17,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t seeks_per_other_table = 8;
+/// A desk that stays open looks at its files at every read, as it does at its first read after a pause.
+constexpr std::chrono::milliseconds look_at_every_read{0};
 
 void copy_folder(const Pristine& pristine, const fs::path& work) {
     for (const MappedFile& file : pristine.map.files()) {
@@ -104,6 +106,7 @@ private:
     void commit_under_desk() {
         tables::Database desk(folder_);
         desk.set_read_checks(read_checks_);
+        desk.set_look_interval(look_at_every_read);
         // Each desk keeps the table open all the while, as its window does.
         const tables::Cursor shown = desk.open(commit_.table());
         (void)read_table(desk, commit_.table(), plan_for(commit_.table()));
@@ -113,6 +116,7 @@ private:
             if (damage_.kind == DamageKind::put_back_after_save) {
                 colleague.emplace(folder_);
                 colleague->set_read_checks(read_checks_);
+                colleague->set_look_interval(look_at_every_read);
                 colleague_shown.emplace(colleague->open(commit_.table()));
                 commit_.commit_colleague_save(*colleague, random_);
             }
@@ -149,6 +153,8 @@ private:
         tables::Database first(folder_), second(folder_);
         first.set_read_checks(read_checks_);
         second.set_read_checks(read_checks_);
+        first.set_look_interval(look_at_every_read);
+        second.set_look_interval(look_at_every_read);
         const tables::Cursor first_shown = first.open(table), second_shown = second.open(table);
         (void)read_table(first, table, plan_for(table));
         (void)read_table(second, table, plan_for(table));
