@@ -157,7 +157,9 @@ void Folder::finish_unfinished() {
 
 std::string Folder::keep_copy_of_journal() {
     std::string name;
-    for (int number = 1; name.empty() || files_.exists(path_of(name)); ++number)
+    // A name that a link holds, even one that leads nowhere, is taken: the copy is never written through it.
+    for (int number = 1; name.empty() || files_.exists(path_of(name)) || files_.is_link(path_of(name));
+         ++number)
         name = std::string(journal_name) + ".set-aside-" + std::to_string(number);
     // Copied piece by piece, so that it takes little memory whatever the journal's length, and with its holes
     // kept as holes. A journal larger than a file of the engine can be is not one that it wrote: the copy
@@ -168,7 +170,7 @@ std::string Folder::keep_copy_of_journal() {
         size <= max_file_size
             ? size
             : std::min(size, header_.body_at() + std::min(header_.unfinished_length, max_save_size));
-    auto copy = files_.open(path_of(name), OpenMode::create);
+    auto copy = files_.create_new(path_of(name));
     try {
         constexpr std::size_t piece = std::size_t{1} << 20;
         std::string bytes;
