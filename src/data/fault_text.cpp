@@ -124,7 +124,42 @@ QString unreachable(const FileFault& error) {
 
 } // namespace
 
+namespace {
+
+QString words_of(const std::exception& error);
+
+/// The command of kestrowe-setup that the words name as the cure and that needs every desk closed, if any.
+QString closing_command(const QString& words) {
+    if (words.contains(no_setup_cure))
+        return {};
+    for (const char* command : {"repair", "reindex"}) {
+        if (words.contains(QString("kestrowe-setup ") + command + ' '))
+            return QString("kestrowe-setup ") + command;
+    }
+    return {};
+}
+
+} // namespace
+
 QString fault_text(const std::exception& error) {
+    const QString words = words_of(error);
+    const QString command = closing_command(words);
+    if (command.isEmpty())
+        return words;
+    return words + "\n\n" + command + " works only while Kestrowe is closed at every desk, this one too.";
+}
+
+QString fault_text_at_desk(const std::exception& error) {
+    const QString words = fault_text(error);
+    if (closing_command(words).isEmpty())
+        return words;
+    return words + " What was typed here and not saved is lost when this desk closes: note it first, and "
+                   "enter it again once the folder is mended.";
+}
+
+namespace {
+
+QString words_of(const std::exception& error) {
     if (const auto* damaged = dynamic_cast<const Damaged*>(&error)) {
         const Place place = place_of(damaged->file());
         const QString detail = damage(*damaged);
@@ -160,5 +195,7 @@ QString fault_text(const std::exception& error) {
     }
     return QString::fromUtf8(error.what());
 }
+
+} // namespace
 
 } // namespace ksw

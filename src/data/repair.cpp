@@ -101,6 +101,9 @@ QStringList taken_lines(tables::Database& database, const std::string& name,
         lines << table + ": taken as it is with " + memos + ", to which texts had only been added since.";
     if (taken.memos_rewritten)
         lines << memos + ": taken as " + table + "'s own, as the other program that wrote the two left them.";
+    if (taken.fields_changed)
+        lines << memos + ": taken as " + table + "'s own with the fields that another program gave " + table +
+                     ".";
     if (taken.memos_older) {
         QString line = memos + ": taken as it is, though older than " + table;
         if (taken.emptied.empty())

@@ -139,6 +139,16 @@ void Table::check_memos() {
     const auto rows_that = [](std::size_t count) {
         return std::to_string(count) + (count == 1 ? " text" : " texts");
     };
+    // The memo file carries the table's own mark, while the table's record of it is gone: that is the
+    // table's header, and putting back the memo file would mend nothing.
+    if (expected.mark == 0 && moment_.stamped() && stamp.mark == moment_.mark && stamp.save != 0 &&
+        folder_.latest_save(moment_.mark)) {
+        discord_ = fault(*file_, "its header no longer records the save that last wrote its memo file " +
+                                     fpt + ", though " + fpt + " carries the mark of " + table +
+                                     ", as a damaged header would be. It takes no change until " + table +
+                                     " is put back from the backup of " + folder + ".");
+        return;
+    }
     if (stamp.mark != expected.mark) {
         foreign_memos_ = true;
         // A program that knows nothing of the stamps writes the memo file anew when it adds or drops a field
@@ -181,6 +191,20 @@ void Table::check_memos() {
                                                  until);
     } else if (origin.fields != 0 && origin.fields != fields_print(layout())) {
         foreign_memos_ = true;
+        // A program that renames a field changes only the table's header, and leaves its memo file as it
+        // was: then the texts are still where the rows point.
+        if (stamp == expected) {
+            if (const MemoReach reach = reach_of(*this, *memos_); !reach.stray && reach.lost.empty()) {
+                discord_ =
+                    fault(*file_,
+                          "another program has changed its fields (as one that renames a field does) since " +
+                              fpt + " was written with them; a text of " + fpt +
+                              " begins wherever a row points. No row shows its texts, and " + table +
+                              " takes no change, until " + repair + " takes the two as they are.",
+                          Damaged::Mend::repair);
+                return;
+            }
+        }
         discord_ =
             fault(memos_->file(),
                   "it was written for " + table + " before another program changed the fields of " + table +
@@ -233,7 +257,7 @@ void Table::check_memos() {
 
 std::vector<Damaged> Table::discords() const {
     std::vector<Damaged> found;
-    for (const std::optional<Damaged>* discord : {&index_discord_, &stale_, &discord_}) {
+    for (const std::optional<Damaged>* discord : {&rewritten_, &index_discord_, &stale_, &discord_}) {
         if (*discord && (found.empty() || found.front().what() != std::string_view((*discord)->what())))
             found.push_back(**discord);
     }
