@@ -167,6 +167,38 @@ TEST(OneCure, EveryFaultNamesTheCureThatVerifyNamesAndThatCureLetsTheNextSaveThr
          {"The table auto.dbf was rewritten by another program while this desk had it open"},
          "kestrowe-setup repair",
          repair},
+        {"auto.cdx and auto.fpt of another office's folder copied in",
+         [](Scene& scene) {
+             Office elsewhere;
+             elsewhere.change(elsewhere.add_client("Zed", "Zoe"), {{auto_::kindofinju, "Burns"}});
+             for (const char* file : {"auto.cdx", "auto.fpt"})
+                 scene.put_back(file, read_file(elsewhere.folder.filePath(file)));
+             return scene.start_up_words();
+         },
+         {"The index file auto.cdx is damaged: it was not made for auto.dbf"},
+         "kestrowe-setup reindex",
+         [&reindex](Scene& scene) {
+             reindex(scene);
+             // Then the memo file, which verify names next, with its own cure.
+             tables::Database desk(to_path(scene.office.folder.path()));
+             const QList<FolderFault> faults = verify_all_tables(desk);
+             ASSERT_EQ(faults.size(), 1);
+             EXPECT_THAT(
+                 faults[0].text.toStdString(),
+                 HasSubstr("auto.fpt is damaged: it was not written for auto.dbf: it belongs to another "
+                           "table or another folder"));
+             EXPECT_EQ(faults[0].cure, tables::Cure::backup);
+             scene.put_back("auto.fpt", scene.backup.at("auto.fpt"));
+         }},
+        {"auto.dbf put back from before a text was added to auto.fpt",
+         [](Scene& scene) {
+             scene.office.change(scene.baker, {{auto_::kindofinju, "Broken wrist"}});
+             scene.put_back("auto.dbf", scene.backup.at("auto.dbf"));
+             return scene.start_up_words();
+         },
+         {"The table auto.dbf is damaged"},
+         "kestrowe-setup repair",
+         repair},
         {"the byte of auto.dbf's header that records its memo file's save set to 0",
          [](Scene& scene) {
              scene.put_byte("auto.dbf", 24, '\0');
