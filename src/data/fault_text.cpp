@@ -61,7 +61,11 @@ QString what_of(const Place& place) {
     return "The file " + place.name;
 }
 
+/// A table or a memo file alone, which loses only its own saves since the backup; whatever else that leaves
+/// out of step, verify then names with its cure.
 QString restore(const Place& place) {
+    if (place.kind == Kind::table || place.kind == Kind::memos)
+        return "put back " + place.name + " from the backup of " + place.folder + ".";
     return "put back the data folder from the latest backup (" + place.folder + ").";
 }
 

@@ -461,8 +461,8 @@ TEST(OutOfStep, ATextThatCannotBeFoundIsNamedInItsBoxWhichRefusesTypingInWords) 
               "takes no typing (there is no memo at block " +
                   QString::number((text - 8) / 64) +
                   ").\n\nNeither kestrowe-setup reindex nor "
-                  "kestrowe-setup repair mends it: put back the data folder from the latest backup (" +
-                  QDir::toNativeSeparators(folder.office.folder.path()) + "). kestrowe-setup verify " +
+                  "kestrowe-setup repair mends it: put back auto.fpt from the backup of " +
+                  QDir::toNativeSeparators(folder.office.folder.path()) + ". kestrowe-setup verify " +
                   QDir::toNativeSeparators(folder.office.folder.path()) +
                   " names whatever else is wrong in the folder.");
     user.answer("auto.fpt");
