@@ -141,8 +141,7 @@ TEST(OneCure, EveryFaultNamesTheCureThatVerifyNamesAndThatCureLetsTheNextSaveThr
              return scene.refused_save([&scene] { scene.put_back("auto.dbf", scene.backup.at("auto.dbf")); });
          },
          {"The table auto.dbf was replaced while this desk had it open",
-          "and takes no save to it until that is mended: FOLDER/auto.dbf is damaged: it is older than the "
-          "folder's journal records"},
+          "and takes no save to it until that is mended: it is older than the folder's journal records"},
          "kestrowe-setup repair",
          repair},
         {"a field added to auto.dbf by another program under a desk that types",

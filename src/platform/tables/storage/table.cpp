@@ -169,10 +169,9 @@ Damaged Table::rewritten() {
                 utf8(file_->path()) +
                     " was rewritten by another program while this desk had it open: its fields are no "
                     "longer those that this desk read, as when a program adds, drops, renames or widens "
-                    "a field. Nothing was stored. What was typed is kept only until this desk closes, "
-                    "so note it first; then close Kestrowe at every desk, run " +
+                    "a field. Nothing was stored. Run " +
                     setup_command("repair", folder_.path()) + ", which takes " + table +
-                    " as the other program left it, and start Kestrowe again.",
+                    " as the other program left it, then start Kestrowe again.",
                 true);
     return *rewritten_;
 }
@@ -213,9 +212,14 @@ Damaged Table::replaced(const File& file) {
     } catch (const Error&) {
         // A file that cannot be opened now is named as it is at the next read.
     }
-    if (next)
-        return Damaged(path, lead + ", and takes no save to it until that is mended: " + next->what(),
+    if (next) {
+        // "it is older than ...", where the fault is of this very file; the companion's name, where not.
+        std::string fault = next->what();
+        if (const std::string own = path + " is damaged: "; fault.starts_with(own))
+            fault.erase(0, own.size());
+        return Damaged(path, lead + ", and takes no save to it until that is mended: " + fault,
                        next->mend() == Damaged::Mend::repair ? Damaged::Mend::repair : Damaged::Mend::named);
+    }
     return Damaged(
         path,
         lead + ": if that is the one to keep, save again; if not, first put back the newest copy of " + name +
