@@ -39,20 +39,6 @@ void mend_index(tables::Database& database, std::string_view table, const tables
         tables::rebuild_tags(database, table, schema::table(table).tags, progress);
 }
 
-/// A table that keeps no tags, whose header claims an index that is not there (a flipped bit of its flags):
-/// the claim is cleared, as writing its tags anew would clear it for a table that has some.
-void clear_index_claim(tables::Database& database, const std::string& table) {
-    try {
-        (void)database.open(table, {}, tables::Access::read_only);
-    } catch (const tables::FileFault& fault) {
-        if (fault.reason() == std::errc::no_such_file_or_directory &&
-            QString::fromStdString(fault.file()).endsWith(".cdx", Qt::CaseInsensitive))
-            tables::rebuild_tags(database, table, {});
-    } catch (const tables::Error&) {
-        // Any other fault of the table is no index's, and verify names it with its own cure.
-    }
-}
-
 tables::FieldNames duplicate_key() {
     return names_of({notes::client_id, notes::line, notes::notedate, notes::begin, notes::end, notes::com[1],
                      notes::person});
@@ -128,7 +114,7 @@ QStringList rebuild_all_indexes(tables::Database& database) {
                 if (!database.exists(name))
                     continue;
                 if (table.tags.empty()) {
-                    clear_index_claim(database, name);
+                    (void)clear_index_claim(database, name);
                     continue;
                 }
                 // Tags made of a field of another type, or of none, cannot be built: this is no cure for it.
@@ -147,6 +133,21 @@ QStringList rebuild_all_indexes(tables::Database& database) {
         }
     }
     return faults;
+}
+
+bool clear_index_claim(tables::Database& database, const std::string& table) {
+    try {
+        (void)database.open(table, {}, tables::Access::read_only);
+    } catch (const tables::FileFault& fault) {
+        if (fault.reason() != std::errc::no_such_file_or_directory ||
+            !QString::fromStdString(fault.file()).endsWith(".cdx", Qt::CaseInsensitive))
+            return false;
+        tables::rebuild_tags(database, table, {});
+        return true;
+    } catch (const tables::Error&) {
+        // Any other fault of the table is no index's, and verify names it with its own cure.
+    }
+    return false;
 }
 
 QString table_left_as_it_was(const tables::Error& error) {

@@ -130,6 +130,21 @@ Repaired repair_folder(tables::Database& database) {
                    QString::fromStdString(*copy) + '.';
     const std::vector<std::string> names = existing_tables(database);
     require_nobody_at_work(database, names);
+    // First, since a claimed index that is missing stands in the way of every other step on the table.
+    for (const schema::Table& table : schema::all_tables()) {
+        for (const std::string& name : {std::string(table.name), archived(table.name)}) {
+            try {
+                if (table.tags.empty() && database.exists(name) && clear_index_claim(database, name))
+                    repaired.taken_back << QString::fromStdString(name) +
+                                               ".dbf: no longer claims an index, which a table without "
+                                               "tags never has.";
+            } catch (const tables::InUse&) {
+                throw;
+            } catch (const tables::Error& error) {
+                repaired.left << table_left_as_it_was(error);
+            }
+        }
+    }
     for (const std::string& name : names) {
         const QString file = QString::fromStdString(name) + ".dbf";
         try {
