@@ -198,6 +198,29 @@ TEST(OneCure, EveryFaultNamesTheCureThatVerifyNamesAndThatCureLetsTheNextSaveThr
          {"The table auto.dbf is damaged"},
          "kestrowe-setup repair",
          repair},
+        {"auto.fpt put back from before another program added a field, which wrote it anew",
+         [](Scene& scene) {
+             scene.other_program("auto.dbf", "add_fields('extra C(5)')");
+             scene.put_back("auto.fpt", scene.backup.at("auto.fpt"));
+             return scene.start_up_words();
+         },
+         {"The memo file auto.fpt is damaged: it was written for auto.dbf before another program changed the "
+          "fields of auto.dbf"},
+         "from the backup",
+         [&from_backup](Scene& scene) {
+             from_backup("auto.dbf")(scene);
+             from_backup("auto.fpt")(scene);
+         }},
+        {"auto.dbf of another office's folder copied in",
+         [](Scene& scene) {
+             Office elsewhere;
+             elsewhere.change(elsewhere.add_client("Zed", "Zoe"), {{auto_::kindofinju, "Burns"}});
+             scene.put_back("auto.dbf", read_file(elsewhere.folder.filePath("auto.dbf")));
+             return scene.start_up_words();
+         },
+         {"The table auto.dbf is damaged"},
+         "from the backup",
+         from_backup("auto.dbf")},
         {"the byte of auto.dbf's header that records its memo file's save set to 0",
          [](Scene& scene) {
              scene.put_byte("auto.dbf", 24, '\0');

@@ -123,6 +123,7 @@ private:
     std::uint64_t rows_held() const;
     void check_memos();
     std::optional<Damaged> stamp_unknown_beside(std::uint32_t companion_mark, const std::string& companion);
+    bool companions_agree_without_table() const;
     std::unique_ptr<File> open_rows(bool writing);
     std::unique_ptr<File> open_companion(std::string& name);
     std::string memo_text(std::uint32_t block);

@@ -51,6 +51,13 @@ void Table::check_companions() {
         const std::string cdx = name_of(index_->file());
         if (index.stamp.mark != expected.mark && stamp_unknown_beside(index.stamp.mark, cdx))
             index_discord_ = stamp_unknown_beside(index.stamp.mark, cdx);
+        else if (index.stamp.mark != expected.mark && companions_agree_without_table())
+            // Rebuilding the index would make it the stranger's: the table is the file to put back.
+            index_discord_ = fault(*file_, "its stamp is not that of its index " + cdx +
+                                               " and its memo file " + name_of(memos_->file()) +
+                                               ", which agree with each other, as a table of another folder, "
+                                               "or a damaged header, would be. Put back " +
+                                               table + " from the backup of " + folder + ".");
         else if (index.stamp.mark != expected.mark)
             index_discord_ =
                 fault(index_->file(), "it was not made for " + table +
@@ -126,6 +133,15 @@ std::optional<Damaged> Table::stamp_unknown_beside(std::uint32_t companion_mark,
     return std::nullopt;
 }
 
+/// An index and a memo file of one mark, which the table does not carry and the journal's record does not
+/// know: the two were written together, and the table is the one out of step.
+bool Table::companions_agree_without_table() const {
+    if (!index_ || !memos_ || !moment_.stamped() || folder_.latest_save(moment_.mark))
+        return false;
+    const std::uint32_t mark = index_->moment().stamp.mark;
+    return mark != 0 && mark != moment_.mark && memos_->stamp().mark == mark;
+}
+
 void Table::check_memos() {
     const std::string folder = utf8(folder_.path());
     const std::string table = name_of(*file_);
@@ -166,6 +182,11 @@ void Table::check_memos() {
                           Damaged::Mend::repair);
                 return;
             }
+        }
+        if (index_discord_ && index_discord_->file() == utf8(file_->path()) &&
+            companions_agree_without_table()) {
+            discord_ = *index_discord_;
+            return;
         }
         if (const auto damaged = stamp_unknown_beside(stamp.mark, fpt)) {
             // In the index's words, where it has named the table already, so that it is named once.
