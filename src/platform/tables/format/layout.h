@@ -67,6 +67,8 @@ struct Counts {
     /// widens a field changes them.
     std::uint64_t first_row = 0;
     std::uint64_t row_length = 0;
+    /// What a save changes: the lengths are the fields', which are compared with the layout instead.
+    bool operator==(const Counts& other) const { return rows == other.rows && moment == other.moment; }
 };
 /// Checked against the size of the file only when `folder` is given, since that costs a call: a file too
 /// short for its count names `kestrowe-setup repair` on that data folder, which counts the whole rows it
