@@ -161,6 +161,10 @@ TEST(OneCure, EveryFaultNamesTheCureThatVerifyNamesAndThatCureLetsTheNextSaveThr
              user.click("Find");
              const QString words = user.message();
              user.answer("This could not be completed");
+             // Its rows are no longer where the desk would read them, so no client is shown from it.
+             user.click("Next Client");
+             EXPECT_EQ(user.message(), words);
+             user.answer("This could not be completed");
              return words;
          },
          {"The table auto.dbf was rewritten by another program while this desk had it open"},

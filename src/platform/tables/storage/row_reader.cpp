@@ -15,6 +15,8 @@ constexpr std::size_t most_read_ahead = std::size_t{128} << 10;
 } // namespace
 
 void RowReader::read_ahead(RecordNumber record) {
+    if (const std::optional<Damaged>& rewritten = table_.rewritten_fault())
+        throw *rewritten;
     const std::size_t length = table_.layout().row_length();
     if (version_ != table_.version())
         count_ = 0;

@@ -173,6 +173,9 @@ Damaged Table::rewritten() {
                     setup_command("repair", folder_.path()) + ", which takes " + table +
                     " as the other program left it, then start Kestrowe again.",
                 true);
+    // Rows read ahead of now are no longer to be shown.
+    ++version_;
+    ++outside_version_;
     return *rewritten_;
 }
 

@@ -83,6 +83,9 @@ public:
     /// longer where this user reads them, so the cure is the one that takes the table as the other program
     /// left it, and a start of the program that reads its new fields.
     Damaged rewritten();
+    /// Set once the table is found rewritten: from then on a read of its rows throws it, since they are no
+    /// longer where this user would read them.
+    const std::optional<Damaged>& rewritten_fault() const { return rewritten_; }
     SavesRunOut out_of_saves() const { return saves_run_out(file_->path(), folder_.path()); }
     /// Every file out of step with the others, each with what mends it.
     std::vector<Damaged> discords() const;
