@@ -3,6 +3,7 @@
 #include "data/installation.h"
 #include "data/office_settings.h"
 #include "data/repair.h"
+#include "platform/tables/mounts.h"
 
 #include <QCoreApplication>
 
@@ -52,6 +53,7 @@ QString read_value(const OfficeSettingInfo& info) {
 }
 
 OfficeSettings settings_in(const QString& folder) {
+    tables::require_locks_between_computers(to_path(folder));
     if (!find_in_folder(folder, "auto.dbf"))
         throw_file_error(folder, "is not a data folder");
     return OfficeSettings(folder);

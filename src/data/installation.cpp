@@ -12,6 +12,7 @@
 #include "data/schema/offices.h"
 #include "data/schema/tickler.h"
 #include "platform/tables/maintenance.h"
+#include "platform/tables/mounts.h"
 
 #include <QDirIterator>
 
@@ -131,6 +132,8 @@ QString given_or_generated(const QString& password, int length) {
 } // namespace
 
 Installation create_installation(const QString& folder, const InstallationOptions& options) {
+    // Before anything is written, so that a refused folder is left as it was, or not made at all.
+    tables::require_locks_between_computers(to_path(folder));
     make_folder(folder);
     const QDir data_folder(folder);
     if (!data_folder.entryList({"*.dbf"}, QDir::Files).isEmpty())

@@ -8,6 +8,8 @@
 #include "platform/forms/messages.h"
 #include "platform/tables/maintenance.h"
 #include "shell/screens.h"
+#include "support/disk/mounted_files.h"
+#include "support/disk/test_share.h"
 #include "support/driver/driver.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +18,7 @@ namespace ksw::testing {
 namespace {
 
 using namespace std::chrono_literals;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class Startup : public ::testing::Test {
@@ -283,6 +286,73 @@ TEST_F(Startup, AScreenNamedOnTheCommandLineOpensBehindTheMasterPassword) {
     clerk.give_password(Office::password);
     clerk.answer("Invalid MASTER Password!");
     EXPECT_EQ(clerk.window_name(), "main_window");
+}
+
+} // namespace
+} // namespace ksw::testing
+
+namespace ksw::testing {
+namespace {
+
+TEST_F(Startup, AMountThatKeepsItsLocksEndsTheRunAndAnUntriedOneIsNamedOnceAtTheLogin) {
+    const std::filesystem::path folder = std::filesystem::canonical(to_path(office.folder.path()));
+    const struct {
+        std::string line;
+        QString message;
+        bool logs_in;
+    } cases[] = {
+        {mount_line(folder, "fuse.sshfs", "clerk@server:/office", "rw,user_id=0,group_id=0"),
+         QString::fromStdString(
+             "The data folder " + folder.string() +
+             " is on a mount of the kind fuse.sshfs, which keeps its locks on this computer, "
+             "so two desks on two computers could write over each other's saves: mount the "
+             "share with the system's SMB client, `mount -t cifs`, without `nobrl`, and "
+             "open the folder there."),
+         false},
+        {mount_line(folder.parent_path(), "cifs", "//server/office", "rw,vers=3.0,nobrl"),
+         "of the kind cifs with nobrl, which keeps its locks on this computer", false},
+        {mount_line(folder, "9p", "office", "rw,trans=virtio"),
+         QString::fromStdString("The data folder " + folder.string() +
+                                " is on a mount of the kind 9p, on which Kestrowe has not been tried"),
+         true},
+        {mount_line(folder, "cifs", "//server/office", "rw,vers=3.0"), {}, true},
+    };
+    for (const auto& mount : cases) {
+        MountedFiles files("1 0 0:1 / / rw - ext4 /dev/sda1 rw\n" + mount.line);
+        Driver user(office, {.until = Until::login, .files = &files});
+        if (!mount.message.isEmpty()) {
+            EXPECT_THAT(user.message().toStdString(), HasSubstr(mount.message.toStdString()));
+            user.answer(mount.message);
+        }
+        EXPECT_EQ(user.message(), "") << mount.line;
+        EXPECT_EQ(user.has_ended(), !mount.logs_in) << mount.line;
+        if (mount.logs_in) {
+            EXPECT_EQ(user.window_name(), "v_getpass") << mount.line;
+            user.double_click_line(Office::user_name);
+            user.give_password(Office::password);
+            // What follows the login is the usual question, and no second word of the mount.
+            user.answer("Do You Want To Review Your 'Things To Do'?", "No");
+            EXPECT_FALSE(user.has_ended()) << mount.line;
+        }
+    }
+}
+
+TEST_F(Startup, AFolderOnTheTestShareIsRefusedThroughEitherMount) {
+    const TestShare share;
+    if (!share.missing.empty())
+        GTEST_SKIP() << share.missing;
+    std::filesystem::copy(to_path(office.folder.path()), share.first / "office",
+                          std::filesystem::copy_options::recursive);
+    for (const std::filesystem::path& mount : {share.first, share.second}) {
+        const QDir folder(QString::fromStdString((mount / "office").string()));
+        Driver user(office, {.until = Until::login, .launch_folder = folder});
+        user.answer(
+            QString::fromStdString("The data folder " + (mount / "office").string() +
+                                   " is on a mount of the kind fuse.smbnetfs, which keeps its locks on "
+                                   "this computer, so two desks on two computers could write over each "
+                                   "other's saves"));
+        EXPECT_TRUE(user.has_ended());
+    }
 }
 
 } // namespace

@@ -41,6 +41,13 @@ QString error_text(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+/// For a rename that the system refused because a file is open.
+QString held_open_text(int error) {
+    return "cannot be put in place: " + error_text(error) +
+           ". Another program may hold it open, such as a desk of Kestrowe, an antivirus program or a backup "
+           "or sync tool; close that program, and try again";
+}
+
 /// A descriptor that is closed with its owner.
 class Handle {
 public:
@@ -58,6 +65,8 @@ public:
     }
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
+    /// False, with the reason in `errno`, when the close reports a write that failed, as a share may.
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
 private:
     int fd_;
@@ -203,9 +212,13 @@ bool write_beside(const Opened& target, const QByteArray& bytes, const QString& 
     if (existing && replace)
         ::fchmod(file.get(), existing->st_mode & 07777);
     write_all(file.get(), bytes, path);
+    // A Windows server, and so an SMB share, refuses to rename a file that is still open.
+    if (!file.close())
+        fail(path, "cannot be written: " + error_text(errno));
     if (replace) {
         if (::renameat(at, native(temporary).constData(), at, native(target.name).constData()) != 0)
-            fail(path, "cannot be written: " + error_text(errno));
+            fail(path, errno == EBUSY || errno == ETXTBSY ? held_open_text(errno)
+                                                          : "cannot be written: " + error_text(errno));
         placed = true;
         return true;
     }

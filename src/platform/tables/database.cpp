@@ -3,6 +3,7 @@
 
 #include "platform/tables/cursors/commit.h"
 #include "platform/tables/format/names.h"
+#include "platform/tables/mounts.h"
 
 namespace ksw::tables {
 
@@ -24,6 +25,10 @@ Database::~Database() = default;
 
 const std::filesystem::path& Database::folder() const {
     return session_->folder.path();
+}
+
+MountReach Database::mount() const {
+    return folder_mount(session_->folder.files(), session_->folder.path());
 }
 
 bool Database::exists(std::string_view table) const {

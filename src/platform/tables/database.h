@@ -8,6 +8,7 @@
 namespace ksw::tables {
 
 class FileSystem;
+struct MountReach;
 struct Session;
 
 enum class Access { shared, exclusive, read_only };
@@ -38,6 +39,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     const std::filesystem::path& folder() const;
+    /// The kind of the mount that holds the folder, and how far the locks taken there reach (`mounts.h`).
+    /// The first lock refuses a folder whose locks stay on this computer.
+    MountReach mount() const;
     bool exists(std::string_view table) const;
     /// A cursor on the first row in that order. Opening a table that this user has open already costs no
     /// file call but the read of that row. Throws `InUse` when another user's access excludes this one.

@@ -86,6 +86,9 @@ public:
     virtual void create_folder(const std::filesystem::path& folder) = 0;
     /// Makes the creations, renamings and removals in a folder survive a power cut.
     virtual void sync_folder(const std::filesystem::path& folder) = 0;
+    /// The system's table of mounts, as `/proc/self/mountinfo` prints it (`mounts.h` reads it); empty where
+    /// there is none to read, as on Windows or a simulated disk.
+    virtual std::string mount_table() { return {}; }
 };
 
 /// For a file of the folder that another library opens, which would wait for ever on a named pipe in its

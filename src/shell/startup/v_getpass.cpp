@@ -4,6 +4,7 @@
 #include "data/file_names.h"
 #include "data/schema/usesys.h"
 #include "platform/forms/kit.h"
+#include "platform/tables/mounts.h"
 #include "shell/gates.h"
 #include "shell/screens.h"
 #include "shell/session.h"
@@ -77,6 +78,11 @@ QString obstacle_to_writing(const QDir& folder) {
 }
 
 [[noreturn]] void cannotopen(App& app, const std::exception& error) {
+    // The folder is the right one, and writable: only the way the share is mounted stands in the way.
+    if (dynamic_cast<const tables::LocksStayLocal*>(&error) != nullptr) {
+        tell(app.ui, QString::fromUtf8(error.what()), Icon::stop, "Status");
+        app.ui.end_run();
+    }
     QString cause = app.folder.exists() ? obstacle_to_writing(app.folder) : QString();
     if (cause.isEmpty())
         cause = fault_text(error);
@@ -88,6 +94,13 @@ QString obstacle_to_writing(const QDir& folder) {
                    cause,
          Icon::none, "Status");
     app.ui.end_run();
+}
+
+/// A mount of a kind that Kestrowe has not been tried on is opened, and named once, at the login.
+void name_untried_mount(App& app) {
+    if (const tables::MountReach mount = app.database.mount(); mount.reach == tables::LockReach::untried)
+        tell(app.ui, QString::fromStdString(tables::untried_mount_text(app.database.folder(), mount)),
+             Icon::warning, "Status");
 }
 
 } // namespace
@@ -117,6 +130,7 @@ void log_in_user(App& app, const QString& name, const Item& below) {
 
 void v_getpass(App& app, MainWindow& window) {
     try {
+        name_untried_mount(app);
         check_for_program_update(app);
         migrate_tables(app, window);
         log_in_user(app, "v_getpass", office_information_button(app));

@@ -30,6 +30,7 @@ public:
     void remove(const Path& file) override { real().remove(file); }
     void create_folder(const Path& folder) override { real().create_folder(folder); }
     void sync_folder(const Path& folder) override { real().sync_folder(folder); }
+    std::string mount_table() override { return real().mount_table(); }
 
     /// Comes before every write, and may end the process.
     std::function<void()> before_write;

@@ -83,8 +83,12 @@ File& Replacement::scratch() {
 
 void Replacement::discard(std::unique_ptr<File> file) noexcept {
     try {
-        if (file)
-            folder_.files().remove(file->path());
+        if (!file)
+            return;
+        // A file is removed only once closed, which Windows and an SMB server require.
+        const std::filesystem::path path = file->path();
+        file.reset();
+        folder_.files().remove(path);
     } catch (const Error&) {
         // Nothing reads a leftover, and the next job on this table uses it again.
     }

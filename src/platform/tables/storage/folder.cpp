@@ -4,6 +4,7 @@
 
 #include "platform/tables/format/bytes.h"
 #include "platform/tables/format/file_access.h"
+#include "platform/tables/mounts.h"
 
 #include <thread>
 
@@ -19,6 +20,11 @@ std::filesystem::path Folder::path_of(std::string_view name) const {
 }
 
 void Folder::enter(Intent intent) {
+    // Before any lock: a lock on a mount that keeps it on this computer would promise what it cannot keep.
+    if (!mount_checked_) {
+        require_locks_between_computers(files_, path_);
+        mount_checked_ = true;
+    }
     const bool held_to_write = lock_.held_to_write();
     ++holds_;
     write_holds_ += intent == Intent::write ? 1 : 0;
@@ -120,10 +126,12 @@ std::string Folder::keep_copy_of_journal() {
     std::string name;
     for (int number = 1; name.empty() || files_.exists(path_of(name)); ++number)
         name = std::string(journal_name) + ".set-aside-" + std::to_string(number);
-    const auto copy = files_.open(path_of(name), OpenMode::create);
+    auto copy = files_.open(path_of(name), OpenMode::create);
     const std::string bytes = read_exactly(*journal_, 0, static_cast<std::size_t>(journal_->size()));
     copy->write(0, bytes);
     copy->sync();
+    // Closed before anything else is done in the folder, as Windows and SMB servers would have it.
+    copy.reset();
     files_.sync_folder(path_);
     return name;
 }

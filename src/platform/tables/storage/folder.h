@@ -85,6 +85,8 @@ private:
     bool met_journal_ = false;
     JournalHeader header_;
 
+    /// Whether the folder's mount was found to pass its locks between computers.
+    bool mount_checked_ = false;
     int holds_ = 0;
     int write_holds_ = 0;
     FolderLock lock_;

@@ -168,7 +168,8 @@ public:
             std::ignore = ::chown(from.c_str(), static_cast<uid_t>(-1), old.st_gid);
             std::ignore = ::chmod(from.c_str(), old.st_mode & ALLPERMS);
         }
-        checked("replace", to, [&] { return ::rename(from.c_str(), to.c_str()); });
+        if (uninterrupted([&] { return ::rename(from.c_str(), to.c_str()); }) < 0)
+            fail_to_replace(from, to, {errno, std::generic_category()});
     }
 
     void sync_folder(const fs::path& folder) override { PosixFile(folder, O_RDONLY, true).sync_entries(); }

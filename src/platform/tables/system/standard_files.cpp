@@ -3,6 +3,9 @@
 
 #include "platform/tables/format/file_access.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace ksw::tables {
 
 namespace fs = std::filesystem;
@@ -10,6 +13,24 @@ namespace fs = std::filesystem;
 void fail_to(std::string_view action, const fs::path& file, std::error_code reason) {
     throw FileFault(utf8(file), reason,
                     "Cannot " + std::string(action) + " " + utf8(file) + ": " + reason.message() + ".");
+}
+
+void fail_to_replace(const fs::path& from, const fs::path& to, std::error_code reason) {
+    // Windows, and the SMB servers that keep its rules, refuse to rename a file that is open (as a sharing
+    // violation, 32, or a lock violation, 33); a POSIX client of such a server says that it is busy.
+#ifdef _WIN32
+    const bool held_open = reason.value() == 32 || reason.value() == 33;
+#else
+    const bool held_open =
+        reason == std::errc::device_or_resource_busy || reason == std::errc::text_file_busy;
+#endif
+    throw FileFault(utf8(to), reason,
+                    "Cannot replace " + utf8(to) + " with " + utf8(from) + ": " + reason.message() + "." +
+                        (held_open
+                             ? " Another program may hold one of them open, such as a desk of Kestrowe, an "
+                               "antivirus program or a backup or sync tool; close that program, and try "
+                               "again."
+                             : ""));
 }
 
 FileFault not_a_file(const fs::path& file, std::string_view kind) {
@@ -106,6 +127,22 @@ void StandardFiles::create_folder(const fs::path& folder) {
     fs::create_directories(folder, failure);
     if (failure)
         fail_to("create", folder, failure);
+}
+
+std::string StandardFiles::mount_table() {
+#ifdef _WIN32
+    // A Windows share's client passes its locks to the server, and Windows keeps no such table.
+    return {};
+#else
+    // A system without the first, such as an older kernel or a bare root, may still have the second.
+    for (const char* table : {"/proc/self/mountinfo", "/proc/mounts"}) {
+        std::ifstream in(table);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!text.empty())
+            return text;
+    }
+    return {};
+#endif
 }
 
 } // namespace ksw::tables

@@ -225,8 +225,8 @@ public:
     }
 
     void rename(const fs::path& from, const fs::path& to) override {
-        check(MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH),
-              "replace", to);
+        if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            fail_to_replace(from, to, {static_cast<int>(GetLastError()), std::system_category()});
     }
 
     // Windows has no such call; its renames are written through instead.
