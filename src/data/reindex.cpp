@@ -204,8 +204,12 @@ QList<FolderFault> verify_all_tables(tables::Database& database) {
                                   tag.expression + ".",
                               reindex);
                 }
-                for (const tables::Fault& found : tables::find_faults(database, name))
-                    fault(found.text, found.cure);
+                for (const tables::Fault& found : tables::find_faults(database, name)) {
+                    // Files to take as they are, beside fields that Kestrowe lacks, are the same fault seen
+                    // from the files: repair leaves them to the cure of the fields.
+                    if (shortfalls.empty() || found.cure != tables::Cure::take_as_it_is)
+                        fault(found.text, found.cure);
+                }
             } catch (const tables::Error& error) {
                 fault(error.what(), tables::cure_for(error));
             }

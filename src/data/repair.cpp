@@ -3,6 +3,7 @@
 
 #include "data/schema/catalog.h"
 #include "data/shared_tables.h"
+#include "data/structure_check.h"
 #include "platform/fields/code_page.h"
 
 #include <limits>
@@ -85,6 +86,14 @@ QString by_client(tables::Database& database, const std::string& table,
         owners << owner.first + ": " + owner.second.join(", ");
     }
     return owners.join("; ");
+}
+
+/// Whether a live table holds every field that Kestrowe keeps there, as the type that it keeps it as.
+bool keeps_its_fields(tables::Database& database, const std::string& name) {
+    return name.find('/') != std::string::npos ||
+           structure_shortfalls(name, tables::read_structure(database.folder() / (name + ".dbf")),
+                                name + ".dbf")
+               .empty();
 }
 
 /// One line for each kind of file that was taken as it is.
@@ -170,7 +179,11 @@ Repaired repair_folder(tables::Database& database) {
                                                      " of the row cut short at its end are filling "
                                                      "now."
                                                : QString());
-            repaired.taken_back << taken_lines(database, name, tables::take_as_it_is(database, name));
+            // Beside a field that Kestrowe needs and does not find (as a damaged name leaves it, just as a
+            // rename does), files of other moments are the same fault seen from the files, which the cure of
+            // the fields mends; verify names that cure alone.
+            if (keeps_its_fields(database, name))
+                repaired.taken_back << taken_lines(database, name, tables::take_as_it_is(database, name));
             stamp_if_run_out();
             if (taken.rows > 0)
                 repaired.taken_back << file + ": took back " + plural(taken.rows, "row") +
