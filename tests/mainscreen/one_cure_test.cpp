@@ -247,6 +247,16 @@ TEST(OneCure, EveryFaultNamesTheCureThatVerifyNamesAndThatCureLetsTheNextSaveThr
           "points."},
          "kestrowe-setup repair",
          repair},
+        {"a letter of a field's name in auto.dbf damaged, which looks like a rename",
+         [](Scene& scene) {
+             const qsizetype name = scene.bytes("auto.dbf").indexOf(QByteArray("CLIADD\0", 7));
+             EXPECT_GT(name, 0);
+             scene.put_byte("auto.dbf", name + 1, 'J');
+             return scene.start_up_words();
+         },
+         {"auto.dbf: CLIADD is missing"},
+         "from the backup",
+         from_backup("auto.dbf")},
         {"tickler.dbf's flags claim an index, where the table keeps no tags",
          [](Scene& scene) {
              return scene.refused_save([&scene] { scene.put_byte("tickler.dbf", 28, '\x01'); });
@@ -281,9 +291,7 @@ TEST(OneCure, EveryFaultNamesTheCureThatVerifyNamesAndThatCureLetsTheNextSaveThr
             ASSERT_THAT(faults, Not(IsEmpty()));
             const QString described = describe_faults(faults, folder);
             const QString mend = described.section("To mend them: ", 1);
-            EXPECT_THAT(mend.toStdString(),
-                        HasSubstr(QString(one.cure) == "from the backup" ? "restore from the backup"
-                                                                         : QString(one.cure).toStdString()))
+            EXPECT_THAT(mend.toStdString(), HasSubstr(QString(one.cure).toStdString()))
                 << described.toStdString();
             for (const QString& other : commands) {
                 if (other != one.cure) {
