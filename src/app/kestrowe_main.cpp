@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int usage_error = 2;
 
 struct CommandLine {
     QString run_name;
+    bool check_start = false;
     std::optional<int> exit_code; ///< Set when there is nothing more to do.
 };
 
@@ -39,7 +41,10 @@ CommandLine read_command_line(int argc, char** argv, const Wiring& wiring) {
     parser.addOptions(
         {{{"h", "help"}, "Shows this help."},
          {{"v", "version"}, "Shows the version."},
-         {"run", "After the login and the master password, opens the screen or tool of that name.", "NAME"}});
+         {"run", "After the login and the master password, opens the screen or tool of that name.", "NAME"},
+         {"check-start",
+          "Opens the first window, says so on standard output, and leaves: shows that this computer runs "
+          "Kestrowe."}});
     const auto refuse = [](const QString& complaint) {
         std::cerr << "kestrowe: " << complaint.toStdString();
         return CommandLine{.exit_code = usage_error};
@@ -60,8 +65,30 @@ CommandLine read_command_line(int argc, char** argv, const Wiring& wiring) {
         return answer("kestrowe " KESTROWE_VERSION "\n");
     if (parser.isSet("run") && !wiring.by_name.contains(parser.value("run")))
         return refuse("Nothing is called '" + parser.value("run") + "'. " + known_names(wiring));
-    return {.run_name = parser.value("run")};
+    return {.run_name = parser.value("run"), .check_start = parser.isSet("check-start")};
 }
+
+/// Once the splash screen, the first window, has been drawn, says so and ends the run before anything of a
+/// data folder is opened.
+class StartCheck : public QObject {
+public:
+    explicit StartCheck(forms::Ui& ui) : ui_(ui) { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->objectName() == "v_openscrn" &&
+            !std::exchange(seen_, true)) {
+            std::cout << "kestrowe: the first window is open" << std::endl;
+            QMetaObject::invokeMethod(
+                this, [this] { ui_.run([this] { ui_.end_run(); }); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    forms::Ui& ui_;
+    bool seen_ = false;
+};
 
 } // namespace
 
@@ -78,6 +105,9 @@ int main(int argc, char** argv) {
 
     SystemClock clock;
     forms::Ui ui(clock);
+    std::optional<StartCheck> start_check;
+    if (command_line.check_start)
+        start_check.emplace(ui);
     reportwriter::SystemPrinter printer;
     desktop::SystemDesktop desktop;
     Program program({ui, clock, printer, desktop, tables::system_files(), wiring.screens,

@@ -71,20 +71,12 @@ QString path_in_folder(const QDir& folder, const QString& name) {
     return find_in_folder(folder, name).value_or(folder.absoluteFilePath(name));
 }
 
-QByteArray read_file(const QString& path) {
-    // Qt's open would wait for ever on a named pipe in the file's place.
-    tables::require_regular_file(to_path(path));
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QFile::ReadOnly))
-        bytes = file.readAll();
+QByteArray read_file(const QString& path, const ReadLimit& limit) {
     // Qt gave the bytes that are not UTF-8 as this character, so the name leads nowhere.
-    if (file.error() != QFile::NoError && path.contains(QChar::ReplacementCharacter))
+    if (path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path))
         throw_file_error(path, "cannot be read, since its name is not in UTF-8, as an older Windows desk may "
                                "write names. Rename the file, and try again");
-    if (file.error() != QFile::NoError)
-        throw_file_error(path, "cannot be read: " + file.errorString());
-    return bytes;
+    return read_bounded(path, limit);
 }
 
 Confined in_data_folder(const QDir& data_folder, const QString& path) {

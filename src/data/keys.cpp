@@ -38,7 +38,8 @@ QString new_key(tables::Database& database, const Text& field, const QDateTime& 
     const QString path = QDir(from_path(database.folder())).filePath(reserved_keys_file);
     QStringList reserved;
     if (QFileInfo::exists(path))
-        reserved = QString::fromUtf8(read_file(path)).split(u'\n', Qt::SkipEmptyParts);
+        reserved =
+            QString::fromUtf8(read_file(path, read_limits::key_file())).split(u'\n', Qt::SkipEmptyParts);
 
     for (QDateTime moment = now;; moment = moment.addSecs(1)) {
         QString key = time_stamp_key(moment);

@@ -44,8 +44,9 @@ std::optional<NamedValues::Value> parsed(const QString& type, const QString& tex
 } // namespace
 
 NamedValues NamedValues::read(const QString& path) {
-    const QStringList lines =
-        QString::fromUtf8(read_file(path)).remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(read_file(path, read_limits::small_file()))
+                                  .remove(u'\r')
+                                  .split(u'\n', Qt::SkipEmptyParts);
     if (lines.size() < 2 || lines.first() != first_line || lines.last() != last_line)
         throw_file_error(path, "is damaged, or is not a file of saved values");
 

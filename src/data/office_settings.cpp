@@ -121,7 +121,7 @@ HashCost OfficeSettings::hash_cost() const {
 
 void OfficeSettings::set(OfficeSetting setting, const QString& value) {
     const QString text = value.isEmpty() ? value : stored_form(setting, value, hash_cost());
-    tables::require_regular_file(to_path(file_));
+    check_bounded(file_, read_limits::settings_file());
     QSettings file(file_, QSettings::IniFormat);
     require_readable(file);
     // A change that cannot be written would linger in Qt's cache, and be read back as if it had been.
@@ -138,7 +138,7 @@ void OfficeSettings::set(OfficeSetting setting, const QString& value) {
 
 QString OfficeSettings::stored(OfficeSetting setting) const {
     // Qt's open would wait for ever on a named pipe in its place.
-    tables::require_regular_file(to_path(file_));
+    check_bounded(file_, read_limits::settings_file());
     const QSettings file(file_, QSettings::IniFormat);
     QString value = file.value(name_of(setting)).toString();
     require_readable(file);

@@ -3,6 +3,10 @@
 #include "data/file_names.h"
 #include "support/disk/folder_contents.h"
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace ksw::testing {
 namespace {
 
@@ -130,6 +134,39 @@ TEST_F(Photos, CopiesForEmailComeOnlyFromThePhotoFolderAndGoOnlyIntoTheirOwn) {
     user.click("Clear ALL copied photos");
     user.answer("DELETE Your Temporary Photo Files?", "Yes");
     EXPECT_THAT(QDir(outbox.path()).entryList(QDir::Files), ElementsAre("mine.jpg"));
+}
+
+TEST_F(Photos, APhotoThatIsANamedPipeOrTooLargeIsNamedAtOnceAndTheOthersAreCopied) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no named pipes among the files of a folder.";
+#else
+    // Planted by another program, which set their names in the client's row.
+    ASSERT_EQ(::mkfifo(folder.filePath("pipe.jpg").toLocal8Bit().constData(), 0600), 0);
+    write_file(folder.filePath("huge.jpg"), {});
+    ASSERT_TRUE(QFile(folder.filePath("huge.jpg")).resize(qint64{50} << 30)); // Sparse: it takes no room.
+    office.change(adams, {{auto_::cli_photo, "pipe.jpg"}, {auto_::car_photo[1], "huge.jpg"}});
+    open_tab(12);
+    add(3, picture("car.png", {60, 40}));
+    const QString pipe = QDir::toNativeSeparators(folder.filePath("pipe.jpg")) +
+                         " is not a regular file (a named pipe), so Kestrowe cannot use it";
+    const QString huge = QDir::toNativeSeparators(folder.filePath("huge.jpg")) +
+                         " is 50.0 GB, more than a photo can be (at most 128 MB), so it is not read. Put a "
+                         "smaller copy of the photo in its place, and try again.";
+    user.click("View Photo 1");
+    user.answer(pipe);
+    EXPECT_FALSE(user.has("photo"));
+    user.click("View Photo 2");
+    user.answer(huge);
+    EXPECT_FALSE(user.has("photo"));
+    user.click("Email Photos");
+    user.click("Copy photos now");
+    user.answer("Photo 1 is not copied. " + pipe);
+    user.answer("Photo 2 is not copied. " + huge);
+    user.answer("Photo 3 copied...");
+    const QDir outbox = user.app().workstation.desktop_folder().filePath("Kestrowe 4-Email");
+    EXPECT_THAT(outbox.entryList(QDir::Files).join('|').toStdString(), ::testing::StartsWith("Temp_3_"));
+    EXPECT_EQ(outbox.entryList(QDir::Files).size(), 1);
+#endif
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <map>
 
 #ifndef Q_OS_WIN
+#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
@@ -29,8 +30,17 @@ struct Finished {
 };
 
 /// Ends the program should it outlast the limit, so that a regression that waits for ever fails instead.
-Finished run(const QStringList& arguments, const QByteArray& input = {}) {
+/// `memory` bounds the program's address space, where the system allows it, so that a read that follows a
+/// length that a file claims fails instead of passing on a machine with room to spare.
+Finished run(const QStringList& arguments, const QByteArray& input = {}, std::uint64_t memory = 0) {
     QProcess process;
+#ifndef Q_OS_WIN
+    if (memory > 0)
+        process.setChildProcessModifier([memory] {
+            const rlimit limit{memory, memory};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+#endif
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(SETUP_PROGRAM, arguments);
     process.write(input);
@@ -62,8 +72,25 @@ std::map<std::string, std::string> snapshot(const fs::path& folder) {
     return files;
 }
 
+/// A journal step: a letter, a name, an offset and some bytes.
+std::string step(char letter, const std::string& name, const std::string& bytes = {},
+                 std::uint64_t offset = 0) {
+    return letter + tables::le_bytes(4, name.size()) + tables::le_bytes(4, offset) +
+           tables::le_bytes(8, bytes.size()) + name + bytes;
+}
+
 struct SetupFolder : testing::Test {
     SetupFolder() { EXPECT_EQ(run({"create", data}).status, 0); }
+
+    /// The folder's journal up to its steps, whose header claims an unfinished save of `steps`, or of
+    /// `claimed` bytes with the checksum of `steps`.
+    std::string journal_with(const std::string& steps, std::optional<std::uint64_t> claimed = {}) const {
+        constexpr std::size_t header = 512, body = 512 + 512 + 1024;
+        std::string journal = contents(folder / "tables.jnl").substr(0, body);
+        tables::store_le(journal, header, 8, claimed.value_or(steps.size()));
+        tables::store_le(journal, header + 8, 8, tables::checksum(steps));
+        return journal + steps;
+    }
 
     QTemporaryDir temporary;
     QString data = temporary.filePath("data");
@@ -198,6 +225,107 @@ TEST_F(SetupFolder, AnArchiveFolderThatIsALinkOutOfTheFolderIsRefusedAndLeftAlon
                                                ", outside the data folder; nothing is written there."));
         EXPECT_EQ(snapshot(outside), before);
     }
+}
+
+TEST_F(SetupFolder, AJournalSaveThatCannotBeCarriedOutIsRefusedWholeAndRepairSetsItAside) {
+    const std::string dir = folder.generic_string();
+    const struct {
+        const char* planted; ///< A folder, with a file in it, where the save would have a file; or none.
+        std::string step;
+        std::string fault;
+    } cases[] = {
+        {"auto.dbf.tmp", step('R', "auto.dbf.tmp", "auto.dbf"), dir + "/auto.dbf.tmp is a folder"},
+        {nullptr, step('R', "auto.cdx.tmp", "gone/auto.cdx"),
+         "the folder " + dir + "/gone, which holds gone/auto.cdx, is not there"},
+        {"old.cdx", step('D', "old.cdx"),
+         dir + "/old.cdx is a folder that is not empty, which the save would remove"},
+        {"extra.fpt", step('W', "extra.fpt", "x", 512), dir + "/extra.fpt is a folder"},
+    };
+    for (const auto& [planted, last, fault] : cases) {
+        SCOPED_TRACE(fault);
+        if (planted) {
+            fs::create_directory(folder / planted);
+            overwrite(folder / planted / "kept.txt", "kept");
+        }
+        // The save's first step would damage a table, so that a save begun and not refused shows.
+        const std::string journal = journal_with(step('W', "tele.dbf", "x") + last);
+        overwrite(folder / "tables.jnl", journal);
+        const auto before = snapshot(folder);
+
+        const Finished verified = run({"verify", data});
+        EXPECT_EQ(verified.status, 1);
+        EXPECT_THAT(verified.output, HasSubstr((folder / "tables.jnl").generic_string() +
+                                               " holds an unfinished save that cannot be carried out: " +
+                                               fault + "; it was not applied."));
+        if (planted) {
+            EXPECT_THAT(verified.output,
+                        HasSubstr("and then remove the folder " + (folder / planted).generic_string()));
+        }
+        EXPECT_THAT(verified.output, Not(HasSubstr("backup")));
+        EXPECT_EQ(snapshot(folder), before);
+
+        const Finished repaired = run({"repair", data});
+        EXPECT_EQ(repaired.status, 0) << repaired.output;
+        EXPECT_THAT(repaired.output, HasSubstr("tables.jnl: set aside an unfinished save"));
+        EXPECT_EQ(contents(folder / "tables.jnl.set-aside-1"), journal);
+        // The cure, followed: nothing else is left to mend.
+        if (planted)
+            fs::remove_all(folder / planted);
+        const Finished after = run({"verify", data});
+        EXPECT_EQ(after.status, 0) << after.output;
+        fs::remove(folder / "tables.jnl.set-aside-1");
+    }
+}
+
+TEST_F(SetupFolder, AHugeJournalOrTableIsNamedOrSetAsideWithoutBeingReadWhole) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "The address space of a child is bounded only on POSIX.";
+#else
+    // Far below what a length that a file claims would take, far above what the program needs.
+    constexpr std::uint64_t memory = std::uint64_t{1} << 30;
+    const std::string outside = step('W', "../" + folder.filename().string() + "-x.dbf", "x");
+    const std::string refused = journal_with(outside);
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::uint64_t size; ///< Sparse, beyond the bytes.
+        const char* command;
+        int status;
+        std::string said;
+    } cases[] = {
+        // More bytes past its rows than a failed save leaves, named at once, though they read as its filling;
+        // and more than a table's file can hold, which only the backup mends.
+        {"notes.dbf", contents(folder / "notes.dbf"), std::uint64_t{300} << 20, "verify", 1,
+         (folder / "notes.dbf").generic_string() + " is damaged: it holds "},
+        {"notes.dbf", contents(folder / "notes.dbf"), std::uint64_t{5} << 30, "verify", 1,
+         (folder / "notes.dbf").generic_string() + " is damaged: it is " +
+             std::to_string(std::uint64_t{5} << 30) + " bytes long, more than a table's file can be"},
+        // The save is refused; the copy holds the journal up to its end, not the gigabytes after it.
+        {"tables.jnl", refused, std::uint64_t{50} << 30, "repair", 0,
+         "tables.jnl: set aside an unfinished save"},
+        // A save claimed, of 1.9 GB, more than a save can be: named and set aside, and nothing read into
+        // memory.
+        {"tables.jnl", journal_with(outside, std::uint64_t{1900} << 20), std::uint64_t{2000} << 20, "verify",
+         1,
+         (folder / "tables.jnl").generic_string() +
+             " holds an unfinished save of 1900 MB, more than a save can be"},
+    };
+    for (const auto& [file, bytes, size, command, status, said] : cases) {
+        SCOPED_TRACE(std::string(file) + " " + command);
+        const std::string kept = contents(folder / file);
+        overwrite(folder / file, bytes);
+        fs::resize_file(folder / file, size);
+        const Finished finished = run({command, data}, {}, memory);
+        EXPECT_EQ(finished.status, status) << finished.output;
+        EXPECT_THAT(finished.output, HasSubstr(said));
+        EXPECT_THAT(finished.output, Not(HasSubstr("bad_alloc")));
+        if (std::string(command) == "repair") {
+            EXPECT_EQ(contents(folder / "tables.jnl.set-aside-1"), bytes);
+        }
+        overwrite(folder / file, kept);
+        EXPECT_EQ(run({"verify", data}).status, 0);
+    }
+#endif
 }
 
 } // namespace

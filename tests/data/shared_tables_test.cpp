@@ -12,6 +12,12 @@
 #include "new_folder.h"
 #include "platform/tables/maintenance.h"
 
+#include <functional>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace ksw {
 namespace {
 
@@ -78,6 +84,41 @@ TEST_F(Keys, TwoUsersInTheSameSecondGetDifferentKeysBeforeEitherSaves) {
     EXPECT_EQ(new_key(other_user, auto_::client_id, now), "2024031514:05:10");
     EXPECT_EQ(new_key(database, auto_::client_id, now), "2024031514:05:11");
     EXPECT_EQ(key_for_file_name(new_key(database, pass::pass_id, now)), "20240315140509");
+}
+
+TEST_F(Keys, AKeyFileOrSettingsFilePlantedAsAPipeOrGrownHugeIsNamedWithItsCure) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no named pipes among the files of a folder.";
+#else
+    (void)new_key(database, auto_::client_id, now);
+    const struct {
+        const char* name;
+        const char* kind;
+        std::function<void()> use;
+    } cases[] = {
+        {"reserved_keys.txt", "a file of keys", [&] { (void)new_key(database, auto_::client_id, now); }},
+        {"kestrowe.ini", "a file of settings", [&] { (void)office.pdf_owner_password(); }},
+    };
+    for (const auto& [name, kind, use] : cases) {
+        SCOPED_TRACE(name);
+        const QString file = folder.filePath(name);
+        const QString shown = QDir::toNativeSeparators(file);
+        ASSERT_TRUE(QFile::rename(file, file + ".kept"));
+        ASSERT_EQ(::mkfifo(file.toLocal8Bit().constData(), 0600), 0);
+        EXPECT_THAT(use, fails_with(shown.toStdString() + " is not a regular file (a named pipe)"));
+        ASSERT_TRUE(QFile::remove(file));
+        write_file(file, {});
+        ASSERT_TRUE(QFile(file).resize(qint64{50} << 30)); // Sparse: it takes no room.
+        EXPECT_THAT(use,
+                    fails_with(shown.toStdString() + " is 50.0 GB, more than " + kind +
+                               " can be (at most 1 MB), so it is not read. Put back the file of that name "
+                               "from the backup, and try again."));
+        // The cure, followed.
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::rename(file + ".kept", file));
+        EXPECT_NO_THROW(use());
+    }
+#endif
 }
 
 TEST_F(Keys, AStoredOrArchivedClientKeepsItsKey) {

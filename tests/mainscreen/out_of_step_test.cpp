@@ -217,6 +217,39 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
              user.go_to_client(folder.adams);
              EXPECT_THAT(user.text("Text1").toStdString(), StartsWith("Adams, Ann"));
          }},
+        {"an unfinished save that a folder planted in the place of its file keeps from being carried out",
+         [](Folder& folder) {
+             // A save that would write tele.dbf, then put in place auto.dbf.tmp, which is a folder.
+             const auto step = [](char letter, const std::string& name, const std::string& bytes) {
+                 return letter + tables::le_bytes(4, name.size()) + tables::le_bytes(4, 0) +
+                        tables::le_bytes(8, bytes.size()) + name + bytes;
+             };
+             const std::string steps = step('W', "tele.dbf", "x") + step('R', "auto.dbf.tmp", "auto.dbf");
+             constexpr std::size_t header = tables::JournalHeader::size;
+             std::string journal =
+                 folder.bytes("tables.jnl").toStdString().substr(0, 2 * header + tables::LatestSaves::size);
+             tables::store_le(journal, header, 8, steps.size());
+             tables::store_le(journal, header + 8, 8, tables::checksum(steps));
+             folder.put_back("tables.jnl", QByteArray::fromStdString(journal + steps));
+             make_folder(folder.path("auto.dbf.tmp"));
+             write_file(folder.path("auto.dbf.tmp/kept.txt"), "kept");
+         },
+         "tables.jnl",
+         "The journal tables.jnl holds an unfinished save that cannot be carried out: FOLDER/auto.dbf.tmp is "
+         "a "
+         "folder; it was not applied. To go on without it, run kestrowe-setup repair FOLDER, which sets it "
+         "aside and keeps a copy, and then remove the folder FOLDER/auto.dbf.tmp, which Kestrowe never makes "
+         "there.",
+         [](tables::Database& database) {
+             const Repaired repaired = repair_folder(database);
+             EXPECT_THAT(repaired.left, IsEmpty());
+             EXPECT_EQ(repaired.taken_back.filter("tables.jnl: set aside").size(), 1);
+             std::filesystem::remove_all(database.folder() / "auto.dbf.tmp");
+         },
+         [](Folder& folder, Driver& user) {
+             user.go_to_client(folder.adams);
+             EXPECT_THAT(user.text("Text1").toStdString(), StartsWith("Adams, Ann"));
+         }},
         {"an unfinished save in the tables.jnl of a copy of the folder that was saved apart",
          [](Folder& folder) {
              const QString carter = folder.office.add_client("Carter", "Cal");

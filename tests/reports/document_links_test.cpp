@@ -7,6 +7,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct DocumentLinks : DocumentsTest {
     /// Puts a link in place of that folder of the data folder, to a copy of it outside, and returns what
@@ -88,6 +89,79 @@ TEST_F(DocumentLinks, ATreeThatLeadsOutIsRefusedBeforeAnyFolderIsShown) {
     user.answer(refused);
     EXPECT_FALSE(user.has("Chk All") || user.has("Import File"));
     EXPECT_EQ(folder_contents(outside.path()), before);
+}
+
+TEST(PlantedDocumentFolders, AFolderOfTheTreeThatLeadsOutIsNamedWithTheLinkedDocuments) {
+    // In either way of listing, the screen opened on a tree whose links were there already.
+    const struct {
+        const char* mode;
+        std::function<void(OneDesk&)> list;
+    } modes[] = {{"one folder", [](OneDesk& desk) { desk.open_on_hospitals(); }},
+                 {"all folders", [](OneDesk& desk) {
+                      desk.open_screen();
+                      desk.user.click("Select All Scanned Files For This Client");
+                  }}};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.mode);
+        OneDesk desk;
+        Driver& user = desk.user;
+        const QDir tree = desk.office.folder.filePath("Scanned_Docs");
+        desk.put(tree.filePath("Police_Report/Paramedic_Report"), "ambulance.pdf");
+        desk.put(tree.filePath("Expert_Witness/_Sub_Folder_Misc"), "expert.pdf");
+        desk.put(desk.hospitals, "b_bill.pdf");
+        const QString category = desk.link_outside("Scanned_Docs/Police_Report"),
+                      leaf = desk.link_outside("Scanned_Docs/Expert_Witness/_Sub_Folder_Misc");
+        // A leaf that leads to another place of the data folder stays in the tree.
+        const QString inside = desk.office.folder.filePath("map_files");
+        ASSERT_TRUE(QDir().rename(desk.maps.path(), inside));
+        ASSERT_TRUE(QFile::link(inside, desk.maps.path()));
+        desk.put(inside, "route.jpg");
+        const QString private_file = desk.outside.filePath("private.pdf");
+        write_file(private_file, "private");
+        const QString link = desk.hospitals.filePath(desk.prefix + "ID_statement.pdf");
+        ASSERT_TRUE(QFile::link(private_file, link));
+        const auto named = [](const QString& path, const QString& target) {
+            return QDir::toNativeSeparators(path) + "  leads to  " + QDir::toNativeSeparators(target);
+        };
+
+        mode.list(desk);
+        const QString notice = user.message();
+        for (const QString& line :
+             {named(link, private_file), named(tree.filePath("Police_Report"), category),
+              named(tree.filePath("Expert_Witness/_Sub_Folder_Misc"), leaf), QString("[link]"),
+              QString("Put a real folder of that name in place of each link")})
+            EXPECT_THAT(notice.toStdString(), HasSubstr(line.toStdString()));
+        EXPECT_THAT(notice.toStdString(), Not(HasSubstr("map_files")));
+        user.answer("lead out of the data folder");
+        EXPECT_EQ(user.message(), "");
+        const std::string grid = desk.grid().join('\n').toStdString();
+        EXPECT_THAT(grid, Not(HasSubstr("ambulance")));
+        EXPECT_THAT(grid, Not(HasSubstr("expert")));
+        EXPECT_THAT(grid, HasSubstr("b_bill.pdf"));
+        if (std::string(mode.mode) == "all folders") {
+            EXPECT_THAT(grid, HasSubstr("route.jpg"));
+        }
+    }
+}
+
+TEST_F(DocumentLinks, TheTreeShowsAndFollowsLeavesThatStayInsideAndNamesTheOthersOnce) {
+    const QString category = link_outside("Scanned_Docs/Police_Report");
+    const QString inside = office.folder.filePath("map_files");
+    ASSERT_TRUE(QDir().rename(maps.path(), inside));
+    ASSERT_TRUE(QFile::link(inside, maps.path()));
+    put(inside, "route.jpg");
+    open_screen();
+    user.click("Step 1 - Select Folder");
+    EXPECT_THAT(user.lines().join('\n').toStdString(), Not(HasSubstr("Police_Report")));
+    pick_folder("Accident_Reconstruction", "Maps");
+    user.answer(QDir::toNativeSeparators(office.folder.filePath("Scanned_Docs/Police_Report")) +
+                "  leads to  " + QDir::toNativeSeparators(category));
+    EXPECT_THAT(grid(), ElementsAre("route.jpg"));
+    // Giving up a second choice does not name it again.
+    user.click("Step 1 - Select Folder");
+    user.click("Cancel");
+    user.answer("You have not selected a proper SUB FOLDER");
+    EXPECT_EQ(user.message(), "");
 }
 
 TEST_F(DocumentLinks, ALinkThatStaysInsideTheDataFolderIsFollowed) {

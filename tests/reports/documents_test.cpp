@@ -20,8 +20,10 @@ TEST_F(ClientDocuments, ListsOnlyTheClientsFilesOfAFolderInsideACategory) {
     put(hospitals, "b.pdf");
     put(hospitals, "A.jpg");
     write_file(hospitals.filePath("19990101120000_other.pdf"), {});
-    QFile::link(office.make_folder().path(), hospitals.filePath("../Way_Out"));
+    const QString elsewhere = office.make_folder().path();
+    QFile::link(elsewhere, hospitals.filePath("../Way_Out"));
     open_on_hospitals();
+    user.answer("Way_Out  leads to  " + QDir::toNativeSeparators(elsewhere));
     EXPECT_EQ(user.text("folder_line"), R"(Folder:  personal_injury_damages \ hospitals \ )");
     EXPECT_THAT(grid(), ElementsAre("A.jpg", "b.pdf"));
 
@@ -53,7 +55,7 @@ TEST_F(ClientDocuments, ListsEveryFolderForViewingOnly) {
     qsizetype leaves = 0;
     for (const DocumentCategory& category : document_categories())
         leaves += category.leaves.size();
-    const std::vector<QDir> folders = leaf_folders(office.folder.filePath("Scanned_Docs"));
+    const std::vector<QDir> folders = leaf_folders(office.folder.filePath("Scanned_Docs"), office.folder);
     EXPECT_EQ(std::ssize(folders), leaves);
     put(hospitals, "bill.pdf");
     put(maps, "crossing.jpg");

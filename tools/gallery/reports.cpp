@@ -124,6 +124,10 @@ void show_documents(Gallery& gallery) {
     const QDir elsewhere = office.make_folder();
     put_scanned_page(elsewhere.filePath("statement.jpg"));
     QFile::link(elsewhere.filePath("statement.jpg"), start + "_ID_statement.jpg");
+    // And a category of the tree, moved elsewhere and replaced by a link to it.
+    const QString category = office.folder.filePath("Scanned_Docs/Police_Report");
+    QDir().rename(category, elsewhere.filePath("Police_Report"));
+    QFile::link(elsewhere.filePath("Police_Report"), category);
     user.open(v_scanned_docs);
     user.click("Step 1 - Select Folder");
     user.click_line("Personal_Injury_Damages");

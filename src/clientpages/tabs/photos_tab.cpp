@@ -6,6 +6,7 @@
 #include "data/schema/auto2.h"
 #include "data/work_folders.h"
 #include "platform/forms/pickers.h"
+#include "platform/tables/outcome.h"
 #include "shell/dialogs.h"
 #include "shell/printing/printing.h"
 
@@ -31,9 +32,13 @@ void v_show_photo(App& app, int number) {
         return "The photo \"" + app.tables[photo_slot(number)] +
                "\" is missing from the folder accident_photos, or cannot be read.";
     };
-    const Item photo = file && !link_target(*file) && desktop::is_picture(*file)
-                           ? Item(picture(*file, {640, 400}).named("photo").stretch())
-                           : label(words()).wrapped().centered().stretch();
+    // Read first, through the data folder and without waiting: a named pipe or a huge file in the photo's
+    // place is named at once, with its cure.
+    const bool readable =
+        file && !link_target(*file) &&
+        desktop::is_picture(read_confined(in_data_folder(app.folder, *file), read_limits::photo()));
+    const Item photo = readable ? Item(picture(*file, {640, 400}).named("photo").stretch())
+                                : label(words()).wrapped().centered().stretch();
     Screen screen(app.ui, {"v_show_photo", "Related Accident Photo", {680, 460}, Frame::no_close_box});
     screen.run(Column{photo, Buttons{button("Exit", screen.closer()).on_enter().on_escape()}});
 }
@@ -88,8 +93,18 @@ void copy_photos(CasePage& page) {
             const QDir folder = email_folder(app);
             const QString copy = folder.filePath(email_copy_name(app.tables.auto_, number, draw));
             // Read as a file of the data folder, so that a photo planted as a link hands out nothing else.
-            write_file(Confined(copy, folder.path(), "the folder for e-mail"),
-                       read_confined(in_data_folder(app.folder, *file)));
+            // One that cannot be read, as a named pipe or a file too large for a photo, is named and passed
+            // over.
+            QByteArray bytes;
+            try {
+                bytes = read_confined(in_data_folder(app.folder, *file), read_limits::photo());
+            } catch (const tables::Error& error) {
+                tell(app.ui,
+                     QString("Photo %1 is not copied. ").arg(number) + QString::fromUtf8(error.what()),
+                     Icon::stop, "Photo Status");
+                continue;
+            }
+            write_file(Confined(copy, folder.path(), "the folder for e-mail"), bytes);
             tell(app.ui, QString("Photo %1 copied...").arg(number), Icon::information, "Photo Status");
         }
     }

@@ -54,8 +54,8 @@ std::optional<LayoutFiles> read_layout_files(const QDir& folder, const QString& 
     const auto companion = find_in_folder(folder, with_extension(layout_name, ".frt"));
     if (!layout || !companion)
         return std::nullopt;
-    return LayoutFiles{read_confined(in_data_folder(folder, *layout)),
-                       read_confined(in_data_folder(folder, *companion))};
+    return LayoutFiles{read_confined(in_data_folder(folder, *layout), read_limits::layout()),
+                       read_confined(in_data_folder(folder, *companion), read_limits::layout())};
 }
 
 std::optional<QString> linked_layout_file(const QDir& folder, const QString& layout_name) {

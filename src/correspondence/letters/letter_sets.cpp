@@ -84,7 +84,7 @@ std::optional<QString> missing_from_set(const QString& layout_path) {
 
 LetterSet read_letter_set(const QString& layout_path) {
     const auto bytes_of = [&](const char* extension) {
-        return read_file(member_of_set(layout_path, extension));
+        return read_file(member_of_set(layout_path, extension), read_limits::layout());
     };
     LetterSet set{.description = NamedValues::read(member_of_set(layout_path, ".mem")).text(description_name),
                   .body = from_code_page(bytes_of(".txt").toStdString()),

@@ -8,6 +8,7 @@
 #include "shell/dialogs.h"
 #include "shell/printing/printing.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 namespace ksw {
@@ -21,7 +22,11 @@ constexpr auto no_valid_selection = "Error occured or no valid selection made.";
 
 /// Reads all of it: a picture that is cut off must not get onto every letter.
 bool is_whole_picture(const QString& path) {
-    QImageReader reader(path);
+    // Read whole first, without waiting: a named pipe in its place would hold up Qt's open.
+    QByteArray bytes = read_bounded(path, read_limits::photo());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     return !reader.read().isNull();
 }

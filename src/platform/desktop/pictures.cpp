@@ -1,6 +1,8 @@
 // Reading and scaling with Qt's image classes. The content decides the format, never the name.
 #include "platform/desktop/pictures.h"
 
+#include "platform/fields/confined_files.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -30,9 +32,12 @@ QImage read_upright(QImageReader& reader) {
 }
 
 std::optional<FittedPicture> fit_picture(const QString& file, QSize bounds) {
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(file))
         return std::nullopt;
+    // Read whole first: a named pipe would hold up Qt's open, and a huge file fill the memory.
+    QByteArray whole = read_bounded(file, read_limits::photo());
+    QBuffer source(&whole);
+    source.open(QIODevice::ReadOnly);
     QImageReader reader(&source);
     reader.setDecideFormatFromContent(true);
     QByteArray format = reader.format();
@@ -41,10 +46,7 @@ std::optional<FittedPicture> fit_picture(const QString& file, QSize bounds) {
         return std::nullopt;
 
     if (image.width() <= bounds.width() && image.height() <= bounds.height()) {
-        const QByteArray bytes = source.seek(0) ? source.readAll() : QByteArray();
-        if (bytes.size() != source.size())
-            return std::nullopt;
-        return FittedPicture{bytes, extension_for(file, format)};
+        return FittedPicture{whole, extension_for(file, format)};
     }
 
     if (!QImageWriter::supportedImageFormats().contains(format))
@@ -57,8 +59,11 @@ std::optional<FittedPicture> fit_picture(const QString& file, QSize bounds) {
     return FittedPicture{scaled.data(), extension_for(file, format), true};
 }
 
-bool is_picture(const QString& file) {
-    QImageReader reader(file);
+bool is_picture(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     return reader.canRead();
 }

@@ -20,10 +20,11 @@ struct FittedPicture {
 QImage read_upright(QImageReader& reader);
 
 /// A picture larger than `bounds` is turned upright, as the camera meant it, and scaled down with its
-/// proportions kept; a smaller one stays byte for byte. Nothing for a file that is no readable picture.
+/// proportions kept; a smaller one stays byte for byte. Nothing for a file that is missing or no readable
+/// picture; one that is no regular file, or larger than a photo can be, is refused, naming it.
 std::optional<FittedPicture> fit_picture(const QString& file, QSize bounds);
-/// Whether the file begins as a picture of a known format does.
-bool is_picture(const QString& file);
+/// Whether the bytes, read whole beforehand, begin as a picture of a known format does.
+bool is_picture(const QByteArray& bytes);
 /// For a file picker.
 QString picture_filter();
 

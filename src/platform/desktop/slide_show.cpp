@@ -2,7 +2,10 @@
 #include "platform/desktop/slide_show.h"
 
 #include "platform/desktop/pictures.h"
+#include "platform/fields/confined_files.h"
+#include "platform/tables/outcome.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -23,12 +26,24 @@ void SlideShow::turn_to(qsizetype slide) {
     if (slide >= files_.size())
         return hide();
     slide_ = std::max<qsizetype>(slide, 0);
-    QImageReader reader(files_.at(slide_));
+    // Read whole first: a named pipe in a photo's place would hold up Qt's open, and a huge file fill the
+    // memory. Such a slide stays blank, and says why.
+    QByteArray bytes;
+    QString fault;
+    try {
+        bytes = read_bounded(files_.at(slide_), read_limits::photo());
+    } catch (const tables::Error& error) {
+        fault = QString::fromUtf8(error.what());
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
     picture_ = read_upright(reader);
     setAccessibleName(QString("%1 of %2:  %3")
                           .arg(slide_ + 1)
                           .arg(files_.size())
-                          .arg(QFileInfo(reader.fileName()).fileName()));
+                          .arg(fault.isEmpty() ? QFileInfo(files_.at(slide_)).fileName() : fault));
     update();
 }
 

@@ -5,7 +5,9 @@
 #include "platform/tables/outcome.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace ksw {
 namespace confined {
@@ -94,9 +96,67 @@ bool is_inside(const QString& place, const QString& root) {
             .arg(shown(link), shown(target), done_there(use)));
 }
 
+[[noreturn]] void fail_not_regular(const QString& path, const QString& kind) {
+    // The words of the engine's own files, so that the window and kestrowe-setup speak alike.
+    fail(QString("%1 is not a regular file (%2), so Kestrowe cannot use it; remove it, and put back the file "
+                 "of that name from the backup.")
+             .arg(shown(path), kind));
+}
+
+[[noreturn]] void fail_too_large(const QString& path, qint64 size, const ReadLimit& limit) {
+    const QLocale words(QLocale::English);
+    const auto amount = [&words](qint64 bytes, int decimals) {
+        return words.formattedDataSize(bytes, decimals, QLocale::DataSizeTraditionalFormat);
+    };
+    fail(QString("%1 is %2, more than %3 can be (at most %4), so it is not read. %5")
+             .arg(shown(path), amount(size, 1), limit.kind, amount(limit.bytes, 0), limit.cure));
+}
+
+QByteArray read_resource(const QString& path, const ReadLimit& limit) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(path, "cannot be read: " + file.errorString());
+    if (file.size() > limit.bytes)
+        fail_too_large(path, file.size(), limit);
+    return file.readAll();
+}
+
 } // namespace confined
 
 using confined::shown;
+
+namespace read_limits {
+namespace {
+
+const QString from_backup = "Put back the file of that name from the backup, and try again.";
+
+} // namespace
+
+// Far above what a camera or a scanner makes, and far below what stalls a desk.
+ReadLimit photo() {
+    return {128 << 20, "a photo", "Put a smaller copy of the photo in its place, and try again."};
+}
+ReadLimit document() {
+    return {512 << 20, "a document", "Put a smaller copy of the document in its place, and try again."};
+}
+// A thousand keys take some 30 KB.
+ReadLimit key_file() {
+    return {1 << 20, "a file of keys", from_backup};
+}
+ReadLimit settings_file() {
+    return {1 << 20, "a file of settings", from_backup};
+}
+ReadLimit layout() {
+    return {64 << 20, "a layout", from_backup};
+}
+ReadLimit small_file() {
+    return {1 << 20, "a file of this kind", from_backup};
+}
+ReadLimit any_file() {
+    return {256 << 20, "a file that Kestrowe reads", from_backup};
+}
+
+} // namespace read_limits
 
 Confined::Confined(const QString& path)
     : path(path), folder(QFileInfo(path).absolutePath()), called("its folder") {}

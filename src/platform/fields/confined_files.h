@@ -28,10 +28,43 @@ struct Confined {
     Confined(QString path, QString folder, QString called = "the data folder");
 };
 
+/// The most that a whole read of one kind of file takes into memory, and what mends a file past it. A file
+/// that claims more than its kind can hold is damaged or planted, and reading it whole would stall the desk
+/// and exhaust its memory.
+struct ReadLimit {
+    qint64 bytes;
+    /// As messages name the kind: "a photo".
+    QString kind;
+    /// The one step that mends a file past the limit, as a sentence.
+    QString cure;
+};
+
+/// The limits of the kinds of file that a desk reads whole.
+namespace read_limits {
+ReadLimit photo();
+ReadLimit document();
+ReadLimit key_file();
+ReadLimit settings_file();
+ReadLimit layout();
+/// For a file of a few lines that the program writes itself, such as a named value.
+ReadLimit small_file();
+/// For a file of no kind of its own.
+ReadLimit any_file();
+} // namespace read_limits
+
 /// Afterwards the file holds all of the bytes, or what it held before. A file there keeps its permissions.
 void write_confined(const Confined& file, const QByteArray& bytes);
-/// A name that is a link, or no regular file, is refused: its contents would come from elsewhere.
-QByteArray read_confined(const Confined& file);
+/// A name that is a link is refused: its contents would come from elsewhere. The file is opened without
+/// waiting, so a named pipe, a socket, a device or a folder in its place is named at once ("... is not a
+/// regular file (a named pipe) ..."), and one larger than the limit is named with its size and the cure of
+/// its kind before anything of it is read.
+QByteArray read_confined(const Confined& file, const ReadLimit& limit = read_limits::any_file());
+/// The same for a file that is not kept to a folder, such as an import's source, or one compiled into the
+/// program (":/..."): a link is followed.
+QByteArray read_bounded(const QString& path, const ReadLimit& limit);
+/// Throws as `read_bounded` would, for a file that another library opens by its name, and that would hold
+/// that library up or fill the memory. Nothing happens when there is no file of that name.
+void check_bounded(const QString& path, const ReadLimit& limit);
 /// Removes a link itself, never what it leads to. A file that is not there is no fault.
 void remove_confined(const Confined& file);
 /// Removes the folder when it is empty; false when it holds anything. A link in its place is refused, and

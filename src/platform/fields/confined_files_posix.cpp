@@ -179,7 +179,7 @@ void write_all(int fd, const QByteArray& bytes, const QString& path) {
         fail(path, "cannot be written: " + error_text(errno));
 }
 
-QByteArray read_all(const Handle& file, const QString& path) {
+QByteArray read_all(const Handle& file, const QString& path, qint64 most = -1) {
     QByteArray bytes;
     std::array<char, 65536> block{};
     for (;;) {
@@ -191,7 +191,51 @@ QByteArray read_all(const Handle& file, const QString& path) {
         if (got == 0)
             return bytes;
         bytes.append(block.data(), got);
+        // A file that grows while it is read is taken no further than its limit.
+        if (most >= 0 && bytes.size() > most)
+            return bytes;
     }
+}
+
+QString kind_of(mode_t mode) {
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "of a kind that holds no data";
+}
+
+/// The kind and size of the open file are checked before a byte of it is read.
+QByteArray read_limited(const Handle& file, const QString& path, const ReadLimit& limit) {
+    struct stat entry {};
+    if (::fstat(file.get(), &entry) != 0)
+        fail(path, "cannot be read: " + error_text(errno));
+    if (!S_ISREG(entry.st_mode))
+        fail_not_regular(path, kind_of(entry.st_mode));
+    if (entry.st_size > limit.bytes)
+        fail_too_large(path, entry.st_size, limit);
+    QByteArray bytes = read_all(file, path, limit.bytes);
+    if (bytes.size() > limit.bytes)
+        fail_too_large(path, bytes.size(), limit);
+    return bytes;
+}
+
+/// Opened without waiting, so that a named pipe answers at once.
+Handle open_to_read(const QString& path) {
+    Handle file(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file) {
+        // A socket cannot be opened at all, and is named as what it is.
+        const int error = errno;
+        struct stat entry {};
+        if (::stat(native(path).constData(), &entry) == 0 && !S_ISREG(entry.st_mode))
+            fail_not_regular(path, kind_of(entry.st_mode));
+        fail(path, "cannot be read: " + error_text(error));
+    }
+    return file;
 }
 
 /// Written under a hidden name beside it, then renamed over it: the old file stays until the new one is
@@ -244,18 +288,41 @@ void write_confined(const Confined& file, const QByteArray& bytes) {
     write_beside(target, bytes, file.path, true);
 }
 
-QByteArray read_confined(const Confined& file) {
+QByteArray read_confined(const Confined& file, const ReadLimit& limit) {
     const Opened source = open_parent(file, Use::read);
     Handle opened(::openat(source.folder.get(), native(source.name).constData(),
                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!opened && errno == ELOOP)
         fail_last_link(file.path, Use::read, file);
-    if (!opened)
-        fail(file.path, "cannot be read: " + error_text(errno));
+    if (!opened) {
+        // A socket cannot be opened at all, and is named as what it is.
+        const int error = errno;
+        if (const auto entry = entry_of(source); entry && !S_ISREG(entry->st_mode))
+            fail_not_regular(file.path, kind_of(entry->st_mode));
+        fail(file.path, "cannot be read: " + error_text(error));
+    }
+    return read_limited(opened, file.path, limit);
+}
+
+QByteArray read_bounded(const QString& path, const ReadLimit& limit) {
+    if (path.startsWith(':'))
+        return read_resource(path, limit);
+    return read_limited(open_to_read(path), path, limit);
+}
+
+void check_bounded(const QString& path, const ReadLimit& limit) {
+    if (path.startsWith(':'))
+        return;
     struct stat entry {};
-    if (::fstat(opened.get(), &entry) != 0 || !S_ISREG(entry.st_mode))
-        fail(file.path, "is not a regular file, and is not read");
-    return read_all(opened, file.path);
+    if (::stat(native(path).constData(), &entry) != 0 && errno == ENOENT)
+        return;
+    const Handle file = open_to_read(path);
+    if (::fstat(file.get(), &entry) != 0)
+        fail(path, "cannot be read: " + error_text(errno));
+    if (!S_ISREG(entry.st_mode))
+        fail_not_regular(path, kind_of(entry.st_mode));
+    if (entry.st_size > limit.bytes)
+        fail_too_large(path, entry.st_size, limit);
 }
 
 void remove_confined(const Confined& file) {

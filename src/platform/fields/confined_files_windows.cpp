@@ -62,14 +62,40 @@ void write_confined(const Confined& file, const QByteArray& bytes) {
         fail(file.path, "cannot be written: " + saved.errorString());
 }
 
-QByteArray read_confined(const Confined& file) {
+static QByteArray read_limited(const QString& path, const QString& shown_as, const ReadLimit& limit) {
+    const QFileInfo entry(path);
+    if (entry.exists() && !entry.isFile())
+        fail_not_regular(shown_as, entry.isDir() ? "a folder" : "of a kind that holds no data");
+    if (entry.size() > limit.bytes)
+        fail_too_large(shown_as, entry.size(), limit);
+    QFile opened(path);
+    if (!opened.open(QFile::ReadOnly))
+        fail(shown_as, "cannot be read: " + opened.errorString());
+    QByteArray bytes = opened.read(limit.bytes + 1);
+    if (bytes.size() > limit.bytes)
+        fail_too_large(shown_as, opened.size(), limit);
+    return bytes;
+}
+
+QByteArray read_confined(const Confined& file, const ReadLimit& limit) {
     const QString path = checked_parent(file, Use::read);
     if (is_any_link(path))
         fail_last_link(file.path, Use::read, file);
-    QFile opened(path);
-    if (!QFileInfo(path).isFile() || !opened.open(QFile::ReadOnly))
-        fail(file.path, "cannot be read: " + opened.errorString());
-    return opened.readAll();
+    return read_limited(path, file.path, limit);
+}
+
+QByteArray read_bounded(const QString& path, const ReadLimit& limit) {
+    return read_limited(path, path, limit);
+}
+
+void check_bounded(const QString& path, const ReadLimit& limit) {
+    const QFileInfo entry(path);
+    if (!entry.exists())
+        return;
+    if (!entry.isFile())
+        fail_not_regular(path, entry.isDir() ? "a folder" : "of a kind that holds no data");
+    if (entry.size() > limit.bytes)
+        fail_too_large(path, entry.size(), limit);
 }
 
 void remove_confined(const Confined& file) {

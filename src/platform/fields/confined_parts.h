@@ -32,4 +32,11 @@ bool is_inside(const QString& place, const QString& root);
 [[noreturn]] void fail_dangling(const QString& link, const QString& path, const QString& root,
                                 const Confined& where, Use use);
 
+/// "a named pipe", "a folder" and the like, for a file found where a regular file should be.
+[[noreturn]] void fail_not_regular(const QString& path, const QString& kind);
+/// A file compiled into the program, whose name begins with a colon.
+QByteArray read_resource(const QString& path, const ReadLimit& limit);
+/// Names the file, its size, the limit of its kind and its cure.
+[[noreturn]] void fail_too_large(const QString& path, qint64 size, const ReadLimit& limit);
+
 } // namespace ksw::confined

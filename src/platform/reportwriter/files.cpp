@@ -32,22 +32,18 @@ QString find_file(const QString& folder, const QString& name) {
     return file.isFile() && QDir::isRelativePath(inside) && !inside.startsWith("../") ? path : QString();
 }
 
-QByteArray read_file(const QString& path, qint64 most) {
-    // A named pipe in a layout's place would hold up the open for ever.
+QByteArray read_file(const QString& path, const ReadLimit& limit) {
     try {
-        tables::require_regular_file(QFileInfo(path).filesystemFilePath());
+        return read_bounded(path, limit);
     } catch (const tables::Error& error) {
         throw Error(QString::fromUtf8(error.what()));
     }
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
-    if (opened && file.size() > most)
-        throw Error(QString("%1 is too large.").arg(QDir::toNativeSeparators(path)));
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFile::NoError)
-        throw Error(
-            QString("%1 could not be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return bytes;
+}
+
+QByteArray read_file(const QString& path, qint64 most) {
+    ReadLimit limit = read_limits::any_file();
+    limit.bytes = most;
+    return read_file(path, limit);
 }
 
 void write_file(const Confined& file, const QByteArray& bytes) {

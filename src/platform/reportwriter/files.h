@@ -10,7 +10,10 @@ namespace ksw::reportwriter {
 /// The file that `name` means under `folder`, without regard to case and with either kind of slash. Empty
 /// when there is none, or when the name, or a link on its way, leads out of the folder.
 QString find_file(const QString& folder, const QString& name);
-/// Throws `Error` when the file cannot be read, or is larger than `most` bytes.
+/// Read without waiting (see `read_bounded`). Throws `Error` when the file cannot be read, is not a regular
+/// file, or is larger than the limit of its kind, naming it and its cure.
+QByteArray read_file(const QString& path, const ReadLimit& limit);
+/// For a file of no kind of its own, of at most `most` bytes.
 QByteArray read_file(const QString& path, qint64 most);
 /// Written aside and renamed. Throws `Error`, also for a name that is a symbolic link, or a path that leads
 /// out of its folder.

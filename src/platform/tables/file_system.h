@@ -70,6 +70,9 @@ public:
 
     virtual std::unique_ptr<File> open(const std::filesystem::path& file, OpenMode mode) = 0;
     virtual bool exists(const std::filesystem::path& path) = 0;
+    /// Whether the name leads to a folder, through whatever links lie on its way. The system's own files
+    /// answer for a file system that does not say.
+    virtual bool is_folder(const std::filesystem::path& path);
     /// Whether the name is a symbolic link, or another kind of redirection, whatever it leads to.
     virtual bool is_link(const std::filesystem::path& path) = 0;
     /// The absolute path with every link in it followed, as far as it leads: a link that leads to nothing

@@ -116,14 +116,50 @@ QStringList names_not_listed(const QDir& folder, const QString& client_id) {
     return names;
 }
 
-std::vector<QDir> leaf_folders(const QDir& tree) {
+bool leads_out(const QString& path, const QDir& data_folder) {
+    const QFileInfo entry(path);
+    if (!entry.isSymLink() && !entry.isJunction())
+        return false;
+    const QString real = entry.canonicalFilePath();
+    return real.isEmpty() || !(real + '/').startsWith(data_folder.canonicalPath() + '/');
+}
+
+std::vector<QDir> leaf_folders(const QDir& tree, const QDir& data_folder) {
     std::vector<QDir> folders;
     for (const QString path : leaf_order) {
         const auto category = find_in_folder(tree, path.section('/', 0, 0));
-        if (const auto leaf = category ? find_in_folder(*category, path.section('/', 1)) : std::nullopt)
+        if (!category || leads_out(*category, data_folder))
+            continue;
+        if (const auto leaf = find_in_folder(*category, path.section('/', 1));
+            leaf && !leads_out(*leaf, data_folder))
             folders.emplace_back(*leaf);
     }
     return folders;
+}
+
+QStringList folders_leading_out(const QDir& tree, const QDir& data_folder) {
+    QStringList lines;
+    const auto name = [&lines](const QString& path) {
+        lines << shown_folder(path).chopped(1) + "  leads to  " + link_target(path).value_or(QString());
+    };
+    const auto folders_in = [](const QDir& folder) {
+        QStringList paths;
+        for (const QString& name :
+             folder.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+            paths << folder.absoluteFilePath(name);
+        return paths;
+    };
+    for (const QString& category : folders_in(tree)) {
+        if (leads_out(category, data_folder)) {
+            name(category);
+            continue;
+        }
+        for (const QString& leaf : folders_in(category)) {
+            if (leads_out(leaf, data_folder))
+                name(leaf);
+        }
+    }
+    return lines;
 }
 
 bool is_valid_description(const QString& description) {

@@ -40,8 +40,16 @@ Documents documents_in(const QDir& folder, const QString& client_id);
 /// The names of the client's files that `documents_in` cannot give, since they are not in UTF-8. Nothing can
 /// be done with them here until they are renamed, but the user must hear of them.
 QStringList names_not_listed(const QDir& folder, const QString& client_id);
+/// Whether the path is a link whose real place is not inside the data folder, or is nowhere.
+bool leads_out(const QString& path, const QDir& data_folder);
 /// The standard folders that the tree has, in the order in which all of a client's documents are listed.
-std::vector<QDir> leaf_folders(const QDir& tree);
+/// One that leads out of the data folder, or lies in a category that does, is left out.
+std::vector<QDir> leaf_folders(const QDir& tree, const QDir& data_folder);
+/// Each category, and each folder within one, that is a link leading out of the data folder: its path as
+/// `shown_folder` gives it, less the closing separator, "  leads to  " and where it leads. The tree neither
+/// shows nor follows them, so that nothing is read from outside; what lies under such a category is not
+/// looked at.
+QStringList folders_leading_out(const QDir& tree, const QDir& data_folder);
 
 bool is_valid_description(const QString& description);
 /// What the pages of one scan have before their numbers.

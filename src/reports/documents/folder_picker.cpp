@@ -3,6 +3,7 @@
 
 #include "data/work_folders.h"
 #include "platform/forms/kit.h"
+#include "reports/documents/document_files.h"
 #include "shell/dialogs.h"
 
 namespace ksw::reports {
@@ -20,7 +21,7 @@ public:
     };
 
     FolderPicker(Ui& ui, const QDir& tree, const QDir& data_folder)
-        : folders_{{tree}}, data_folder_(data_folder.canonicalPath() + '/'),
+        : folders_{{tree}}, data_folder_(data_folder),
           screen_(ui, {.name = "document_folder_picker", .title = "Select a 3rd Level Folder"}) {
         unfold();
     }
@@ -56,16 +57,10 @@ private:
         const Folder parent = current();
         auto place = folders_.begin() + line_;
         for (const QString& name : parent.place.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (leads_inside(parent.place.filePath(name)))
+            // One that leads out of the data folder is named by the documents screen instead.
+            if (!leads_out(parent.place.filePath(name), data_folder_))
                 place = folders_.insert(place, {parent.place.filePath(name), parent.depth + 1}) + 1;
         }
-    }
-
-    /// A folder that is a link is offered only when it stays inside the data folder.
-    bool leads_inside(const QString& path) const {
-        const QFileInfo folder(path);
-        return !(folder.isSymLink() || folder.isJunction()) ||
-               (folder.canonicalFilePath() + '/').startsWith(data_folder_);
     }
 
     /// A double click on a category only unfolds it.
@@ -80,7 +75,7 @@ private:
     }
 
     std::vector<Folder> folders_;
-    QString data_folder_;
+    QDir data_folder_;
     int line_ = 1;
     std::optional<Folder> chosen_;
     Screen screen_;

@@ -70,7 +70,8 @@ bool start_image_program(App& app, const QStringList& arguments) {
 
 QString chosen_scanner(const App& app) {
     const QString file = scanner_file(app);
-    return QFileInfo::exists(file) ? QString::fromUtf8(read_file(file)).trimmed() : QString();
+    return QFileInfo::exists(file) ? QString::fromUtf8(read_file(file, read_limits::small_file())).trimmed()
+                                   : QString();
 }
 
 } // namespace ksw::reports

@@ -107,6 +107,8 @@ private:
             const QString within_tree = document_tree(app_).relativeFilePath(folder_->path()) + '/';
             folder_line_ = "Folder:  " + within_tree.toLower().replace('/', " \\ ");
             viewing_.list_folder(*folder_);
+        } else {
+            viewing_.tell_of_tree();
         }
         screen_.fit_content();
     }

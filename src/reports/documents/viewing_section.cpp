@@ -2,6 +2,7 @@
 #include "reports/documents/viewing_section.h"
 
 #include "platform/forms/kit.h"
+#include "reports/documents/document_files.h"
 #include "reports/documents/folder_picker.h"
 #include "reports/documents/tasks.h"
 #include "shell/dialogs.h"
@@ -82,6 +83,7 @@ Item ViewingSection::tasks() {
 
 void ViewingSection::list_folder(const QDir& folder) {
     folder_ = folder;
+    read_tree();
     read_existing();
     list_.list(existing_);
     tell_of_unlisted();
@@ -94,14 +96,24 @@ void ViewingSection::list_folder_after_adding(const QDir& folder) {
 
 void ViewingSection::list_every_folder() {
     may_delete_ = false;
+    read_tree();
     Documents all;
-    for (const QDir& folder : leaf_folders(document_tree(app_))) {
+    for (const QDir& folder : leaf_folders(document_tree(app_), app_.folder)) {
         folder_ = folder;
         read_existing();
         all.insert(all.end(), existing_.begin(), existing_.end());
     }
     list_.list(all);
     tell_of_unlisted();
+}
+
+void ViewingSection::tell_of_tree() {
+    read_tree();
+    tell_of_unlisted();
+}
+
+void ViewingSection::read_tree() {
+    folder_links_ += folders_leading_out(document_tree(app_), app_.folder);
 }
 
 void ViewingSection::list_existing_again() {
@@ -137,14 +149,24 @@ void ViewingSection::tell_of_unlisted() {
             "as an older Windows desk may write names:\n\n" +
                 unlisted.join('\n') + "\n\nRename them, and list the folder again.",
             Icon::stop);
+    // Folders and documents that are links, in one notice.
+    QStringList paragraphs;
     if (const QStringList links = untold(links_); !links.isEmpty())
-        tell_status(
-            app_,
-            "These files of the client are symbolic links, listed with the mark [link]. They are not "
-            "moved or copied, since their contents would come from elsewhere:\n\n" +
-                links.join('\n') +
-                "\n\nIf a document belongs in the folder, put the file itself there instead of the link.",
-            Icon::warning);
+        paragraphs
+            << "These files of the client are symbolic links, listed with the mark [link]. They are not "
+               "moved or copied, since their contents would come from elsewhere:\n\n" +
+                   links.join('\n') +
+                   "\n\nIf a document belongs in the folder, put the file itself there instead of the "
+                   "link.";
+    if (const QStringList folders = untold(folder_links_); !folders.isEmpty())
+        paragraphs
+            << "These folders of the document tree are symbolic links that lead out of the data folder, "
+               "so they are not shown, and nothing in them is listed:\n\n" +
+                   folders.join('\n') +
+                   "\n\nPut a real folder of that name in place of each link, and move into it what the "
+                   "office keeps there.";
+    if (!paragraphs.isEmpty())
+        tell_status(app_, paragraphs.join("\n\n"), Icon::warning);
 }
 
 void ViewingSection::add_existing() {

@@ -19,14 +19,18 @@ public:
     void list_folder_after_adding(const QDir& folder);
     /// Nothing can be deleted from then on.
     void list_every_folder();
+    /// Names the folders of the tree that it leaves out, since they lead out of the data folder, unless they
+    /// have been named already. Listing a folder does so too, in the notice of the documents that are links.
+    void tell_of_tree();
 
 private:
     forms::Item tasks();
     /// After a task has moved or deleted files.
     void list_existing_again();
     void read_existing();
-    /// Names each file that the lists leave out, and each that is a link, once, however often its folder is
-    /// listed again.
+    void read_tree();
+    /// Names each file that the lists leave out, each that is a link, and each folder of the tree that leads
+    /// out of the data folder, once, however often its folder is listed again.
     void tell_of_unlisted();
     void add_existing();
 
@@ -36,7 +40,7 @@ private:
     std::optional<QDir> folder_;
     Documents existing_;
     QStringList existing_names_;
-    QStringList unlisted_, links_, told_;
+    QStringList unlisted_, links_, folder_links_, told_;
     int existing_line_ = 0;
     QString file_type_;
     bool may_delete_ = true;

@@ -28,7 +28,7 @@ QString shown_in_grid(const QString& path) {
 bool copy_in(const QDir& data_folder, const Document& document, const QString& copy) {
     try {
         write_file(in_data_folder(data_folder, copy),
-                   read_confined(in_data_folder(data_folder, document.path)));
+                   read_confined(in_data_folder(data_folder, document.path), read_limits::document()));
         return true;
     } catch (const tables::Error&) {
         return false;

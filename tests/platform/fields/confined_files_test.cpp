@@ -5,7 +5,14 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
+
+#ifndef Q_OS_WIN
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#endif
 
 namespace ksw::testing {
 namespace {
@@ -171,6 +178,73 @@ TEST_F(ConfinedFiles, KeepAReplacedFilesPermissionsAndRefuseWhatIsNoFile) {
     EXPECT_THROW(write_confined(data + "/docs/linked.pdf", "x"), tables::Error);
     write_confined(data + "/away/private.txt", "allowed");
     EXPECT_EQ(bytes_of(outside + "/private.txt"), "allowed");
+}
+
+/// The message of the read, or "(read N)" when it took the file.
+std::string outcome_of(const std::function<QByteArray()>& read) {
+    try {
+        return "(read " + std::to_string(read().size()) + ")";
+    } catch (const tables::Error& error) {
+        return error.what();
+    }
+}
+
+TEST_F(ConfinedFiles, AWholeReadNeverWaitsAndStopsAtTheLimitOfItsKind) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows has no named pipes or sockets among the files of a folder.";
+#else
+    const ReadLimit limit{1000, "a test file", "Put a smaller one in its place."};
+    ASSERT_EQ(::mkfifo((data + "/docs/pipe.pdf").toLocal8Bit().constData(), 0600), 0);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socket_path = (data + "/docs/socket.pdf").toLocal8Bit();
+    ASSERT_LT(socket_path.size(), sizeof(address.sun_path));
+    std::copy(socket_path.begin(), socket_path.end(), address.sun_path);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    // Sparse, so that the file costs no room; read whole, it would stall the test and exhaust its memory.
+    put(data + "/docs/huge.pdf", "");
+    ASSERT_TRUE(QFile(data + "/docs/huge.pdf").resize(qint64{50} << 30));
+    put(data + "/docs/at_limit.pdf", QByteArray(limit.bytes, 'x'));
+    put(data + "/docs/past_limit.pdf", QByteArray(limit.bytes + 1, 'x'));
+
+    const struct {
+        const char* name;
+        std::string outcome;
+    } cases[] = {
+        {"pipe.pdf",
+         "is not a regular file (a named pipe), so Kestrowe cannot use it; remove it, and put back "
+         "the file of that name from the backup."},
+        {"socket.pdf", "is not a regular file (a socket)"},
+        {"deep", "is not a regular file (a folder)"},
+        {"huge.pdf",
+         "is 50.0 GB, more than a test file can be (at most 1,000 bytes), so it is not read. Put a "
+         "smaller one in its place."},
+        {"past_limit.pdf", "is 1,001 bytes, more than a test file can be"},
+        {"at_limit.pdf", "(read 1000)"},
+    };
+    for (const auto& one : cases) {
+        const std::string& expected = one.outcome;
+        const QString name = one.name;
+        SCOPED_TRACE(one.name);
+        const QString path = data + "/docs/" + name;
+        // Kept to the data folder, and not: one function reads both.
+        EXPECT_THAT(outcome_of([&] { return read_confined(in_data("docs/" + name), limit); }),
+                    HasSubstr(expected));
+        EXPECT_THAT(outcome_of([&] { return read_bounded(path, limit); }), HasSubstr(expected));
+        EXPECT_THAT(outcome_of([&] {
+                        check_bounded(path, limit);
+                        return QByteArray(limit.bytes, 'x');
+                    }),
+                    HasSubstr(expected));
+        if (expected.starts_with("is ")) {
+            EXPECT_THAT(outcome_of([&] { return read_bounded(path, limit); }),
+                        ::testing::StartsWith(shown(path).toStdString() + ' '));
+        }
+    }
+    ::close(listening);
+    EXPECT_EQ(folder_contents(outside), before);
+#endif
 }
 
 } // namespace

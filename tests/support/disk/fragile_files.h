@@ -22,6 +22,7 @@ public:
 
     std::unique_ptr<tables::File> open(const Path& file, tables::OpenMode mode) override;
     bool exists(const Path& path) override { return real().exists(path); }
+    bool is_folder(const Path& path) override { return real().is_folder(path); }
     bool is_link(const Path& path) override { return real().is_link(path); }
     Path real_path(const Path& path) override { return real().real_path(path); }
     std::optional<tables::FileIdentity> identity(const Path& file) override { return real().identity(file); }

@@ -29,6 +29,8 @@ public:
     std::unique_ptr<tables::File> open(const Path& file, tables::OpenMode mode) override;
     bool exists(const Path& path) override;
     /// The simulated disk has no links.
+    /// Its folders are the names without an extension, as `exists` has them.
+    bool is_folder(const Path& path) override { return !path.has_extension(); }
     bool is_link(const Path&) override { return false; }
     Path real_path(const Path& path) override { return path; }
     std::optional<tables::FileIdentity> identity(const Path& file) override;

@@ -30,6 +30,7 @@ public:
 
     std::unique_ptr<File> open(const Path& file, OpenMode mode) override;
     bool exists(const Path& path) override { return other("look for", path).exists(path); }
+    bool is_folder(const Path& path) override { return other("look for", path).is_folder(path); }
     bool is_link(const Path& path) override { return other("look for", path).is_link(path); }
     Path real_path(const Path& path) override { return other("look for", path).real_path(path); }
     std::optional<FileIdentity> identity(const Path& file) override {

@@ -1,6 +1,10 @@
 // Drawing a picture file into a widget.
 #include "platform/forms/views/picture_view.h"
 
+#include "platform/fields/confined_files.h"
+#include "platform/tables/outcome.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -18,7 +22,17 @@ void PictureView::show_file(const QString& file) {
     written_ = written;
     image_ = {};
     if (!is_drawing() && !file.isEmpty()) {
-        QImageReader reader(file);
+        // Read whole first, as a photo of the data folder must be: a named pipe would hold up Qt's open.
+        // Whoever shows a file checks it beforehand, so that a fault is named; here it only leaves no
+        // picture.
+        QByteArray bytes;
+        try {
+            bytes = read_bounded(file, read_limits::photo());
+        } catch (const tables::Error&) {
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
         reader.setAutoTransform(true);
         reader.setDecideFormatFromContent(true);
         image_ = reader.read();

@@ -4,6 +4,7 @@
 #include "platform/desktop/pictures.h"
 #include "platform/reportwriter/error.h"
 #include "platform/reportwriter/files.h"
+#include "platform/tables/outcome.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -119,7 +120,17 @@ QImage PictureSource::read(const QString& name, QSizeF box) const {
     const QString path = shipped ? name : find_file(folder_, name);
     if (path.isEmpty())
         return {};
-    QImageReader reader(path);
+    // Read whole first: a named pipe in a picture's place would hold up Qt's open, and a huge file fill the
+    // memory. Such a picture is missing, as a damaged one is.
+    QByteArray bytes;
+    try {
+        bytes = read_bounded(path, read_limits::photo());
+    } catch (const tables::Error&) {
+        return {};
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(!shipped);
     return read_image(reader, box, shipped);
 }

@@ -22,7 +22,7 @@ PictureFiles read_companion(const QString& path) {
     PictureFiles pictures;
     if (path.isEmpty())
         return pictures;
-    for (const QByteArray& line : read_file(path, largest_file).split('\n'))
+    for (const QByteArray& line : read_file(path, read_limits::layout()).split('\n'))
         if (const qsizetype blank = line.indexOf(' '); blank > 0 && !line.startsWith('#'))
             pictures[QString::fromUtf8(line.left(blank))] = QByteArray::fromBase64(line.mid(blank + 1));
     return pictures;
@@ -62,7 +62,7 @@ Layout LayoutStore::load(const QString& name) const {
     const QString path = find(name, ".frx");
     if (path.isEmpty())
         throw Error(QString("The layout %1 was not found.").arg(base_name(name)));
-    Layout layout = parse_layout(base_name(name), read_file(path, largest_file));
+    Layout layout = parse_layout(base_name(name), read_file(path, read_limits::layout()));
     layout.pictures = read_companion(find(name, ".frt"));
     return layout;
 }

@@ -47,9 +47,9 @@ constexpr std::uint64_t round_up(std::uint64_t size, std::uint64_t unit) {
     return (size + unit - 1) / unit * unit;
 }
 
-/// 64-bit FNV-1a. It is stored in files, so it must be the same on every platform.
-inline std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t hash = 0xCBF29CE484222325;
+/// 64-bit FNV-1a. It is stored in files, so it must be the same on every platform. Bytes taken in pieces
+/// give the same sum when each piece goes on from the sum of those before it.
+inline std::uint64_t checksum(std::string_view bytes, std::uint64_t hash = 0xCBF29CE484222325) {
     for (const char byte : bytes)
         hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3;
     return hash;

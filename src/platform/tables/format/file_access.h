@@ -8,6 +8,9 @@ namespace ksw::tables {
 
 /// The formats hold offsets in 31 bits, and the top of that range is left to the locks.
 inline constexpr std::uint64_t max_file_size = 0x7800'0000;
+/// The most that one save writes to the journal. It bounds what a desk takes into memory to finish a save,
+/// and so the filling that a save which failed before its moment leaves past a table's rows.
+inline constexpr std::uint64_t max_save_size = std::uint64_t{256} << 20;
 
 inline std::string utf8(const std::filesystem::path& path) {
     const std::u8string text = path.generic_u8string();

@@ -132,6 +132,10 @@ std::uint64_t uncounted_length(File& file, const Layout& layout, std::int64_t ro
     const std::uint64_t size = file.size();
     if (size <= start + 1) // Whatever stands where the end mark belongs is no row.
         return 0;
+    // A save that fails before its moment leaves no more filling than it would have written, so a longer
+    // tail is taken whole without a read: a file of many gigabytes, sparse or not, is named at once.
+    if (size - start > max_save_size || size > max_file_size)
+        return size - start;
     std::uint64_t length = 0;
     std::string bytes;
     for (std::uint64_t offset = start; offset < size; offset += bytes.size()) {

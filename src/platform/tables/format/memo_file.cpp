@@ -78,6 +78,9 @@ std::uint64_t MemoFile::text_length(std::uint64_t offset, std::string& bytes) co
     }
     if (offset + prefix_length + length > file_->size())
         damaged(*file_, "the memo at block " + block + " runs past its end");
+    // No save writes a longer one, and a length claimed in a sparse file of gigabytes must not be allocated.
+    if (length > max_save_size)
+        damaged(*file_, "the memo at block " + block + " is longer than one save can write");
     // Zeros follow a text only when it does not end in one, so a length raised into them shows.
     const auto byte_at = [&](std::uint64_t at) {
         return at < bytes.size() ? bytes[at] : read_exactly(*file_, offset + at, 1)[0];

@@ -68,7 +68,8 @@ TakenBack take_back_rows(Database& database, std::string_view table) {
     if (uncounted_length(old.file(), layout, old.rows()) == 0)
         return {};
     TakenBack taken;
-    const std::uint64_t size = old.file().size();
+    // No row is taken past the size that a table's file can have.
+    const std::uint64_t size = std::min(old.file().size(), max_file_size);
     RecordNumber record = old.rows() + 1;
     for (; layout.row_offset(record + 1) <= size; ++record) {
         const std::string row = read_exactly(old.file(), layout.row_offset(record), layout.row_length());

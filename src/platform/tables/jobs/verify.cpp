@@ -60,8 +60,14 @@ public:
         for (const auto& tag : tags)
             attempt("Tag " + in_quotes(tag.first->name) + ": ",
                     [&] { check_tag(table, *tag.first, tag.second); });
-        if (const std::string fault = uncounted_fault(table.file(), table.layout(), table.rows());
-            !fault.empty())
+        // No commit makes a file that large, and no count takes in its rows: only the backup has the table.
+        if (const std::uint64_t size = table.file().size(); size > max_file_size)
+            add(utf8(table.file().path()) + " is damaged: it is " + std::to_string(size) +
+                    " bytes long, more than a table's file can be, past the " + std::to_string(table.rows()) +
+                    " rows that its header counts.",
+                Cure::backup);
+        else if (const std::string fault = uncounted_fault(table.file(), table.layout(), table.rows());
+                 !fault.empty())
             add(utf8(table.file().path()) + " is damaged: " + fault + ".", Cure::take_back_rows);
     }
 

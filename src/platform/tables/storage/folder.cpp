@@ -6,6 +6,7 @@
 #include "platform/tables/format/file_access.h"
 #include "platform/tables/mounts.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace ksw::tables {
@@ -126,13 +127,40 @@ std::string Folder::keep_copy_of_journal() {
     std::string name;
     for (int number = 1; name.empty() || files_.exists(path_of(name)); ++number)
         name = std::string(journal_name) + ".set-aside-" + std::to_string(number);
+    // Copied piece by piece, so that it takes little memory whatever the journal's length, and with its holes
+    // kept as holes. A journal larger than a file of the engine can be is not one that it wrote: the copy
+    // then holds the notice, the header, the record of the latest saves and as much of the save as a save can
+    // be, not the gigabytes that follow.
+    const std::uint64_t size = journal_->size();
+    const std::uint64_t kept =
+        size <= max_file_size
+            ? size
+            : std::min(size, header_.body_at() + std::min(header_.unfinished_length, max_save_size));
     auto copy = files_.open(path_of(name), OpenMode::create);
-    const std::string bytes = read_exactly(*journal_, 0, static_cast<std::size_t>(journal_->size()));
-    copy->write(0, bytes);
-    copy->sync();
-    // Closed before anything else is done in the folder, as Windows and SMB servers would have it.
-    copy.reset();
-    files_.sync_folder(path_);
+    try {
+        constexpr std::size_t piece = std::size_t{1} << 20;
+        std::string bytes;
+        for (std::uint64_t at = 0; at < kept; at += bytes.size()) {
+            bytes = read_exactly(*journal_, at,
+                                 static_cast<std::size_t>(std::min<std::uint64_t>(piece, kept - at)));
+            if (bytes.find_first_not_of('\0') != std::string::npos)
+                copy->write(at, bytes);
+        }
+        copy->truncate(kept);
+        copy->sync();
+        // Closed before anything else is done in the folder, as Windows and SMB servers would have it.
+        copy.reset();
+        files_.sync_folder(path_);
+    } catch (const Error&) {
+        // A copy cut short would pass for the whole journal.
+        const std::filesystem::path path = path_of(name);
+        copy.reset();
+        try {
+            files_.remove(path);
+        } catch (const Error&) {
+        }
+        throw;
+    }
     return name;
 }
 

@@ -193,6 +193,10 @@ void add_notice(File& journal, JournalHeader& header) {
 void begin_journal(File& journal, JournalHeader& header, const Batch& batch) {
     const std::string body = encode(batch);
     check_room(journal, body.size());
+    if (body.size() > max_save_size)
+        throw Error("This save is too large to be stored at once (" + std::to_string(body.size() >> 20) +
+                    " MB, where " + std::to_string(max_save_size >> 20) +
+                    " MB is the most); nothing was stored. Save the changes in smaller parts.");
     header.unfinished_length = body.size();
     header.checksum = checksum(body);
     if (header.has_saves) {
@@ -238,6 +242,23 @@ void end_journal(File& journal, JournalHeader& header, const Batch* done) {
 std::optional<Batch> read_batch(File& journal, const JournalHeader& header) {
     const std::uint64_t body_at = header.body_at();
     if (header.unfinished_length > max_file_size || body_at + header.unfinished_length > journal.size())
+        return std::nullopt;
+    // No save of this engine is longer, and reading one that claims to be would fill the memory.
+    if (header.unfinished_length > max_save_size)
+        refuse_batch(journal, "an unfinished save of " + std::to_string(header.unfinished_length >> 20) +
+                                  " MB, more than a save can be (" + std::to_string(max_save_size >> 20) +
+                                  " MB)");
+    // The checksum is worked out piece by piece, so that steps that were never written whole take no memory.
+    constexpr std::size_t piece = std::size_t{1} << 20;
+    std::uint64_t sum = checksum({});
+    std::string bytes;
+    for (std::uint64_t at = 0; at < header.unfinished_length; at += bytes.size()) {
+        bytes = read_exactly(
+            journal, body_at + at,
+            static_cast<std::size_t>(std::min<std::uint64_t>(piece, header.unfinished_length - at)));
+        sum = checksum(bytes, sum);
+    }
+    if (sum != header.checksum)
         return std::nullopt;
     const std::string body = read_exactly(journal, body_at, header.unfinished_length);
     if (checksum(body) != header.checksum)

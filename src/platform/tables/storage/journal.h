@@ -104,6 +104,10 @@ std::optional<Batch> read_batch(File& journal, const JournalHeader& header);
 /// Throws `Damaged`, naming the journal and `repair` as the cure, for an unfinished batch that must not be
 /// done: "JOURNAL holds FAULT; it was not applied."
 [[noreturn]] void refuse_batch(const File& journal, const std::string& fault);
+/// As above, for a save that a folder planted in the place of one of its files keeps from being carried out:
+/// the cure also names that folder for removal.
+[[noreturn]] void refuse_batch(const File& journal, const std::string& fault,
+                               const std::filesystem::path& in_the_way);
 
 /// Before `reserve_space`: reads what each part that the batch writes through a handle holds now, so that the
 /// batch is done again only to a file that holds, byte by byte, what it held then or what the batch writes.
@@ -122,9 +126,10 @@ struct Reserved {
 Reserved reserve_space(const Batch& batch);
 /// Throws `Damaged`, naming the journal, unless every step of a batch read from it changes only a table,
 /// index or memo file of the folder, through no link that leads out of it and within the size that the engine
-/// allows, and every file still holds what the batch expects of it: so a journal copied in from another
-/// folder, one that is older than the files that it would change, or one from a copy of the folder that was
-/// saved apart, is never done.
+/// allows, and can be carried out (no file of it is a folder, no folder that it writes into is missing, and
+/// no removal would take a folder that is not empty), and every file still holds what the batch expects of
+/// it: so a journal copied in from another folder, one that is older than the files that it would change, or
+/// one from a copy of the folder that was saved apart, is never done.
 void check_batch(const File& journal, const Batch& batch, FileSystem& files,
                  const std::filesystem::path& folder);
 /// Does and syncs every step.

@@ -64,7 +64,61 @@ std::optional<std::string> saved_apart(const Batch& batch, FileSystem& files,
     return std::nullopt;
 }
 
+/// Why a step cannot be carried out, checked for every step before the first is done, so that a folder
+/// planted where a file belongs never leaves a save half done: the file that it names for removal, if any.
+struct Obstacle {
+    std::string fault;
+    std::optional<std::filesystem::path> in_the_way;
+};
+
+std::optional<Obstacle> obstacle(const Batch& batch, FileSystem& files, const std::filesystem::path& folder) {
+    const auto folder_in_place = [&](const std::string& name) -> std::optional<Obstacle> {
+        const auto path = folder / path_from(name);
+        if (files.is_folder(path))
+            return Obstacle{utf8(path) + " is a folder", path};
+        return std::nullopt;
+    };
+    const auto missing_folder = [&](const std::string& name) -> std::optional<Obstacle> {
+        const auto parent = (folder / path_from(name)).parent_path();
+        if (!files.is_folder(parent))
+            return Obstacle{"the folder " + utf8(parent) + ", which holds " + name + ", is not there", {}};
+        return std::nullopt;
+    };
+    std::optional<Obstacle> found;
+    const auto check = [&](const std::optional<Obstacle>& candidate) {
+        if (!found && candidate)
+            found = candidate;
+    };
+    for (const Batch::Expectation& expected : batch.expectations)
+        check(folder_in_place(expected.name));
+    for (const auto& [name, writes] : batch.writes) {
+        check(missing_folder(name));
+        check(folder_in_place(name));
+    }
+    for (const auto& [from, to] : batch.renames) {
+        check(folder_in_place(from));
+        check(missing_folder(to));
+        check(folder_in_place(to));
+    }
+    for (const std::string& name : batch.removals) {
+        const auto path = folder / path_from(name);
+        if (files.is_folder(path) && !files.list(path).empty())
+            check(Obstacle{utf8(path) + " is a folder that is not empty, which the save would remove", path});
+    }
+    return found;
+}
+
 } // namespace
+
+void refuse_batch(const File& journal, const std::string& fault, const std::filesystem::path& in_the_way) {
+    throw Damaged(utf8(journal.path()),
+                  utf8(journal.path()) + " holds " + fault +
+                      "; it was not applied. To go on without it, run " +
+                      setup_command("repair", journal.path().parent_path()) +
+                      ", which sets it aside and keeps a copy, and then remove the folder " +
+                      utf8(in_the_way) + ", which Kestrowe never makes there.",
+                  true);
+}
 
 void refuse_batch(const File& journal, const std::string& fault) {
     throw Damaged(
@@ -101,8 +155,15 @@ void check_batch(const File& journal, const Batch& batch, FileSystem& files,
     }
     for (const std::string& name : batch.removals)
         check_name(name, false);
-    for (const Batch::Expectation& expected : batch.expectations) {
+    for (const Batch::Expectation& expected : batch.expectations)
         check_name(expected.name, false);
+    if (const auto found = obstacle(batch, files, folder)) {
+        const std::string fault = "an unfinished save that cannot be carried out: " + found->fault;
+        if (found->in_the_way)
+            refuse_batch(journal, fault, *found->in_the_way);
+        refuse(fault);
+    }
+    for (const Batch::Expectation& expected : batch.expectations) {
         const auto path = folder / path_from(expected.name);
         if (!files.exists(path))
             continue; // The save passes it by as well.

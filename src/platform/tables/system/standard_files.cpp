@@ -63,6 +63,14 @@ void require_regular_file(const fs::path& file) {
     }
 }
 
+bool FileSystem::is_folder(const fs::path& path) {
+    std::error_code failure;
+    const fs::file_status status = fs::status(path, failure);
+    if (failure && failure != std::errc::no_such_file_or_directory && failure != std::errc::not_a_directory)
+        fail_to("look at", path, failure);
+    return fs::is_directory(status);
+}
+
 bool StandardFiles::exists(const fs::path& path) {
     std::error_code failure;
     const bool found = fs::exists(path, failure);
