@@ -239,7 +239,8 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
          "a "
          "folder; it was not applied. To go on without it, run kestrowe-setup repair FOLDER, which sets it "
          "aside and keeps a copy, and then remove the folder FOLDER/auto.dbf.tmp, which Kestrowe never makes "
-         "there.",
+         "there." +
+             closed_everywhere("repair"),
          [](tables::Database& database) {
              const Repaired repaired = repair_folder(database);
              EXPECT_THAT(repaired.left, IsEmpty());
