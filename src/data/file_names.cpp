@@ -145,6 +145,13 @@ void throw_file_error(const QString& path, const QString& fault) {
     throw tables::Error((QDir::toNativeSeparators(path) + ' ' + fault + '.').toStdString());
 }
 
+QStringList data_files(const QDir& data_folder, const QString& folder, const QStringList& patterns) {
+    QStringList names = confined_files(in_data_folder(data_folder, folder));
+    names.removeIf([&](const QString& name) { return !QDir::match(patterns, name); });
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
 std::filesystem::path to_path(const QString& path) {
     return QFileInfo(path).filesystemFilePath();
 }

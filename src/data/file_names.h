@@ -53,6 +53,10 @@ void make_folder(const QString& path);
 void make_folder(const Confined& folder);
 [[noreturn]] void throw_file_error(const QString& path, const QString& fault);
 
+/// The regular files directly in that folder of the data folder whose names match one of the patterns
+/// (`*.dbf`), in any case, in the order of their names; links are left out.
+QStringList data_files(const QDir& data_folder, const QString& folder, const QStringList& patterns);
+
 /// Between Qt's paths and the table engine's.
 std::filesystem::path to_path(const QString& path);
 QString from_path(const std::filesystem::path& path);

@@ -6,7 +6,10 @@
 #include "platform/tables/file_system.h"
 #include "platform/tables/outcome.h"
 
+#include "platform/fields/confined_files.h"
+
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace ksw {
@@ -66,9 +69,53 @@ QString stored_form(OfficeSetting setting, const QString& value, HashCost cost) 
     return value;
 }
 
-void require_readable(const QSettings& file) {
+/// Qt's settings read and write a file by its name, which a link swapped in would lead elsewhere. So they
+/// work on a copy in this desk's own temporary folder, which nobody else can write, and the file in the
+/// data folder is read and replaced through the confined layer alone, which refuses a link in its place.
+class SettingsCopy {
+public:
+    SettingsCopy(const QString& file, const QString& data_folder) : file_(file, data_folder) {
+        if (!copy_.open() || copy_.write(read()) < 0 || !copy_.flush())
+            throw_file_error(copy_.fileName(), "cannot be written: " + copy_.errorString());
+        copy_.close();
+    }
+
+    QSettings& settings() { return settings_.emplace(copy_.fileName(), QSettings::IniFormat); }
+
+    /// Puts the changed copy in the file's place.
+    void write_back() {
+        settings_->sync();
+        if (settings_->status() != QSettings::NoError)
+            throw_file_error(file_.path, "cannot be written");
+        QFile copy(copy_.fileName());
+        if (!copy.open(QIODevice::ReadOnly))
+            throw_file_error(copy_.fileName(), "cannot be read");
+        write_confined(file_, copy.readAll());
+    }
+
+private:
+    /// A missing file gives the defaults.
+    QByteArray read() const {
+        // Named in the words that every file of the folder is, when a pipe or a device stands there.
+        tables::require_regular_file(to_path(file_.path));
+        if (const auto entry = look_confined(file_); entry && entry->kind == ConfinedEntry::Kind::link)
+            throw tables::Error(
+                (QDir::toNativeSeparators(file_.path) + " is a symbolic link to " +
+                 link_target(file_.path).value_or("?") +
+                 "; the office's settings are never read or written through one. Put the file kestrowe.ini "
+                 "itself in its place, from the backup, and try again.")
+                    .toStdString());
+        return read_confined_if_there(file_, read_limits::settings_file()).value_or(QByteArray());
+    }
+
+    Confined file_;
+    QTemporaryFile copy_{QDir(QDir::tempPath()).filePath("kestrowe-settings-XXXXXX.ini")};
+    std::optional<QSettings> settings_;
+};
+
+void require_readable(const QSettings& file, const QString& shown) {
     if (file.status() != QSettings::NoError)
-        throw_file_error(file.fileName(), "is damaged or cannot be read");
+        throw_file_error(shown, "is damaged or cannot be read");
 }
 
 } // namespace
@@ -78,7 +125,7 @@ std::span<const OfficeSettingInfo> office_setting_list() {
 }
 
 OfficeSettings::OfficeSettings(const QDir& data_folder)
-    : file_(path_in_folder(data_folder, "kestrowe.ini")) {}
+    : folder_(data_folder.absolutePath()), file_(path_in_folder(data_folder, "kestrowe.ini")) {}
 
 QString OfficeSettings::default_master_password() const {
     const QString password = stored(OfficeSetting::default_master_password);
@@ -121,27 +168,22 @@ HashCost OfficeSettings::hash_cost() const {
 
 void OfficeSettings::set(OfficeSetting setting, const QString& value) {
     const QString text = value.isEmpty() ? value : stored_form(setting, value, hash_cost());
-    check_bounded(file_, read_limits::settings_file());
-    QSettings file(file_, QSettings::IniFormat);
-    require_readable(file);
-    // A change that cannot be written would linger in Qt's cache, and be read back as if it had been.
-    if (!file.isWritable())
-        throw_file_error(file_, "cannot be written");
+    SettingsCopy copy(file_, folder_);
+    QSettings& file = copy.settings();
+    require_readable(file, file_);
     if (text.isEmpty())
         file.remove(name_of(setting));
     else
         file.setValue(name_of(setting), text);
-    file.sync();
-    if (file.status() != QSettings::NoError)
-        throw_file_error(file_, "cannot be written");
+    copy.write_back();
 }
 
 QString OfficeSettings::stored(OfficeSetting setting) const {
-    // Qt's open would wait for ever on a named pipe in its place.
-    check_bounded(file_, read_limits::settings_file());
-    const QSettings file(file_, QSettings::IniFormat);
+    // The confined read never waits on a named pipe in its place, and refuses a link.
+    SettingsCopy copy(file_, folder_);
+    const QSettings& file = copy.settings();
     QString value = file.value(name_of(setting)).toString();
-    require_readable(file);
+    require_readable(file, file_);
     return value;
 }
 

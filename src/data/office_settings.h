@@ -56,6 +56,7 @@ public:
 private:
     QString stored(OfficeSetting setting) const;
 
+    QString folder_;
     QString file_;
 };
 

@@ -227,6 +227,36 @@ TEST_F(SetupFolder, AnArchiveFolderThatIsALinkOutOfTheFolderIsRefusedAndLeftAlon
     }
 }
 
+TEST_F(SetupFolder, SettingsThatAreALinkOutOfTheFolderAreRefusedByNameAndLeftAlone) {
+    const QTemporaryDir outside_folder;
+    const fs::path outside = to_path(outside_folder.path());
+    overwrite(outside / "target.ini", "; the planter's own comment\n[General]\ntechnician_secret=theirs\n");
+    fs::remove(folder / "kestrowe.ini");
+    std::error_code failure;
+    fs::create_symlink(outside / "target.ini", folder / "kestrowe.ini", failure);
+    if (failure)
+        GTEST_SKIP() << "This system makes no links: " << failure.message();
+    const auto before = snapshot(outside);
+    const auto mode = fs::status(outside / "target.ini").permissions();
+
+    const std::vector<std::pair<QStringList, QByteArray>> commands{
+        {{"set", data, "help_site"}, "https://help.example\n"}, {{"access-code", data}, {}}};
+    for (const auto& [arguments, input] : commands) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Finished finished = run(arguments, input);
+        EXPECT_EQ(finished.status, 1);
+        EXPECT_THAT(finished.output,
+                    HasSubstr("kestrowe.ini is a symbolic link to " +
+                              fs::canonical(outside / "target.ini").string() +
+                              "; the office's settings are never read or written through one. Put the file "
+                              "kestrowe.ini itself in its place"));
+        EXPECT_THAT(finished.output, ::testing::Not(HasSubstr("is changed")));
+        EXPECT_EQ(snapshot(outside), before);
+        EXPECT_EQ(fs::status(outside / "target.ini").permissions(), mode);
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "kestrowe.ini"));
+}
+
 TEST_F(SetupFolder, AJournalSaveThatCannotBeCarriedOutIsRefusedWholeAndRepairSetsItAside) {
     const std::string dir = folder.generic_string();
     const struct {

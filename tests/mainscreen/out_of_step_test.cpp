@@ -393,6 +393,68 @@ TEST(OutOfStep, ATablePutBackUnderAnOpenDeskTakesNoSaveUntilTheNewestIsBack) {
     EXPECT_THAT(Folder::find_list(user), IsSupersetOf({"Adams | Ann", "Baker | Bob", "Carter | Cal"}));
 }
 
+// Desk B saves after the copy was taken, and the copy is then put back with cp: desk A catches up on B's save
+// and finds the older table, which its Save names as the start-up does, keeping what was typed; verify names
+// it.
+TEST(OutOfStep, ATablePutBackAfterAColleaguesSaveIsNamedAsAtTheStartUp) {
+    Folder folder;
+    std::map<QString, QByteArray> older;
+    for (const char* name : {"auto.dbf", "auto.cdx", "auto.fpt"})
+        older[name] = folder.bytes(name);
+    QString refused;
+    {
+        Driver user(folder.office);
+        user.go_to_client(folder.adams);
+        user.tab("Client Info");
+        user.tab("2");
+        user.type(auto_::cliadd, "1 Elm St");
+        folder.office.change(folder.baker, {{auto_::cliadd, QString("2 Oak St")}});
+        for (const auto& [name, bytes] : older)
+            folder.put_back(name, bytes);
+
+        user.click("Save");
+        refused = user.message();
+        user.answer("auto.dbf");
+        EXPECT_TRUE(MainRoad::editing(user));
+        EXPECT_EQ(user.text(auto_::cliadd), "1 Elm St");
+        for (const auto& [name, bytes] : older)
+            EXPECT_EQ(folder.bytes(name), bytes) << name.toStdString();
+    }
+    const QString fault = folder.start_up_fault();
+    EXPECT_THAT(fault.toStdString(), HasSubstr("auto.dbf is damaged: it is older than the folder's journal"));
+    EXPECT_THAT(refused.toStdString(), HasSubstr(fault.toStdString()));
+    tables::Database desk(to_path(folder.office.folder.path()));
+    QStringList named;
+    for (const FolderFault& found : verify_all_tables(desk))
+        named << found.text;
+    EXPECT_THAT(named.join("\n").toStdString(), HasSubstr("auto.dbf"));
+}
+
+// Desk B saves Adams's injuries after the backup and desk A shows them; the whole backup is copied back in
+// place and desk C saves Baker's injuries, which the shorter memo file puts where Adams's text lay. Desk A
+// shows Baker's own text, and what it saves there is Baker's.
+TEST(OutOfStep, AfterTheWholeFolderIsRestoredEachClientShowsOnlyItsOwnText) {
+    Folder folder;
+    std::map<QString, QByteArray> backup;
+    for (const QString& name : folder.office.folder.entryList(QDir::Files))
+        backup[name] = folder.bytes(name);
+    folder.office.change(folder.adams, {{auto_::kindofinju, QString("Adams's injuries")}});
+    Driver user(folder.office);
+    user.go_to_client(folder.adams);
+    user.tab("Client Info");
+    user.tab("10");
+    ASSERT_EQ(user.text(auto_::kindofinju), "Adams's injuries");
+
+    for (const auto& [name, bytes] : backup)
+        folder.put_back(name, bytes);
+    folder.office.change(folder.baker, {{auto_::kindofinju, QString("Baker's injuries")}});
+    shows_and_saves_injuries(user, folder.baker, "Baker's injuries", "Baker's injuries - seen at desk A");
+    EXPECT_EQ(folder.office.stored(folder.baker, auto_::kindofinju), "Baker's injuries - seen at desk A");
+    EXPECT_EQ(folder.office.stored(folder.adams, auto_::kindofinju), "");
+    tables::Database desk(to_path(folder.office.folder.path()));
+    EXPECT_THAT(verify_all_tables(desk), IsEmpty());
+}
+
 // A desk that is not yet updated names the version to install, and touches nothing.
 TEST(OutOfStep, AJournalOfANewerKestroweNamesTheVersionToInstall) {
     Folder folder;

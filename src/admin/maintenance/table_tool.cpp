@@ -3,6 +3,7 @@
 
 #include "admin/admin.h"
 #include "admin/maintenance/closed_tables.h"
+#include "data/file_names.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/progress.h"
 #include "platform/tables/maintenance.h"
@@ -26,8 +27,7 @@ QStringList tag_names(const tables::Cursor& table) {
 class TableTool {
 public:
     TableTool(App& app, const TableToolVariant& variant)
-        : app_(app), variant_(variant),
-          dbf_files_(app.folder.entryList({"*.dbf"}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {}
+        : app_(app), variant_(variant), dbf_files_(data_files(app.folder, app.folder.path(), {"*.dbf"})) {}
 
     void run() {
         const Condition accepted = [this] { return accepted_; };

@@ -16,7 +16,14 @@ constexpr auto finish_your_edits = "Please finish your edits.";
 
 bool is_read_only(const App& app, std::string_view table) {
     const auto file = find_in_folder(app.folder, QString::fromUtf8(table) + ".dbf");
-    return file && !QFileInfo(*file).isWritable();
+    if (!file)
+        return false;
+    try {
+        const auto entry = look_confined(in_data_folder(app.folder, *file));
+        return !entry || !entry->writable;
+    } catch (const tables::Error&) {
+        return true; // A table that is a link out of the data folder takes no change.
+    }
 }
 
 } // namespace

@@ -91,18 +91,23 @@ QString within_of(const ScanRequest& request) {
 }
 
 /// The page's new path; a fault when it could not be moved.
-std::variant<QString, Fault> file_page(const QString& page, const ScanRequest& request) {
+std::variant<QString, Fault> file_page(const QString& page, const QString& tray, const ScanRequest& request) {
     const QDir folder(request.folder);
     const QString within = within_of(request);
-    // `System` brings in links that lead nowhere, whose names are taken all the same.
-    const QStringList taken = folder.entryList(QDir::AllEntries | QDir::System, QDir::Unsorted);
+    // Links that lead nowhere are listed too, and their names are taken all the same.
+    QStringList taken;
+    try {
+        taken = confined_names(Confined(request.folder, within));
+    } catch (const tables::Error& error) {
+        return Fault{QString::fromUtf8(error.what())};
+    }
     for (int number = 1;; ++number) {
         const QString name = request.prefix + QString::number(number).rightJustified(2, '0') + ".jpg";
         if (taken.contains(name, Qt::CaseInsensitive))
             continue;
         // The move never replaces, so a name that another desk has just taken is passed over too.
         try {
-            if (move_confined(Confined(page, within), Confined(folder.filePath(name), within)))
+            if (move_confined(Confined(page, tray), Confined(folder.filePath(name), within)))
                 return folder.filePath(name);
         } catch (const tables::Error& error) {
             return Fault{QString::fromUtf8(error.what())};
@@ -118,22 +123,25 @@ ScanResult scan(const ScanRequest& request, const KeepWaiting& keep_waiting) {
             return {{}, keep_waiting() ? no_scanner_found : ""};
         device = scanners.front().device;
     }
-    QTemporaryDir tray(QDir(request.folder).filePath(".scan-XXXXXX"));
-    if (!tray.isValid())
-        return {{}, QDir::toNativeSeparators(request.folder) + " cannot be written: " + tray.errorString()};
     try {
-        // The tray is where the folder really is; a link that leads out is refused before a page is written.
-        make_confined_folder(Confined(tray.path(), within_of(request)));
+        // A documents' folder that is a link leading out is refused before a page is scanned.
+        make_confined_folder(Confined(request.folder, within_of(request)));
     } catch (const tables::Error& error) {
         return {{}, QString::fromUtf8(error.what())};
     }
+    // The scanner writes by name, which a link swapped in under the shared folder would lead elsewhere. So
+    // its tray is this desk's own, in a temporary folder that nobody else can write, and each page is then
+    // moved into the documents' folder through the confined layer.
+    QTemporaryDir tray(QDir(QDir::tempPath()).filePath("kestrowe-scan-XXXXXX"));
+    if (!tray.isValid())
+        return {{}, QDir::toNativeSeparators(QDir::tempPath()) + " cannot be written: " + tray.errorString()};
 
     const Answer answer = scan_into(tray.path(), device, keep_waiting);
     ScanResult result;
     if (answer.status != 0 && keep_waiting())
         result.fault = "The scanner reported a problem. " + answer.complaint;
     for (const QFileInfo& page : QDir(tray.path()).entryInfoList({"*.jpg"}, QDir::Files, QDir::Name)) {
-        const auto filed = file_page(page.filePath(), request);
+        const auto filed = file_page(page.filePath(), tray.path(), request);
         if (const auto* fault = std::get_if<Fault>(&filed)) {
             tray.setAutoRemove(false);
             result.fault = fault->text + "\n\nSome pages could not be filed. They are in " +

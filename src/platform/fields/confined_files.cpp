@@ -164,6 +164,15 @@ Confined::Confined(const QString& path)
 Confined::Confined(QString path, QString folder, QString called)
     : path(std::move(path)), folder(std::move(folder)), called(std::move(called)) {}
 
+QDateTime confined_change_time(const Confined& path) {
+    try {
+        const auto entry = look_confined(path);
+        return entry ? entry->modified : QDateTime();
+    } catch (const tables::Error&) {
+        return {}; // Nothing is reached through a link that leads out, so it has no time either.
+    }
+}
+
 std::optional<QString> link_target(const QString& path) {
     const QFileInfo entry(path);
     if (!entry.isSymLink() && !entry.isJunction())

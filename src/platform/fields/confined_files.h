@@ -10,8 +10,10 @@
 // A failure throws `tables::Error`, whose message names the file and how to mend it.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace ksw {
@@ -65,6 +67,23 @@ QByteArray read_bounded(const QString& path, const ReadLimit& limit);
 /// Throws as `read_bounded` would, for a file that another library opens by its name, and that would hold
 /// that library up or fill the memory. Nothing happens when there is no file of that name.
 void check_bounded(const QString& path, const ReadLimit& limit);
+/// An entry as it is, its last part not followed.
+struct ConfinedEntry {
+    enum class Kind { file, folder, link, other };
+    Kind kind = Kind::other;
+    qint64 size = 0;
+    QDateTime modified;
+    /// Whether this desk may change it, or start it as a program.
+    bool writable = false;
+    bool executable = false;
+};
+/// Nothing when no entry has that name. Throws where the folders on the way lead out.
+std::optional<ConfinedEntry> look_confined(const Confined& path);
+/// When the entry was last changed; an invalid time when there is none, or it cannot be reached.
+QDateTime confined_change_time(const Confined& path);
+/// As `read_confined`; nothing when no entry has that name.
+std::optional<QByteArray> read_confined_if_there(const Confined& file,
+                                                 const ReadLimit& limit = read_limits::any_file());
 /// Removes a link itself, never what it leads to. A file that is not there is no fault.
 void remove_confined(const Confined& file);
 /// Removes the folder when it is empty; false when it holds anything. A link in its place is refused, and
@@ -79,6 +98,34 @@ void make_confined_folder(const Confined& folder);
 void check_confined(const Confined& file);
 /// The names of the regular files directly in the folder, with no links among them.
 QStringList confined_files(const Confined& folder);
+/// The names of every entry directly in the folder, links and folders among them.
+QStringList confined_names(const Confined& folder);
+
+/// A hidden folder of its own for files that must lie inside the data folder a short while, made under a
+/// fresh name, exclusively, and kept open. Its files are made new through the open folder, and at its end it
+/// is emptied and removed through it: a link or anything else put in its place meanwhile is removed as
+/// itself, and nothing that it leads to is read, changed or removed.
+class ConfinedTray {
+public:
+    /// Makes `<where.path>/<prefix><random>`, and the folders on the way. Throws as a write there would.
+    ConfinedTray(const Confined& where, const QString& prefix);
+    /// Removes it, as `remove` does, unless `keep` was called.
+    ~ConfinedTray();
+    ConfinedTray(const ConfinedTray&) = delete;
+    ConfinedTray& operator=(const ConfinedTray&) = delete;
+
+    /// Where it was made, for whoever reads it by name through the confined layer.
+    QString path() const;
+    /// A new file of that bare name in it; a name already there is refused.
+    void write(const QString& name, const QByteArray& bytes);
+    /// Empties and removes it. Nothing when all went as made; otherwise what was found under its name, and
+    /// what was done, for the user.
+    [[nodiscard]] std::optional<QString> remove();
+
+private:
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
 
 /// Where a link leads, with the system's separators; nothing when the path is not a link.
 std::optional<QString> link_target(const QString& path);

@@ -18,6 +18,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #ifdef Q_OS_LINUX
 #include <sys/syscall.h>
@@ -288,10 +289,14 @@ void write_confined(const Confined& file, const QByteArray& bytes) {
     write_beside(target, bytes, file.path, true);
 }
 
-QByteArray read_confined(const Confined& file, const ReadLimit& limit) {
+namespace {
+
+std::optional<QByteArray> read_opened(const Confined& file, const ReadLimit& limit, bool if_there) {
     const Opened source = open_parent(file, Use::read);
     Handle opened(::openat(source.folder.get(), native(source.name).constData(),
                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!opened && errno == ENOENT && if_there)
+        return std::nullopt;
     if (!opened && errno == ELOOP)
         fail_last_link(file.path, Use::read, file);
     if (!opened) {
@@ -302,6 +307,16 @@ QByteArray read_confined(const Confined& file, const ReadLimit& limit) {
         fail(file.path, "cannot be read: " + error_text(error));
     }
     return read_limited(opened, file.path, limit);
+}
+
+} // namespace
+
+QByteArray read_confined(const Confined& file, const ReadLimit& limit) {
+    return *read_opened(file, limit, false);
+}
+
+std::optional<QByteArray> read_confined_if_there(const Confined& file, const ReadLimit& limit) {
+    return read_opened(file, limit, true);
 }
 
 QByteArray read_bounded(const QString& path, const ReadLimit& limit) {
@@ -323,6 +338,30 @@ void check_bounded(const QString& path, const ReadLimit& limit) {
         fail_not_regular(path, kind_of(entry.st_mode));
     if (entry.st_size > limit.bytes)
         fail_too_large(path, entry.st_size, limit);
+}
+
+std::optional<ConfinedEntry> look_confined(const Confined& path) {
+    const Opened place = open_parent(path, Use::read);
+    const auto entry = entry_of(place);
+    if (!entry)
+        return std::nullopt;
+    using Kind = ConfinedEntry::Kind;
+    const QByteArray name = native(place.name);
+    const int at = place.folder.get();
+    ConfinedEntry found;
+    found.kind = S_ISREG(entry->st_mode)   ? Kind::file
+                 : S_ISDIR(entry->st_mode) ? Kind::folder
+                 : S_ISLNK(entry->st_mode) ? Kind::link
+                                           : Kind::other;
+    found.size = entry->st_size;
+    found.modified = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(entry->st_mtim.tv_sec) * 1000 +
+                                                    entry->st_mtim.tv_nsec / 1'000'000);
+    if (found.kind == Kind::file || found.kind == Kind::folder) {
+        found.writable = ::faccessat(at, name.constData(), W_OK, AT_EACCESS) == 0;
+        found.executable =
+            found.kind == Kind::file && ::faccessat(at, name.constData(), X_OK, AT_EACCESS) == 0;
+    }
+    return found;
 }
 
 void remove_confined(const Confined& file) {
@@ -412,23 +451,166 @@ void check_confined(const Confined& file) {
         fail_last_link(file.path, Use::write, file);
 }
 
-QStringList confined_files(const Confined& folder) {
-    const QStringList parts = parts_inside(folder, folder.path, Use::remove);
-    Handle opened = open_below(folder, parts, Use::remove, false, folder.path);
+namespace {
+
+QStringList listed(const Confined& folder, bool files_only, Use use) {
+    const QStringList parts = parts_inside(folder, folder.path, use);
+    Handle opened = open_below(folder, parts, use, false, folder.path);
     // The listing takes its own descriptor, which it closes.
     DIR* entries = ::fdopendir(::dup(opened.get()));
     if (!entries)
         fail(folder.path, "cannot be listed: " + error_text(errno));
     QStringList names;
     while (const dirent* entry = ::readdir(entries)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
         const QString name = QFile::decodeName(entry->d_name);
         struct stat kind {};
-        if (::fstatat(opened.get(), entry->d_name, &kind, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(kind.st_mode))
+        if (!files_only || (::fstatat(opened.get(), entry->d_name, &kind, AT_SYMLINK_NOFOLLOW) == 0 &&
+                            S_ISREG(kind.st_mode)))
             names << name;
     }
     ::closedir(entries);
     names.sort();
     return names;
+}
+
+} // namespace
+
+QStringList confined_files(const Confined& folder) {
+    return listed(folder, true, Use::remove);
+}
+
+QStringList confined_names(const Confined& folder) {
+    return listed(folder, false, Use::read);
+}
+
+struct ConfinedTray::Held {
+    Handle parent;
+    Handle tray;
+    QString name;
+    QString path;
+    struct stat made {};
+    bool removed = false;
+};
+
+ConfinedTray::ConfinedTray(const Confined& where, const QString& prefix) : held_(std::make_unique<Held>()) {
+    const QStringList parts = parts_inside(where, where.path, Use::write);
+    held_->parent = open_below(where, parts, Use::write, true, where.path);
+    const int at = held_->parent.get();
+    // A fresh name each try: a name already there, even a link that leads nowhere, is never used. A link put
+    // in place of the new folder before it could be opened is removed as the link it is.
+    for (int tries = 0; !held_->tray; ++tries) {
+        if (tries == 100)
+            fail(where.path,
+                 "cannot hold a new folder of its own: each one was replaced as soon as it was made");
+        const QString name =
+            prefix +
+            QString::number(QRandomGenerator::global()->generate64(), 36).left(10).rightJustified(10, '0');
+        if (::mkdirat(at, native(name).constData(), 0700) != 0) {
+            if (errno != EEXIST)
+                fail(where.path + '/' + name, "cannot be made as a folder: " + error_text(errno));
+            continue;
+        }
+        Handle tray(::openat(at, native(name).constData(),
+                             O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        if (!tray || ::fstat(tray.get(), &held_->made) != 0) {
+            ::unlinkat(at, native(name).constData(), 0);
+            continue;
+        }
+        held_->name = name;
+        held_->path = where.path + '/' + name;
+        held_->tray = std::move(tray);
+    }
+}
+
+ConfinedTray::~ConfinedTray() {
+    try {
+        std::ignore = remove();
+    } catch (const tables::Error&) {
+        // What is left is a hidden folder of the data folder's own, and harms nothing.
+    }
+}
+
+QString ConfinedTray::path() const {
+    return held_->path;
+}
+
+void ConfinedTray::write(const QString& name, const QByteArray& bytes) {
+    const QString path = held_->path + '/' + name;
+    Handle file(::openat(held_->tray.get(), native(name).constData(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!file)
+        fail(path, "cannot be written: " + error_text(errno));
+    write_all(file.get(), bytes, path);
+}
+
+namespace {
+
+/// Removes every entry of the open folder as itself; a folder among them is opened without following a link,
+/// and emptied the same way.
+void empty_opened(int folder) {
+    DIR* entries = ::fdopendir(::dup(folder));
+    if (!entries)
+        return;
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names << QByteArray(entry->d_name);
+    }
+    ::closedir(entries);
+    for (const QByteArray& name : names) {
+        struct stat kind {};
+        if (::fstatat(folder, name.constData(), &kind, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(kind.st_mode)) {
+            if (Handle below(::openat(folder, name.constData(),
+                                      O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+                below)
+                empty_opened(below.get());
+            ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
+        } else {
+            ::unlinkat(folder, name.constData(), 0);
+        }
+    }
+}
+
+} // namespace
+
+std::optional<QString> ConfinedTray::remove() {
+    if (held_->removed || !held_->tray)
+        return std::nullopt;
+    held_->removed = true;
+    empty_opened(held_->tray.get());
+    const int at = held_->parent.get();
+    const QByteArray name = native(held_->name);
+    // Looked at again should the name change between the look and the removal.
+    for (int tries = 0; tries < 10; ++tries) {
+        struct stat there {};
+        if (::fstatat(at, name.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
+            return QString("%1 was removed or renamed by someone else while it was in use.")
+                .arg(shown(held_->path));
+        if (there.st_dev == held_->made.st_dev && there.st_ino == held_->made.st_ino) {
+            if (::unlinkat(at, name.constData(), AT_REMOVEDIR) == 0)
+                return std::nullopt;
+            if (errno != ENOTDIR && errno != ENOENT)
+                fail(held_->path, "cannot be removed: " + error_text(errno));
+            continue;
+        }
+        if (S_ISLNK(there.st_mode)) {
+            std::array<char, 4096> place{};
+            const ssize_t size = ::readlinkat(at, name.constData(), place.data(), place.size() - 1);
+            const QString target =
+                shown(QFile::decodeName(QByteArray(place.data(), std::max<ssize_t>(size, 0))));
+            ::unlinkat(at, name.constData(), 0);
+            return QString("%1 was replaced by a link to %2 while it was in use; the link is removed, and "
+                           "nothing that it leads to was read, changed or removed.")
+                .arg(shown(held_->path), target);
+        }
+        return QString("%1 was replaced by another %2 while it was in use; it is left as it is. Remove it.")
+            .arg(shown(held_->path), S_ISDIR(there.st_mode) ? "folder" : "file");
+    }
+    fail(held_->path, "kept changing while it was removed; remove it");
 }
 
 } // namespace ksw

@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <tuple>
 
 namespace ksw {
 namespace {
@@ -62,6 +65,24 @@ void write_confined(const Confined& file, const QByteArray& bytes) {
         fail(file.path, "cannot be written: " + saved.errorString());
 }
 
+std::optional<ConfinedEntry> look_confined(const Confined& path) {
+    const QString checked = checked_parent(path, Use::read);
+    const QFileInfo entry(checked);
+    if (!entry.exists() && !is_any_link(checked))
+        return std::nullopt;
+    using Kind = ConfinedEntry::Kind;
+    ConfinedEntry found;
+    found.kind = is_any_link(checked) ? Kind::link
+                 : entry.isDir()      ? Kind::folder
+                 : entry.isFile()     ? Kind::file
+                                      : Kind::other;
+    found.size = entry.size();
+    found.modified = entry.lastModified();
+    found.writable = found.kind != Kind::link && entry.isWritable();
+    found.executable = found.kind == Kind::file && entry.isExecutable();
+    return found;
+}
+
 static QByteArray read_limited(const QString& path, const QString& shown_as, const ReadLimit& limit) {
     const QFileInfo entry(path);
     if (entry.exists() && !entry.isFile())
@@ -75,6 +96,13 @@ static QByteArray read_limited(const QString& path, const QString& shown_as, con
     if (bytes.size() > limit.bytes)
         fail_too_large(shown_as, opened.size(), limit);
     return bytes;
+}
+
+std::optional<QByteArray> read_confined_if_there(const Confined& file, const ReadLimit& limit) {
+    const QString path = checked_parent(file, Use::read);
+    if (!QFileInfo::exists(path) && !is_any_link(path))
+        return std::nullopt;
+    return read_confined(file, limit);
 }
 
 QByteArray read_confined(const Confined& file, const ReadLimit& limit) {
@@ -154,6 +182,71 @@ QStringList confined_files(const Confined& folder) {
         QDir(folder.path).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     names.removeIf([&](const QString& name) { return is_any_link(QDir(folder.path).filePath(name)); });
     return names;
+}
+
+QStringList confined_names(const Confined& folder) {
+    const QStringList parts = parts_inside(folder, folder.path, Use::read);
+    check_below(folder, parts, Use::read, false);
+    return QDir(folder.path)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Windows has no calls relative to an open folder that Qt reaches, so the tray is checked by its name.
+struct ConfinedTray::Held {
+    QString path;
+    QString within;
+    bool removed = false;
+};
+
+ConfinedTray::ConfinedTray(const Confined& where, const QString& prefix) : held_(std::make_unique<Held>()) {
+    make_confined_folder(where);
+    for (int tries = 0; held_->path.isEmpty(); ++tries) {
+        const QString path =
+            QDir(where.path)
+                .filePath(prefix + QString::number(QRandomGenerator::global()->generate64(), 36).left(10));
+        if (!QFileInfo::exists(path) && !is_any_link(path) && QDir().mkdir(path))
+            held_->path = path;
+        else if (tries == 100)
+            fail(path, "cannot be made as a folder");
+    }
+    held_->within = where.folder;
+}
+
+ConfinedTray::~ConfinedTray() {
+    try {
+        std::ignore = remove();
+    } catch (const tables::Error&) {
+        // What is left is a hidden folder of the data folder's own, and harms nothing.
+    }
+}
+
+QString ConfinedTray::path() const {
+    return held_->path;
+}
+
+void ConfinedTray::write(const QString& name, const QByteArray& bytes) {
+    const QString path = QDir(held_->path).filePath(name);
+    if (is_any_link(held_->path))
+        fail_last_link(held_->path, Use::write, Confined(held_->path, held_->within));
+    QFile file(path);
+    if (!file.open(QFile::WriteOnly | QFile::NewOnly) || file.write(bytes) != bytes.size())
+        fail(path, "cannot be written: " + file.errorString());
+}
+
+std::optional<QString> ConfinedTray::remove() {
+    if (std::exchange(held_->removed, true))
+        return std::nullopt;
+    if (is_any_link(held_->path)) {
+        const QString target = link_target(held_->path).value_or("?");
+        if (!QFile::remove(held_->path))
+            QDir().rmdir(held_->path);
+        return QString(
+                   "%1 was replaced by a link to %2 while it was in use; the link is removed, and nothing "
+                   "that it leads to was read, changed or removed.")
+            .arg(shown(held_->path), target);
+    }
+    QDir(held_->path).removeRecursively();
+    return std::nullopt;
 }
 
 } // namespace ksw

@@ -80,6 +80,10 @@ void Database::set_retries(int retries) {
     session_->retries = retries;
 }
 
+void Database::set_look_interval(std::chrono::milliseconds interval) {
+    session_->folder.set_look_interval(interval);
+}
+
 int Database::retries() const {
     return session_->retries;
 }

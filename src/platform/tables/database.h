@@ -3,6 +3,7 @@
 
 #include "platform/tables/cursor.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace ksw::tables {
@@ -80,6 +81,10 @@ public:
     /// damage sweep does, to show that it would see what the checks catch.
     void set_read_checks(bool on);
     bool read_checks() const;
+    /// How long this user trusts that the files it has open are the ones under their names, where nobody
+    /// saves: at its first read after that, each open table looks at its files again, so that a folder or a
+    /// table put back from a copy is seen. One second unless set.
+    void set_look_interval(std::chrono::milliseconds interval);
     /// Releases every row and table lock of this user.
     void unlock_all();
 

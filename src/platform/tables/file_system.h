@@ -69,6 +69,13 @@ public:
     virtual ~FileSystem() = default;
 
     virtual std::unique_ptr<File> open(const std::filesystem::path& file, OpenMode mode) = 0;
+    /// Makes a new, empty file of that name, opened as `update`, and never opens one that was there: whatever
+    /// stands in its place other than a folder (a file, a link, a second name of another file) is removed
+    /// as itself first, so that nothing it leads to is written. For the files that a job builds aside.
+    virtual std::unique_ptr<File> create_new(const std::filesystem::path& file) {
+        remove(file);
+        return open(file, OpenMode::create);
+    }
     virtual bool exists(const std::filesystem::path& path) = 0;
     /// Whether the name leads to a folder, through whatever links lie on its way. The system's own files
     /// answer for a file system that does not say.
@@ -82,7 +89,7 @@ public:
     virtual std::optional<FileIdentity> identity(const std::filesystem::path& file) = 0;
     /// The bare names in a folder; none when it is missing.
     virtual std::vector<std::filesystem::path> list(const std::filesystem::path& folder) = 0;
-    /// Replaces `to` in one step.
+    /// Replaces `to` in one step. `from` is moved as the file that it names, never through a link.
     virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     /// A file that is missing already is no failure.
     virtual void remove(const std::filesystem::path& file) = 0;

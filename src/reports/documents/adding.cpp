@@ -93,7 +93,7 @@ bool import_document(App& app, const QDir& folder, const QString& client_id) {
     const Confined file = in_data_folder(app.folder, target.path);
     // Before the question, which a link that leads nowhere would not even raise.
     refuse_link(file);
-    if (QFileInfo::exists(target.path) &&
+    if (look_confined(file) &&
         !agrees("Your selected file already exists within your currently selected Kestrowe sub-folder?\n\n"
                 "Do you wish to OVERWRITE the existing file?"))
         return false;

@@ -18,7 +18,14 @@ namespace {
 std::optional<QString> image_program(const App& app) {
     const auto folder = find_in_folder(app.folder, "IrfanView");
     const auto program = folder ? find_in_folder(*folder, "i_view32.exe") : std::nullopt;
-    return program && QFileInfo(*program).isExecutable() ? program : std::nullopt;
+    if (!program)
+        return std::nullopt;
+    try {
+        const auto entry = look_confined(in_data_folder(app.folder, *program));
+        return entry && entry->executable ? program : std::nullopt;
+    } catch (const tables::Error&) {
+        return std::nullopt; // A link that leads out of the data folder: its program is not started.
+    }
 }
 
 QString scanner_file(const App& app) {

@@ -53,7 +53,7 @@ bool wants_names(App& app) {
 }
 
 void open_document(App& app, const Document& document) {
-    if (QFileInfo::exists(document.path))
+    if (look_confined(in_data_folder(app.folder, document.path)))
         open_on_desktop(app, document.path);
     else
         tell_status(app, "This file is no longer there: " + document.shown_path(), Icon::stop);
@@ -115,7 +115,7 @@ void view_as_pdf(App& app, WorkList& list) {
     if (!can_view(app, checked, none_checked, {Kind::doc}) || open_all(app, of_kind(checked, Kind::pdf)))
         return;
     const bool okay2prtfilename = wants_names(app);
-    std::optional<QTemporaryDir> stand_ins;
+    std::optional<ConfinedTray> stand_ins;
     view_pdf(
         app,
         {.layout = "scan_docs_report",
@@ -123,6 +123,9 @@ void view_as_pdf(App& app, WorkList& list) {
          .variables = {{"okay2prtfilename", okay2prtfilename}}},
         {.failure = "There appears to be a problem creating this PDF output! Process Aborted!",
          .path = app.workstation.view_folder().absoluteFilePath("kestrowe-temp.pdf")});
+    // The copies are needed no longer once the PDF is written.
+    if (const auto found = stand_ins ? stand_ins->remove() : std::nullopt)
+        forms::tell(app.ui, *found, forms::Icon::warning);
 }
 
 void view_in_word_processor(App& app, WorkList& list) {

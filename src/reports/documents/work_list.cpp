@@ -25,10 +25,9 @@ QString shown_in_grid(const QString& path) {
 
 /// Whether the document could be copied there. A link is not, since its contents would come from outside the
 /// data folder.
-bool copy_in(const QDir& data_folder, const Document& document, const QString& copy) {
+bool copy_in(const QDir& data_folder, const Document& document, ConfinedTray& tray, const QString& name) {
     try {
-        write_file(in_data_folder(data_folder, copy),
-                   read_confined(in_data_folder(data_folder, document.path), read_limits::document()));
+        tray.write(name, read_confined(in_data_folder(data_folder, document.path), read_limits::document()));
         return true;
     } catch (const tables::Error&) {
         return false;
@@ -51,17 +50,17 @@ tables::Structure scan_temp_structure() {
 }
 
 std::vector<Record> report_lines(const Documents& documents, const QDir& data_folder,
-                                 std::optional<QTemporaryDir>& stand_ins) {
+                                 std::optional<ConfinedTray>& stand_ins) {
     std::vector<Record> lines;
     for (const Document& document : documents) {
         QString path = data_folder.relativeFilePath(document.path);
         if (unstorable_character(path) || path.size() > scan_temp::comboname.width) {
             if (!stand_ins)
-                stand_ins.emplace(data_folder.filePath(".view-XXXXXX"));
+                stand_ins.emplace(in_data_folder(data_folder, data_folder.absolutePath()), ".view-");
             // Without a copy the page says that its picture is not available.
-            const QString copy = stand_ins->filePath(QString::number(lines.size()));
-            if (copy_in(data_folder, document, copy))
-                path = data_folder.relativeFilePath(copy);
+            const QString name = QString::number(lines.size());
+            if (copy_in(data_folder, document, *stand_ins, name))
+                path = data_folder.relativeFilePath(stand_ins->path() + '/' + name);
         }
         describe(document, path, lines.emplace_back(scan_temp_structure()));
     }

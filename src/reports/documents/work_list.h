@@ -5,7 +5,7 @@
 #include "platform/tables/database.h"
 #include "reports/documents/document_files.h"
 
-#include <QTemporaryDir>
+#include "platform/fields/confined_files.h"
 
 namespace ksw::scan_temp {
 
@@ -53,7 +53,7 @@ private:
 /// The rows that the layout `scan_docs_report` runs over; here `comboname` is the path within the data
 /// folder. A file whose path that field cannot hold is copied into `stand_ins`, which is made if need be.
 std::vector<Record> report_lines(const Documents& documents, const QDir& data_folder,
-                                 std::optional<QTemporaryDir>& stand_ins);
+                                 std::optional<ConfinedTray>& stand_ins);
 tables::Structure scan_temp_structure();
 
 } // namespace ksw::reports

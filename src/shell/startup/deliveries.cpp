@@ -27,7 +27,7 @@ constexpr std::array<Migration, 5> migrations{{{"settings", "Updating Settings..
                                                {"defends", "Updating Defends..."}}};
 
 qint64 second_of_last_change(const QString& file) {
-    return QFileInfo(file).lastModified().toSecsSinceEpoch();
+    return confined_change_time(Confined(file)).toSecsSinceEpoch();
 }
 
 /// A delivery that leaves out a password's hash would lock everybody out.

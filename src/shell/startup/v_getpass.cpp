@@ -10,8 +10,6 @@
 #include "shell/session.h"
 #include "shell/startup/startup.h"
 
-#include <QTemporaryFile>
-
 namespace ksw {
 
 using namespace forms;
@@ -33,7 +31,8 @@ void remember_user(App& app, const tables::Cursor& user) {
 /// A file that somebody still holds open stays for the next login.
 void remove_old_previews(const QDir& folder) {
     QList<Confined> previews;
-    for (const QString& name : folder.entryList({"temp_tickler*.pdf", "temp_formletter_*.*"}, QDir::Files))
+    for (const QString& name :
+         data_files(folder, folder.path(), {"temp_tickler*.pdf", "temp_formletter_*.*"}))
         previews << in_data_folder(folder, folder.filePath(name));
     remove_written(previews);
 }
@@ -52,12 +51,20 @@ Item office_information_button(App& app) {
 
 /// The first of the folder's files that this desk cannot change, by its permissions; empty when none is.
 QString read_only_file(const QDir& folder) {
-    const QStringList names = folder.entryList({"*.dbf", "*.cdx", "*.fpt", "tables.jnl"}, QDir::Files);
-    for (const QString& name : names) {
-        if (!QFile(folder.filePath(name)).open(QFile::ReadWrite))
+    for (const QString& name : data_files(folder, folder.path(), {"*.dbf", "*.cdx", "*.fpt", "tables.jnl"})) {
+        const auto entry = look_confined(in_data_folder(folder, folder.filePath(name)));
+        if (entry && !entry->writable)
             return name;
     }
     return {};
+}
+
+bool folder_is_there(const QDir& folder) {
+    try {
+        return look_confined(Confined(folder.absolutePath())).has_value();
+    } catch (const tables::Error&) {
+        return false; // A folder on the way is missing too.
+    }
 }
 
 /// The usual advice alone would send the user looking for a wrong folder. Empty when writing is possible.
@@ -65,15 +72,23 @@ QString obstacle_to_writing(const QDir& folder) {
     const QString place = QDir::toNativeSeparators(folder.path());
     const QString cure = "\n\nAsk whoever looks after the office's computers to give you write access to " +
                          place + " and everything in it. Kestrowe cannot start until that is put right.";
-    QTemporaryFile trial(folder.filePath("trial"));
-    if (!trial.open())
+    // A hidden folder of its own, made and removed through the door, with a file in it.
+    std::optional<ConfinedTray> trial;
+    try {
+        trial.emplace(in_data_folder(folder, folder.path()), ".trial-");
+    } catch (const tables::Error&) {
         return "The data folder is read-only, or you have no permission to write to it:\n\n" + place + cure;
+    }
     if (const QString file = read_only_file(folder); !file.isEmpty())
         return file + " in the data folder is read-only, or you have no permission to write to it:\n\n" +
                QDir::toNativeSeparators(folder.filePath(file)) + cure;
-    if (trial.write("trial") < 0 || !trial.flush())
+    try {
+        trial->write("trial", "trial");
+    } catch (const tables::Error&) {
         return "The data folder is on a disk that is full:\n\n" + place +
                "\n\nMake room on that disk. Kestrowe cannot start until that is put right.";
+    }
+    std::ignore = trial->remove();
     return {};
 }
 
@@ -83,7 +98,7 @@ QString obstacle_to_writing(const QDir& folder) {
         tell(app.ui, QString::fromUtf8(error.what()), Icon::stop, "Status");
         app.ui.end_run();
     }
-    QString cause = app.folder.exists() ? obstacle_to_writing(app.folder) : QString();
+    QString cause = folder_is_there(app.folder) ? obstacle_to_writing(app.folder) : QString();
     if (cause.isEmpty())
         cause = fault_text(error);
     tell(app.ui,

@@ -4,9 +4,17 @@
 #include "support/disk/folder_contents.h"
 
 #include <QTemporaryDir>
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <thread>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #ifndef Q_OS_WIN
 #include <sys/socket.h>
@@ -245,6 +253,86 @@ TEST_F(ConfinedFiles, AWholeReadNeverWaitsAndStopsAtTheLimitOfItsKind) {
     ::close(listening);
     EXPECT_EQ(folder_contents(outside), before);
 #endif
+}
+
+} // namespace
+} // namespace ksw::testing
+
+namespace ksw::testing {
+namespace {
+
+/// Each entry's bytes or link, and its mode, so that a change of either shows.
+std::map<QString, QByteArray> prints_of(const QString& folder) {
+    std::map<QString, QByteArray> prints = folder_contents(folder);
+    for (auto& [name, print] : prints)
+        print +=
+            " mode " + QByteArray::number(static_cast<int>(QFileInfo(folder + '/' + name).permissions()));
+    return prints;
+}
+
+TEST_F(ConfinedFiles, ATraySwappedForALinkOutWhileInUseIsRemovedAsALinkAndNamed) {
+    put(outside + "/inner.txt", "kept");
+    QDir(outside).mkpath("sub");
+    put(outside + "/sub/deeper.txt", "kept too");
+    const auto outside_before = prints_of(outside);
+    // Over and over, whatever tray stands in the documents' folder is moved aside and a link out put in
+    // its place, as a colleague's program would.
+    std::atomic<bool> stop = false;
+    std::atomic<int> swaps = 0;
+    std::thread planter([&] {
+        for (int turn = 0; !stop && turn < 2'000'000; ++turn) {
+            for (const QString& name :
+                 QDir(data + "/docs").entryList({".view-*"}, QDir::Dirs | QDir::Hidden)) {
+                const QString tray = data + "/docs/" + name;
+                if (QFileInfo(tray).isSymLink() || !std::filesystem::is_directory(tray.toStdString()))
+                    continue;
+                // The link and the tray trade places in one step, and the tray is then put aside.
+                const QString link = data + "/link-" + QString::number(turn);
+                if (!QFile::link(outside, link))
+                    continue;
+                constexpr unsigned exchange = 2; // RENAME_EXCHANGE
+                if (::syscall(SYS_renameat2, AT_FDCWD, link.toLocal8Bit().constData(), AT_FDCWD,
+                              tray.toLocal8Bit().constData(), exchange) == 0) {
+                    std::rename(link.toLocal8Bit().constData(),
+                                (data + "/moved-" + QString::number(turn)).toLocal8Bit().constData());
+                    ++swaps;
+                } else {
+                    QFile::remove(link);
+                }
+            }
+        }
+    });
+    constexpr int tries = 300;
+    int named = 0;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        std::optional<QString> found;
+        {
+            ConfinedTray tray(in_data("docs"), ".view-");
+            for (int page = 0; page < 5; ++page)
+                tray.write(QString::number(page), "a copy");
+            found = tray.remove();
+        }
+        if (found) {
+            ++named;
+            EXPECT_THAT(found->toStdString(),
+                        HasSubstr("was replaced by a link to " + shown(outside).toStdString()));
+            EXPECT_THAT(found->toStdString(), HasSubstr("the link is removed"));
+        }
+    }
+    stop = true;
+    planter.join();
+    std::cout << "Trays made and removed: " << tries << ", swapped for a link out: " << swaps
+              << ", named: " << named << '\n';
+
+    EXPECT_EQ(prints_of(outside), outside_before);
+    EXPECT_LE(named, swaps.load());
+    // What was moved aside was emptied through the open tray, and no link out is left in the folder.
+    for (const QString& moved : QDir(data).entryList({"moved-*"}, QDir::Dirs))
+        EXPECT_TRUE(QDir(data + '/' + moved).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            << moved.toStdString();
+    EXPECT_TRUE(QDir(data + "/docs")
+                    .entryList({".view-*"}, QDir::AllEntries | QDir::Hidden | QDir::System)
+                    .isEmpty());
 }
 
 } // namespace

@@ -140,9 +140,16 @@ TEST_F(CountedRows, AHeaderThatCountsRowsPastTheEndIsBroughtBackToTheWholeRows) 
         std::uint64_t part_cut;
     } cases[] = {{"\x1A", 0}, {"  part of a row", 15}};
     const std::string sound = contents(file);
+    // Each case begins from the whole folder as it was, since the table alone put back would be older than
+    // the journal's record of the last case's saves.
+    std::map<std::string, std::string> before;
+    for (const char* name : {"people.cdx", "people.fpt", "tables.jnl"})
+        before[name] = contents(folder / name);
     for (const auto& one : cases) {
         SCOPED_TRACE(one.tail);
         overwrite(file, sound);
+        for (const auto& [name, bytes] : before)
+            overwrite(folder / name, bytes);
         end_with(one.tail);
         set_count(7);
         Database later(folder);

@@ -141,7 +141,7 @@ TEST_F(MemoDamage, FreeSpacePastTheEndTakesNoMemo) {
 }
 
 // Another program ends the file where the last text ends, within its block; a file cut inside the text ends
-// there as well, and must not come to read as whole once a save lengthens it.
+// there as well, and is named by the save as by a read, which would otherwise fill the rest of its block.
 TEST_F(MemoDamage, AFileThatEndsWithinItsLastBlockTakesAMemo) {
     const std::size_t ankle_at = first_memo + 3 * block_size + 8;
     ASSERT_EQ(fpt.substr(ankle_at, ankle.size()), ankle);
@@ -156,13 +156,16 @@ TEST_F(MemoDamage, AFileThatEndsWithinItsLastBlockTakesAMemo) {
         Cursor people = me.open("people");
         people.append();
         people.set_value("notes", "After the end"s);
-        ASSERT_TRUE(people.commit());
         if (sound) {
+            ASSERT_TRUE(people.commit());
             EXPECT_EQ(read_all(), "no error");
             EXPECT_THAT(verify(other, "people"), IsEmpty());
         } else {
-            EXPECT_THAT(read_all(),
-                        HasSubstr("people.fpt is damaged: the memo at block 11 runs into the zeros"));
+            const std::string cut = contents(memo_file);
+            const std::string named = "people.fpt is damaged: the memo at block 11 runs past its end";
+            EXPECT_THAT(error_of([&] { (void)people.commit(); }), HasSubstr(named));
+            EXPECT_EQ(contents(memo_file), cut);
+            EXPECT_THAT(read_all(), HasSubstr(named));
         }
         overwrite(memo_file, fpt);
         overwrite(folder / "people.dbf", rows);

@@ -6,6 +6,14 @@
 #include "platform/tables/format/file_access.h"
 #include "platform/tables/format/moment.h"
 #include "platform/tables/storage/journal.h"
+#include "support/disk/outside_folder.h"
+
+#ifndef _WIN32
+#include <atomic>
+#include <iostream>
+#include <thread>
+#include <unistd.h>
+#endif
 
 namespace ksw::tables {
 namespace {
@@ -365,8 +373,9 @@ TEST_F(Moments, AnIndexPutInPlaceUnderAnOpenTableIsNotWritten) {
     }
     overwrite(file("people.cdx"), older); // In place, as a copy over the file does it.
     add(people, "Dee");
+    // The colleague's save had the desk catch up, which found the older index as a desk that opens it would.
     EXPECT_THAT(error_of([&] { (void)people.commit(); }),
-                HasSubstr("people.cdx was replaced while this desk had it open"));
+                HasSubstr("people.cdx is damaged: it is older than people.dbf"));
     EXPECT_EQ(contents(file("people.cdx")), older);
 }
 
@@ -479,6 +488,62 @@ TEST_F(Moments, AJournalIsReplayedOnlyOntoTheFilesOfItsOwnMoment) {
     EXPECT_EQ(notes_of(elsewhere, "Ann"), "first");
     EXPECT_THAT(verify(elsewhere, "people"), IsEmpty());
 }
+
+#ifndef _WIN32
+TEST_F(Moments, TheJournalsCopyIsNeverWrittenThroughALinkOrASecondNameThatHoldsItsName) {
+    testing::TemporaryFolder elsewhere;
+    {
+        Database office(elsewhere.path);
+        create_table(office, "people", people_fields, people_tags, [](Record&) { return false; });
+        Cursor people = office.open("people", "name");
+        add(people, "Other office");
+        ASSERT_TRUE(people.commit());
+    }
+    const std::string journal = unfinished(contents(elsewhere.path / "tables.jnl"));
+    overwrite(file("tables.jnl"), journal);
+    const testing::OutsideFolder out;
+    fs::create_symlink(out.path() / "newcopy", file("tables.jnl.set-aside-1"));
+    fs::create_symlink(out.path() / "secret.txt", file("tables.jnl.set-aside-2"));
+    const auto before = out.fingerprints();
+
+    const std::optional<std::string> copy = set_aside_journal(me);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(*copy, "tables.jnl.set-aside-3");
+    EXPECT_EQ(contents(folder / *copy), journal);
+    EXPECT_EQ(out.fingerprints(), before);
+    EXPECT_TRUE(fs::is_symlink(file("tables.jnl.set-aside-1")));
+    EXPECT_EQ(names(me.open("people", "name")), "Ann Bob");
+
+    // Again and again, while links and second names of outside files are put in place of the copies' names.
+    std::atomic<bool> stop = false;
+    std::atomic<int> swaps = 0;
+    std::thread planter([&] {
+        for (int turn = 0; !stop && turn < 5'000'000; ++turn) {
+            const fs::path name = file(("tables.jnl.set-aside-" + std::to_string(3 + turn % 4)).c_str());
+            ::unlink(name.c_str());
+            if (turn % 2 == 0)
+                ::symlink((out.path() / "secret.txt").c_str(), name.c_str());
+            else
+                ::link((out.path() / "victim.bin").c_str(), name.c_str());
+            ++swaps;
+        }
+    });
+    constexpr int tries = 40;
+    int kept = 0;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        overwrite(file("tables.jnl"), journal);
+        const std::string error = error_of([&] { kept += set_aside_journal(me) ? 1 : 0; });
+        if (error != "no error") {
+            EXPECT_THAT(error, HasSubstr("tables.jnl.set-aside-"));
+        }
+    }
+    stop = true;
+    planter.join();
+    std::cout << "Journals set aside: " << kept << " of " << tries << ", names swapped: " << swaps << '\n';
+    EXPECT_EQ(out.fingerprints(), before);
+    EXPECT_EQ(names(me.open("people", "name")), "Ann Bob");
+}
+#endif
 
 TEST_F(Moments, AJournalFromAnotherFolderIsNeverApplied) {
     testing::TemporaryFolder elsewhere;

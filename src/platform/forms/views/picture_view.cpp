@@ -2,6 +2,7 @@
 #include "platform/forms/views/picture_view.h"
 
 #include "platform/fields/confined_files.h"
+
 #include "platform/tables/outcome.h"
 
 #include <QBuffer>
@@ -15,7 +16,7 @@ namespace ksw::forms {
 void PictureView::show_file(const QString& file) {
     // A file can be replaced under the same name.
     const QDateTime written =
-        file.isEmpty() || file.startsWith(':') ? QDateTime() : QFileInfo(file).lastModified();
+        file.isEmpty() || file.startsWith(':') ? QDateTime() : confined_change_time(Confined(file));
     if (file == file_ && written == written_)
         return;
     file_ = file;

@@ -1,6 +1,8 @@
 // Loading and saving a layout and its companion, in which each line is a picture's name and its base 64.
 #include "platform/reportwriter/layout/store.h"
 
+#include "platform/fields/confined_files.h"
+
 #include "platform/reportwriter/error.h"
 #include "platform/reportwriter/files.h"
 #include "platform/reportwriter/layout/layout_text.h"
@@ -69,7 +71,7 @@ Layout LayoutStore::load(const QString& name) const {
 
 QDateTime LayoutStore::saved_at(const QString& name) const {
     const QString path = find_file(folder_, base_name(name) + ".frx");
-    return path.isEmpty() ? QDateTime() : QFileInfo(path).lastModified();
+    return path.isEmpty() ? QDateTime() : confined_change_time(Confined(path));
 }
 
 void LayoutStore::remove(const QString& name) const {

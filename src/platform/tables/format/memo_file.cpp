@@ -23,6 +23,39 @@ bool is_filling(std::string_view block) {
            block.find_first_not_of('\0') == std::string_view::npos;
 }
 
+/// Throws, in the words of a read, where the file ends inside the last memo's length or text, as a file cut
+/// short leaves it: the filling that a commit writes first would stand for the rest of that text, which
+/// would then read as whole, or as an empty memo. Looks back from the end for the block where the last memo
+/// begins, past whole blocks of filling.
+void require_last_memo_whole(File& file, std::uint64_t size, std::uint64_t block_size) {
+    const std::uint64_t first = round_up(header_length, block_size);
+    std::uint64_t reach = first_read_length;
+    bool text_seen = false;
+    for (std::uint64_t end = round_up(size, block_size); end > first; reach = std::uint64_t{64} << 10) {
+        const std::uint64_t start = end - std::min(end - first, round_up(reach, block_size));
+        const std::string bytes =
+            read_exactly(file, start, static_cast<std::size_t>(std::min(end, size) - start));
+        for (std::uint64_t offset = end; offset > start;) {
+            offset -= block_size;
+            const std::string_view block =
+                std::string_view(bytes).substr(static_cast<std::size_t>(offset - start),
+                                               static_cast<std::size_t>(std::min(block_size, size - offset)));
+            if (!text_seen && is_filling(block))
+                continue;
+            text_seen = true;
+            if (block.size() < 4 || load_be(block, 0, 4) != text_kind)
+                continue; // Inside a text that begins further back.
+            const std::string at = std::to_string(offset / block_size);
+            if (block.size() < prefix_length)
+                damaged(file, "there is no memo at block " + at);
+            if (offset + prefix_length + load_be(block, 4, 4) > size)
+                damaged(file, "the memo at block " + at + " runs past its end");
+            return;
+        }
+        end = start;
+    }
+}
+
 } // namespace
 
 std::uint32_t memo_block(std::string_view field_bytes) {
@@ -55,6 +88,21 @@ MemoFile::MemoFile(std::unique_ptr<File> file) : file_(std::move(file)) {
     block_size_ = header.block_size;
     stamp_ = header.stamp;
     origin_ = header.origin;
+}
+
+bool MemoFile::read_header_again() {
+    const MemoHeader header = read_memo_header(*file_);
+    const bool moved =
+        header.stamp != stamp_ || !(header.origin == origin_) || header.block_size != block_size_;
+    block_size_ = header.block_size;
+    stamp_ = header.stamp;
+    origin_ = header.origin;
+    return moved;
+}
+
+bool MemoFile::header_moved() const {
+    const MemoHeader header = read_memo_header(*file_);
+    return header.stamp != stamp_ || !(header.origin == origin_) || header.block_size != block_size_;
 }
 
 std::uint64_t MemoFile::text_length(std::uint64_t offset, std::string& bytes) const {
@@ -147,6 +195,7 @@ MemoTail::MemoTail(File& file, std::uint64_t file_size, const MemoHeader& header
     : file_(file), block_size_(header.block_size) {
     // Such a header is not one that a save left, and a memo written where it points would make the file as
     // long as it says, up to gigabytes, with nothing before it.
+    require_last_memo_whole(file, file_size, block_size_);
     const std::uint64_t whole_blocks = round_up(file_size, block_size_);
     if (header.free_block * block_size_ > whole_blocks)
         damaged(file, "its free space begins past its end");

@@ -31,8 +31,13 @@ public:
 
     File& file() const { return *file_; }
     std::uint64_t block_size() const { return block_size_; }
-    /// As the file was opened.
+    /// As the file was opened or its header last read again.
     Stamp stamp() const { return stamp_; }
+    /// Whether the header, read again, is not as it was: another user's save, or a copy put back over the
+    /// file, has moved its stamp, origin or block size.
+    bool read_header_again();
+    /// Whether the header now holds another stamp or origin than was last read.
+    bool header_moved() const;
     const MemoOrigin& origin() const { return origin_; }
     std::string read(std::uint32_t block) const;
     /// Walks the memos from the first block to the header's first free one, and throws at the first that

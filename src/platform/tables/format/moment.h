@@ -96,6 +96,7 @@ struct IndexMoment {
         return {decode_stamp(bytes), static_cast<std::uint32_t>(load_le(bytes, 8, 4))};
     }
     std::string encode() const { return tables::encode(stamp) + le_bytes(4, rows); }
+    bool operator==(const IndexMoment&) const = default;
 };
 
 /// Where a memo file carries its stamp.

@@ -10,9 +10,12 @@
 
 namespace ksw::tables {
 
+IndexMoment read_index_moment(File& file) {
+    return IndexMoment::decode(read_exactly(file, IndexMoment::offset, IndexMoment::size));
+}
+
 IndexFile::IndexFile(std::unique_ptr<File> file, const Layout& layout, const std::filesystem::path& folder)
-    : file_(std::move(file)),
-      moment_(IndexMoment::decode(read_exactly(*file_, IndexMoment::offset, IndexMoment::size))),
+    : file_(std::move(file)), moment_(read_index_moment(*file_)),
       nodes_(*file_,
              "To mend it, run " + setup_command("reindex", folder) + ", which rebuilds the indexes.") {
     if (read_tag_header(*file_, 0).key_length != directory_format.length)

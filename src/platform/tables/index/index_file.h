@@ -13,14 +13,19 @@ struct Tag {
     Tree tree;
 };
 
+/// The stamp of an index file, as its header now holds it.
+IndexMoment read_index_moment(File& file);
+
 class IndexFile {
 public:
     /// The layout must outlive it. `folder` is the data folder, which the cure for damage names.
     IndexFile(std::unique_ptr<File> file, const Layout& layout, const std::filesystem::path& folder);
 
     File& file() const { return *file_; }
-    /// The save that last wrote it, as the file was opened.
+    /// The save that last wrote it, as the file was opened or last read again.
     const IndexMoment& moment() const { return moment_; }
+    /// Reads the stamp again, as another user's save or a copy put back over the file may have moved it.
+    void read_moment_again() { moment_ = read_index_moment(*file_); }
     /// In the order in which they were made.
     const std::vector<TagSpec>& specs() const { return specs_; }
     /// Null when there is no such tag. Throws for a tag of a kind that only other programs make.

@@ -55,17 +55,23 @@ Table& Replacement::open_old(bool with_index, bool checking) {
 
 std::unique_ptr<File> Replacement::open_aside(const std::string& file_name) {
     const Folder::Hold hold(folder_, Intent::read);
-    require_inside(folder_.files(), folder_.path(), file_name + aside);
+    // The folders on the way must lie inside; the name itself is made anew below, whatever stands there.
+    if (const std::string within = std::filesystem::path(file_name).parent_path().generic_string();
+        !within.empty())
+        require_inside(folder_.files(), folder_.path(), within);
     const auto path = folder_.path_of(file_name + aside);
     if (!folder_.files().exists(path.parent_path())) {
         folder_.files().create_folder(path.parent_path());
         folder_.files().sync_folder(path.parent_path().parent_path());
     }
-    auto file = folder_.files().open(path, OpenMode::create);
+    // A file aside that another maker of the same table holds is in use; one left behind is made anew.
+    if (FileSystem& files = folder_.files(); files.exists(path) && !files.is_link(path))
+        TableLocks::take_door(*files.open(path, OpenMode::update), LockKind::exclusive);
+    // Made new, never through what stands under that name: a link or a second name of another file there
+    // would carry the table's bytes and its mode out of the folder.
+    auto file = folder_.files().create_new(path);
     // A table that does not exist yet has no door of its own to keep a second maker out.
     TableLocks::take_door(*file, LockKind::exclusive);
-    if (file->size() > 0)
-        file->truncate(0);
     return file;
 }
 
@@ -107,6 +113,17 @@ void Replacement::swap() {
     for (const NewFile& made : new_files_)
         made.file->sync();
     const Folder::Hold hold(folder_, Intent::write);
+    // Before the moment of the swap, each name aside must still lead to the file that was built there: a link
+    // or another file put in its place would be swapped in as the table's own.
+    for (const NewFile& made : new_files_) {
+        const auto path = made.file->path();
+        if (folder_.files().is_link(path) || folder_.files().identity(path) != made.file->identity())
+            throw FileFault(utf8(path), std::make_error_code(std::errc::file_exists),
+                            utf8(path) +
+                                " was replaced by a link or another file while Kestrowe built it; "
+                                "nothing was written through it, and the table is as it was. Remove " +
+                                utf8(path) + ", and try again.");
+    }
     if (!claim_ && !old_)
         claim();
     const bool is_new = !claim_ && !old_;

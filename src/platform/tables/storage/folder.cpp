@@ -61,6 +61,15 @@ void Folder::pause() {
 /// Takes the lock that the holds call for, unless it is held, and finishes what a dead writer has left.
 void Folder::secure() {
     bool to_write = write_holds_ > 0;
+    // A clock that the system keeps in the process's own memory: no call of the kernel, as a seek makes none
+    // more for it.
+    if (!secured_) {
+        if (const auto now = std::chrono::steady_clock::now(); now >= next_look_) {
+            ++looks_;
+            look_at_journal_ = true;
+            next_look_ = now + look_interval_;
+        }
+    }
     while (!secured_ || (to_write && !lock_.held_to_write())) {
         if (to_write && !lock_.held_to_write()) {
             prepare_to_write();
@@ -74,11 +83,23 @@ void Folder::secure() {
         }
         // A reader on a pass is checked as often as it queues, which it does at least once in a pass's time:
         // it takes a journal's replacement for a change made that much later.
-        if (!lock_.held() && lock_.take(*journal_, to_write ? Intent::write : Intent::read) &&
-            !journal_still_named())
-            continue;
+        if (!lock_.held()) {
+            const bool passed = lock_.take(*journal_, to_write ? Intent::write : Intent::read);
+            // And at each look, as a reader in a quick series of moves may pass none for a while.
+            if ((passed || std::exchange(look_at_journal_, false)) && !journal_still_named())
+                continue;
+        }
         const JournalHeader header = read_journal_header(*journal_);
         doubts_ += header.offset != header_.offset ? 1 : 0;
+        // Read at every hold, and almost always as it was.
+        if (header.unfinished_length == 0 && (!finished_ || header.counters != finished_->counters ||
+                                              header.checksum != finished_->checksum)) {
+            if (finished_ && put_back_since(header)) {
+                ++doubts_;
+                ++looks_;
+            }
+            finished_ = header;
+        }
         header_ = header;
         if (header_.unfinished_length > 0 && !lock_.held_to_write()) {
             to_write = true;
@@ -95,6 +116,17 @@ void Folder::secure() {
         if (lock_.held_to_write() && !to_write)
             release();
     }
+}
+
+bool Folder::put_back_since(const JournalHeader& header) const {
+    bool raised = false;
+    for (std::size_t counter = 0; counter < JournalHeader::counter_count; ++counter) {
+        const auto moved = static_cast<std::int32_t>(header.counter(counter) - finished_->counter(counter));
+        if (moved < 0)
+            return true;
+        raised = raised || moved > 0;
+    }
+    return header.checksum != finished_->checksum && !raised;
 }
 
 void Folder::finish_unfinished() {
@@ -125,7 +157,9 @@ void Folder::finish_unfinished() {
 
 std::string Folder::keep_copy_of_journal() {
     std::string name;
-    for (int number = 1; name.empty() || files_.exists(path_of(name)); ++number)
+    // A name that a link holds, even one that leads nowhere, is taken: the copy is never written through it.
+    for (int number = 1; name.empty() || files_.exists(path_of(name)) || files_.is_link(path_of(name));
+         ++number)
         name = std::string(journal_name) + ".set-aside-" + std::to_string(number);
     // Copied piece by piece, so that it takes little memory whatever the journal's length, and with its holes
     // kept as holes. A journal larger than a file of the engine can be is not one that it wrote: the copy
@@ -136,7 +170,7 @@ std::string Folder::keep_copy_of_journal() {
         size <= max_file_size
             ? size
             : std::min(size, header_.body_at() + std::min(header_.unfinished_length, max_save_size));
-    auto copy = files_.open(path_of(name), OpenMode::create);
+    auto copy = files_.create_new(path_of(name));
     try {
         constexpr std::size_t piece = std::size_t{1} << 20;
         std::string bytes;

@@ -39,6 +39,15 @@ public:
     void pause();
 
     static std::size_t counter_for(const TableName& table);
+    /// Moves at the first hold after each look interval, and whenever the journal was put back from another
+    /// moment: each table then looks whether its files are still those that it read, as a restore or a copy
+    /// put back leaves no other trace for a desk that has them open.
+    std::uint32_t looks() const { return looks_; }
+    /// The next hold looks, and then one in each interval.
+    void set_look_interval(std::chrono::milliseconds interval) {
+        look_interval_ = interval;
+        next_look_ = {};
+    }
     /// Under a hold: differs from its last answer whenever a table with that counter may have changed.
     std::uint64_t stamp(std::size_t counter) {
         if (!secured_)
@@ -63,6 +72,10 @@ private:
     static constexpr std::string_view journal_name = "tables.jnl";
 
     void secure();
+    /// Whether the journal's header, read anew, comes from another moment than the finished one last read: a
+    /// counter has gone back, or another save is recorded as the last though no counter moved, as when the
+    /// journal was put back from a copy and saved in since.
+    bool put_back_since(const JournalHeader& header) const;
     void release() noexcept;
     bool open_journal();
     bool remake_journal();
@@ -94,6 +107,12 @@ private:
     bool secured_ = false;
     /// Raised when the counters cannot be relied on, which drops every cache.
     std::uint32_t doubts_ = 0;
+    std::uint32_t looks_ = 0;
+    std::chrono::milliseconds look_interval_{1000};
+    std::chrono::steady_clock::time_point next_look_{};
+    bool look_at_journal_ = false;
+    /// The header as last read with nothing unfinished, which a later one must have come from.
+    std::optional<JournalHeader> finished_;
     /// While `set_aside_refused_batch` runs: where the copy went.
     std::optional<std::optional<std::string>> set_aside_;
 };

@@ -229,8 +229,11 @@ void end_journal(File& journal, JournalHeader& header, const Batch* done) {
     std::optional<LatestSaves> saves = done ? read_latest_saves(journal, header) : std::nullopt;
     if (saves) {
         for (const Batch::Expectation& expected : done->expectations) {
-            if (lower_name(expected.name).ends_with(".dbf"))
-                saves->record(decode_stamp(expected.after));
+            // Never back: a save that slipped past a table put back from an older copy must not make the
+            // record agree with the older table, or nothing would name the saves that it lacks.
+            if (const Stamp after = decode_stamp(expected.after);
+                lower_name(expected.name).ends_with(".dbf") && saves->of(after.mark).value_or(0) < after.save)
+                saves->record(after);
         }
         bytes += saves->bytes;
     }

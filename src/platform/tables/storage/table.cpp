@@ -112,10 +112,92 @@ void Table::require_all_rows_counted() {
 }
 
 void Table::read_again(std::uint64_t stamp) {
-    if (reopen_)
+    looked_ = folder_.looks();
+    if (version_ == 0) { // As it opens, which checks the companions itself.
+        read_counts_again(stamp, true);
+        return;
+    }
+    // Whatever the journal says of the moment in between, the memo file's texts may no longer lie where they
+    // lay, where it was put back and saved in since.
+    if (!stamp_ || *stamp_ >> 32 != stamp >> 32)
+        drop_memo_cache();
+    looked_from_.reset(); // What another desk's save moved is checked here, as it is.
+    if (reopen_ || !still_named()) {
         reopen();
-    else
-        read_counts_again(stamp, version_ == 0);
+        return;
+    }
+    const Counts before{rows_, moment_};
+    read_counts_again(stamp, true);
+    try {
+        check_again(before);
+    } catch (...) {
+        forget(); // So that the next read compares again.
+        throw;
+    }
+}
+
+bool Table::still_named() const {
+    FileSystem& files = folder_.files();
+    return files.identity(file_->path()) == identity_ &&
+           (!memos_ || files.identity(memos_->file().path()) == memos_identity_) &&
+           (!index_ || files.identity(index_->file().path()) == index_identity_);
+}
+
+void Table::check_again(const Counts& before) {
+    const bool memos_moved = memos_ && memos_->read_header_again();
+    if (memos_moved)
+        drop_memo_cache();
+    const std::optional<IndexMoment> index_before = index_ ? std::optional(index_->moment()) : std::nullopt;
+    if (index_)
+        index_->read_moment_again();
+    // A table out of step walks its memo file to say what it lacks, which is not to be done again at every
+    // save of a table that shares its counter.
+    if (!memos_moved && before == Counts{rows_, moment_} && (!index_ || index_->moment() == *index_before) &&
+        latest_known() == checked_latest_)
+        return;
+    index_discord_.reset();
+    stale_.reset();
+    discord_.reset();
+    foreign_memos_ = false;
+    try {
+        check_companions();
+    } catch (const Damaged& fault) {
+        discord_ = fault;
+    }
+}
+
+/// Costs a call for each name and a read of each header, at most once in a look interval.
+void Table::look_again() {
+    looked_ = folder_.looks();
+    if (std::exchange(restamped_, false)) {
+        if (memos_)
+            (void)memos_->read_header_again();
+        if (index_)
+            index_->read_moment_again();
+    }
+    FileSystem& files = folder_.files();
+    const bool rows_moved = files.identity(file_->path()) != identity_ ||
+                            read_counts(*file_, layout(), nullptr) != Counts{rows_, moment_};
+    if (!rows_moved &&
+        !(memos_ && (files.identity(memos_->file().path()) != memos_identity_ || memos_->header_moved())) &&
+        !(index_ && (files.identity(index_->file().path()) != index_identity_ ||
+                     read_index_moment(index_->file()) != index_->moment())))
+        return;
+    // What was typed was typed against the table as it was read: the next save is refused as replaced, as
+    // it would be had the desk not looked, and the files are read as they are. A table out of step takes no
+    // save in any case, and opens its files again at the next.
+    if (rows_moved && in_step() && !looked_from_)
+        looked_from_ = View{identity_, {rows_, moment_}};
+    reopen();
+}
+
+std::optional<std::uint32_t> Table::latest_known() {
+    return moment_.stamped() ? folder_.latest_save(moment_.mark) : std::nullopt;
+}
+
+void Table::drop_memo_cache() {
+    memo_cache_.clear();
+    memo_cache_bytes_ = 0;
 }
 
 void Table::read_counts_again(std::uint64_t stamp, bool check_size) {
@@ -139,12 +221,24 @@ void Table::read_counts_again(std::uint64_t stamp, bool check_size) {
 void Table::require_as_read() {
     if (rewritten_)
         throw *rewritten_;
+    if (const std::optional<View> view = std::exchange(looked_from_, std::nullopt);
+        view && (view->identity != identity_ || view->counts != Counts{rows_, moment_}))
+        throw replaced(*file_);
     if (!in_step())
         reopen();
     require_in_step();
     if (folder_.files().identity(file_->path()) != identity_)
         throw replaced(*file_);
-    const Counts counts = read_counts(*file_, layout(), nullptr);
+    // A file cut short is named as at the open, before an append could write over the place of its rows;
+    // unless its fields are no longer those that this desk reads, which moves where its rows end.
+    Counts counts;
+    try {
+        counts = read_counts(*file_, layout(), &folder_.path());
+    } catch (const Damaged&) {
+        if (fields_rewritten())
+            throw rewritten();
+        throw;
+    }
     if (counts.first_row != layout().row_offset(1) || counts.row_length != layout().row_length())
         throw rewritten();
     if (counts.rows != rows_ || counts.moment != moment_)
@@ -234,6 +328,9 @@ Damaged Table::replaced(const File& file) {
 void Table::reopen() {
     reopen_ = true;
     forget();
+    // Reading the file anew in the fields of before would show its rows where they no longer are.
+    if (fields_rewritten())
+        throw rewritten();
     open_files_again();
     index_discord_.reset();
     stale_.reset();
@@ -294,6 +391,9 @@ void Table::open_files_again() {
 }
 
 void Table::committed(std::int64_t rows, const TableMoment& moment) {
+    // Read at the next look, since nothing may throw once the save is stored.
+    restamped_ =
+        restamped_ || moment.memo_save != moment_.memo_save || moment.index_save != moment_.index_save;
     rows_ = rows;
     moment_ = moment;
     ++version_;
@@ -304,7 +404,7 @@ void Table::committed(std::int64_t rows, const TableMoment& moment) {
 
 void Table::forget() {
     stamp_.reset();
-    memo_cache_.clear();
+    drop_memo_cache();
 }
 
 Value Table::value(std::string_view row, std::size_t field) {

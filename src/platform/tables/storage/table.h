@@ -92,10 +92,17 @@ public:
 
     /// Under a hold on the folder: drops what is cached if another user has written. Rows, tags and the
     /// numbers below may be read only after this.
+    /// What it knows is checked against the files and the journal's record, never taken from the files: a
+    /// file put back or replaced meanwhile is read as it is and refuses saves in the words of the open, and
+    /// a header that counts rows that the file no longer holds throws as at the open. Now and then, and
+    /// whenever the journal seems put back, it also looks whether the files are still those that it read,
+    /// as nothing else shows a copy put back while nobody saved.
     void catch_up() {
         // Inline, since walks ask at every row and almost always in vain.
         if (const std::uint64_t stamp = folder_.stamp(counter_); stamp != stamp_)
             read_again(stamp);
+        else if (folder_.looks() != looked_)
+            look_again();
     }
     std::int64_t rows() const { return rows_; }
     /// The save that last wrote the table, as `catch_up` last read it.
@@ -116,6 +123,14 @@ public:
 
 private:
     void read_again(std::uint64_t stamp);
+    /// Whether every file's name still leads to the file that this user has open.
+    bool still_named() const;
+    /// Reads the companions' stamps again, and compares all three files with each other and the record.
+    void check_again(const Counts& before);
+    /// The journal's record of the table's latest save, as it stands now.
+    std::optional<std::uint32_t> latest_known();
+    void look_again();
+    void drop_memo_cache();
     void read_counts_again(std::uint64_t stamp, bool check_size);
     /// Opens every file of the table again, where its name leads to another file now, and reads them anew.
     void reopen();
@@ -151,6 +166,17 @@ private:
 
     std::size_t counter_;
     std::optional<std::uint64_t> stamp_;
+    std::uint32_t looked_ = 0;
+    /// The table as this user read it before a look found its file moved, which its next save compares.
+    struct View {
+        FileIdentity identity;
+        Counts counts;
+    };
+    std::optional<View> looked_from_;
+    /// Set when this user's own save wrote the index or the memo file, whose stamps the next look reads.
+    bool restamped_ = false;
+    /// The journal's record when the files were last compared.
+    std::optional<std::uint32_t> checked_latest_;
     std::int64_t rows_ = 0;
     TableMoment moment_;
     std::optional<Damaged> discord_;

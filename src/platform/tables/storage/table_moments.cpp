@@ -41,6 +41,7 @@ std::uint64_t Table::rows_held() const {
 }
 
 void Table::check_companions() {
+    checked_latest_ = latest_known();
     const std::string folder = utf8(folder_.path());
     const std::string table = name_of(*file_);
     const std::string reindex =

@@ -3,6 +3,8 @@
 
 #include "platform/tables/system/standard_files.h"
 
+#include "platform/tables/format/file_access.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,8 +64,30 @@ int open_regular(const fs::path& file, int flags) {
     fail_to("open", file, {reason, std::generic_category()});
 }
 
+/// A folder opened to name its entries relative to it, so that each call meets the very folder.
+struct OpenFolder {
+    explicit OpenFolder(const fs::path& folder)
+        : handle(checked("open", folder, [&] {
+              return ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+          })) {}
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    ~OpenFolder() { ::close(handle); }
+    int handle;
+};
+
+/// For a file that a job built aside, which someone has replaced by a link or another file.
+FileFault link_in_place(const fs::path& file) {
+    return {utf8(file), std::make_error_code(std::errc::too_many_symbolic_link_levels),
+            utf8(file) + " was replaced by a link or another file while Kestrowe built it; nothing was "
+                         "written through it, and that name is removed. Try again."};
+}
+
 class PosixFile final : public File {
 public:
+    struct Made {};
+    /// For a file just made, whose handle is ready.
+    PosixFile(const fs::path& file, int handle, Made /*made*/) : File(file), handle_(handle) {}
     // A program that we start must not inherit the handle, or it would keep our locks alive.
     PosixFile(const fs::path& file, int flags) : File(file), handle_(open_regular(file, flags)) {}
     /// For a folder, whose entries are to be synced.
@@ -161,15 +185,94 @@ public:
         return std::nullopt;
     }
 
+    std::unique_ptr<File> create_new(const fs::path& file) override {
+        const OpenFolder parent(file.parent_path());
+        const std::string name = file.filename().string();
+        // Each try that meets a name removes it as itself; one that another process puts back at once, over
+        // and over, wins in the end, and is named.
+        for (int tries = 0; tries < 100; ++tries) {
+            const int handle = uninterrupted([&] {
+                return ::openat(parent.handle, name.c_str(),
+                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+            });
+            if (handle >= 0) {
+                struct stat facts {};
+                // A second name given to it meanwhile would make our writes land in another's file too.
+                if (::fstat(handle, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_nlink == 1 &&
+                    uninterrupted([&] {
+                        return ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+                    }) == 0)
+                    return std::make_unique<PosixFile>(file, handle, PosixFile::Made{});
+                ::close(handle);
+                ::unlinkat(parent.handle, name.c_str(), 0);
+                continue;
+            }
+            if (errno != EEXIST)
+                fail_to("create", file, {errno, std::generic_category()});
+            struct stat there {};
+            if (::fstatat(parent.handle, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISDIR(there.st_mode))
+                throw FileFault(utf8(file), std::make_error_code(std::errc::is_a_directory),
+                                utf8(file) +
+                                    " is a folder, where Kestrowe builds a file aside; remove the folder, "
+                                    "and try again.");
+            if (::unlinkat(parent.handle, name.c_str(), 0) != 0 && errno != ENOENT)
+                fail_to("remove", file, {errno, std::generic_category()});
+        }
+        throw FileFault(utf8(file), std::make_error_code(std::errc::file_exists),
+                        utf8(file) +
+                            " was put back each time it was removed, by another program; nothing was " +
+                            "written to it. Stop that program, and try again.");
+    }
+
     void rename(const fs::path& from, const fs::path& to) override {
+        const OpenFolder source(from.parent_path());
+        const OpenFolder target(to.parent_path());
+        const std::string from_name = from.filename().string(), to_name = to.filename().string();
+        // The file is opened as itself, and its owner and mode set on the open file: through a name they
+        // would reach whatever a link swapped in for it leads to.
+        const int moved = uninterrupted([&] {
+            return ::openat(source.handle, from_name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        });
+        if (moved < 0 && errno == ELOOP) {
+            ::unlinkat(source.handle, from_name.c_str(), 0);
+            throw link_in_place(from);
+        }
+        if (moved < 0)
+            fail_to_replace(from, to, {errno, std::generic_category()});
+        struct stat facts {};
+        const bool looked = ::fstat(moved, &facts) == 0;
         // A table that one desk has rebuilt must stay writable for the others. Not every file system or user
         // can pass these on, and that is no reason to fail.
-        if (struct stat old{}; ::stat(to.c_str(), &old) == 0) {
-            std::ignore = ::chown(from.c_str(), static_cast<uid_t>(-1), old.st_gid);
-            std::ignore = ::chmod(from.c_str(), old.st_mode & ALLPERMS);
+        if (struct stat old{}; looked && S_ISREG(facts.st_mode) && facts.st_nlink == 1 &&
+                               ::fstatat(target.handle, to_name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+                               S_ISREG(old.st_mode)) {
+            std::ignore = ::fchown(moved, static_cast<uid_t>(-1), old.st_gid);
+            std::ignore = ::fchmod(moved, old.st_mode & ALLPERMS);
         }
-        if (uninterrupted([&] { return ::rename(from.c_str(), to.c_str()); }) < 0)
+        ::close(moved);
+        if (!looked)
+            fail_to("replace", to, {errno, std::generic_category()});
+        if (!S_ISREG(facts.st_mode))
+            throw not_a_file(from, kind_of(facts.st_mode));
+        // A second name of another file, put in place of the one built: only that name goes.
+        if (facts.st_nlink > 1) {
+            ::unlinkat(source.handle, from_name.c_str(), 0);
+            throw link_in_place(from);
+        }
+        if (uninterrupted([&] {
+                return ::renameat(source.handle, from_name.c_str(), target.handle, to_name.c_str());
+            }) < 0)
             fail_to_replace(from, to, {errno, std::generic_category()});
+        // A link swapped in between the look and the rename would now stand under the file's name: it is
+        // removed as the link it is, and named.
+        struct stat placed {};
+        if (::fstatat(target.handle, to_name.c_str(), &placed, AT_SYMLINK_NOFOLLOW) == 0 &&
+            identity_of(placed) != identity_of(facts)) {
+            if (!S_ISDIR(placed.st_mode))
+                ::unlinkat(target.handle, to_name.c_str(), 0);
+            throw link_in_place(from);
+        }
     }
 
     void sync_folder(const fs::path& folder) override { PosixFile(folder, O_RDONLY, true).sync_entries(); }
