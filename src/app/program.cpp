@@ -12,7 +12,7 @@ namespace ksw {
 
 Program::Program(const Desk& desk, const Wiring& wiring, forms::Action ended)
     : desk_(desk), wiring_(wiring), window_(desk.ui) {
-    desk_.ui.word_faults_with(fault_text);
+    desk_.ui.word_faults_with(fault_text_at_desk);
     desk_.ui.on_end([this, ended = std::move(ended)] {
         if (app_)
             go_off_line(*app_);

@@ -61,7 +61,11 @@ QString what_of(const Place& place) {
     return "The file " + place.name;
 }
 
+/// A table or a memo file alone, which loses only its own saves since the backup; whatever else that leaves
+/// out of step, verify then names with its cure.
 QString restore(const Place& place) {
+    if (place.kind == Kind::table || place.kind == Kind::memos)
+        return "put back " + place.name + " from the backup of " + place.folder + ".";
     return "put back the data folder from the latest backup (" + place.folder + ").";
 }
 
@@ -124,7 +128,42 @@ QString unreachable(const FileFault& error) {
 
 } // namespace
 
+namespace {
+
+QString words_of(const std::exception& error);
+
+/// The command of kestrowe-setup that the words name as the cure and that needs every desk closed, if any.
+QString closing_command(const QString& words) {
+    if (words.contains(no_setup_cure))
+        return {};
+    for (const char* command : {"repair", "reindex"}) {
+        if (words.contains(QString("kestrowe-setup ") + command + ' '))
+            return QString("kestrowe-setup ") + command;
+    }
+    return {};
+}
+
+} // namespace
+
 QString fault_text(const std::exception& error) {
+    const QString words = words_of(error);
+    const QString command = closing_command(words);
+    if (command.isEmpty())
+        return words;
+    return words + "\n\n" + command + " works only while Kestrowe is closed at every desk, this one too.";
+}
+
+QString fault_text_at_desk(const std::exception& error) {
+    const QString words = fault_text(error);
+    if (closing_command(words).isEmpty())
+        return words;
+    return words + " What was typed here and not saved is lost when this desk closes: note it first, and "
+                   "enter it again once the folder is mended.";
+}
+
+namespace {
+
+QString words_of(const std::exception& error) {
     if (const auto* damaged = dynamic_cast<const Damaged*>(&error)) {
         const Place place = place_of(damaged->file());
         const QString detail = damage(*damaged);
@@ -160,5 +199,7 @@ QString fault_text(const std::exception& error) {
     }
     return QString::fromUtf8(error.what());
 }
+
+} // namespace
 
 } // namespace ksw

@@ -111,8 +111,12 @@ QStringList rebuild_all_indexes(tables::Database& database) {
     for (const schema::Table& table : schema::all_tables()) {
         for (const std::string& name : {std::string(table.name), archived(table.name)}) {
             try {
-                if (table.tags.empty() || !database.exists(name))
+                if (!database.exists(name))
                     continue;
+                if (table.tags.empty()) {
+                    (void)clear_index_claim(database, name);
+                    continue;
+                }
                 // Tags made of a field of another type, or of none, cannot be built: this is no cure for it.
                 if (const auto shortfalls = shortfalls_of(database, name); needs_backup(shortfalls)) {
                     QStringList texts;
@@ -129,6 +133,21 @@ QStringList rebuild_all_indexes(tables::Database& database) {
         }
     }
     return faults;
+}
+
+bool clear_index_claim(tables::Database& database, const std::string& table) {
+    try {
+        (void)database.open(table, {}, tables::Access::read_only);
+    } catch (const tables::FileFault& fault) {
+        if (fault.reason() != std::errc::no_such_file_or_directory ||
+            !QString::fromStdString(fault.file()).endsWith(".cdx", Qt::CaseInsensitive))
+            return false;
+        tables::rebuild_tags(database, table, {});
+        return true;
+    } catch (const tables::Error&) {
+        // Any other fault of the table is no index's, and verify names it with its own cure.
+    }
+    return false;
 }
 
 QString table_left_as_it_was(const tables::Error& error) {
@@ -185,8 +204,12 @@ QList<FolderFault> verify_all_tables(tables::Database& database) {
                                   tag.expression + ".",
                               reindex);
                 }
-                for (const tables::Fault& found : tables::find_faults(database, name))
-                    fault(found.text, found.cure);
+                for (const tables::Fault& found : tables::find_faults(database, name)) {
+                    // Files to take as they are, beside fields that Kestrowe lacks, are the same fault seen
+                    // from the files: repair leaves them to the cure of the fields.
+                    if (shortfalls.empty() || found.cure != tables::Cure::take_as_it_is)
+                        fault(found.text, found.cure);
+                }
             } catch (const tables::Error& error) {
                 fault(error.what(), tables::cure_for(error));
             }

@@ -23,6 +23,11 @@ void rebuild_tasks(tables::Database& database, QDate today, const tables::Progre
 /// nothing, for a folder that a newer Kestrowe wrote.
 QStringList rebuild_all_indexes(tables::Database& database);
 
+/// For a table that keeps no tags, whose header claims an index that is not there (a flipped bit of its
+/// flags): clears the claim, as writing the tags anew clears it for a table that has some. Leaves any other
+/// fault of the table for verify to name. Returns whether it cleared one.
+bool clear_index_claim(tables::Database& database, const std::string& table);
+
 /// One line that names the file that `error` reports, why the job could not change it, and the cure.
 QString table_left_as_it_was(const tables::Error& error);
 

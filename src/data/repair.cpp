@@ -3,6 +3,7 @@
 
 #include "data/schema/catalog.h"
 #include "data/shared_tables.h"
+#include "data/structure_check.h"
 #include "platform/fields/code_page.h"
 
 #include <limits>
@@ -87,6 +88,14 @@ QString by_client(tables::Database& database, const std::string& table,
     return owners.join("; ");
 }
 
+/// Whether a live table holds every field that Kestrowe keeps there, as the type that it keeps it as.
+bool keeps_its_fields(tables::Database& database, const std::string& name) {
+    return name.find('/') != std::string::npos ||
+           structure_shortfalls(name, tables::read_structure(database.folder() / (name + ".dbf")),
+                                name + ".dbf")
+               .empty();
+}
+
 /// One line for each kind of file that was taken as it is.
 QStringList taken_lines(tables::Database& database, const std::string& name,
                         const tables::TakenAsItIs& taken) {
@@ -101,6 +110,9 @@ QStringList taken_lines(tables::Database& database, const std::string& name,
         lines << table + ": taken as it is with " + memos + ", to which texts had only been added since.";
     if (taken.memos_rewritten)
         lines << memos + ": taken as " + table + "'s own, as the other program that wrote the two left them.";
+    if (taken.fields_changed)
+        lines << memos + ": taken as " + table + "'s own with the fields that another program gave " + table +
+                     ".";
     if (taken.memos_older) {
         QString line = memos + ": taken as it is, though older than " + table;
         if (taken.emptied.empty())
@@ -127,6 +139,21 @@ Repaired repair_folder(tables::Database& database) {
                    QString::fromStdString(*copy) + '.';
     const std::vector<std::string> names = existing_tables(database);
     require_nobody_at_work(database, names);
+    // First, since a claimed index that is missing stands in the way of every other step on the table.
+    for (const schema::Table& table : schema::all_tables()) {
+        for (const std::string& name : {std::string(table.name), archived(table.name)}) {
+            try {
+                if (table.tags.empty() && database.exists(name) && clear_index_claim(database, name))
+                    repaired.taken_back << QString::fromStdString(name) +
+                                               ".dbf: no longer claims an index, which a table without "
+                                               "tags never has.";
+            } catch (const tables::InUse&) {
+                throw;
+            } catch (const tables::Error& error) {
+                repaired.left << table_left_as_it_was(error);
+            }
+        }
+    }
     for (const std::string& name : names) {
         const QString file = QString::fromStdString(name) + ".dbf";
         try {
@@ -152,7 +179,11 @@ Repaired repair_folder(tables::Database& database) {
                                                      " of the row cut short at its end are filling "
                                                      "now."
                                                : QString());
-            repaired.taken_back << taken_lines(database, name, tables::take_as_it_is(database, name));
+            // Beside a field that Kestrowe needs and does not find (as a damaged name leaves it, just as a
+            // rename does), files of other moments are the same fault seen from the files, which the cure of
+            // the fields mends; verify names that cure alone.
+            if (keeps_its_fields(database, name))
+                repaired.taken_back << taken_lines(database, name, tables::take_as_it_is(database, name));
             stamp_if_run_out();
             if (taken.rows > 0)
                 repaired.taken_back << file + ": took back " + plural(taken.rows, "row") +

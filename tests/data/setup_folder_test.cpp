@@ -182,6 +182,27 @@ TEST_F(SetupFolder, ATableAtItsLastSaveIsNamedAndRepairStampsItAfresh) {
     EXPECT_EQ(run({"verify", data}).status, 0);
 }
 
+// A flipped bit of a tag-less table's flags claims an index that was never there: verify, reindex and repair
+// each name the one cure, and either of the two commands clears the claim.
+TEST_F(SetupFolder, AnIndexClaimedByATableWithoutTagsIsClearedByReindexOrRepair) {
+    for (const char* cure : {"reindex", "repair"}) {
+        SCOPED_TRACE(cure);
+        std::string table = contents(folder / "tickler.dbf");
+        const std::string sound = table;
+        table[28] = static_cast<char>(table[28] | 0x01);
+        overwrite(folder / "tickler.dbf", table);
+        const Finished verified = run({"verify", data});
+        EXPECT_EQ(verified.status, 1);
+        EXPECT_THAT(verified.output, HasSubstr("mends these, by writing the indexes anew:\n  tickler: "));
+        EXPECT_THAT(verified.output, HasSubstr("To mend them: run kestrowe-setup reindex "));
+        const Finished mended = run({cure, data});
+        EXPECT_EQ(mended.status, 0) << mended.output;
+        EXPECT_EQ(run({"verify", data}).status, 0);
+        EXPECT_FALSE(fs::exists(folder / "tickler.cdx"));
+        EXPECT_EQ(contents(folder / "tickler.dbf")[28], sound[28]);
+    }
+}
+
 TEST_F(SetupFolder, AnArchiveFolderThatIsALinkOutOfTheFolderIsRefusedAndLeftAlone) {
     const QTemporaryDir outside_folder;
     const fs::path outside = to_path(outside_folder.path());

@@ -97,6 +97,12 @@ QByteArray append_as_another_program(QByteArray table, const std::map<const char
     return table;
 }
 
+/// What every box adds to a cure that needs Kestrowe closed at every desk.
+QString closed_everywhere(const char* command) {
+    return QString("\n\nkestrowe-setup ") + command +
+           " works only while Kestrowe is closed at every desk, this one too.";
+}
+
 /// Type Of Injuries as the client's page shows it, after the texts typed into it have been saved.
 void shows_and_saves_injuries(Driver& user, const QString& client, const QString& shown,
                               const QString& typed) {
@@ -132,7 +138,8 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
         EXPECT_THAT(repaired.taken_back.filter("auto.").join('\n').toStdString(), HasSubstr("taken as"));
     };
     const QString reindex_words =
-        " To mend it, run kestrowe-setup reindex FOLDER, which rebuilds the indexes.";
+        " To mend it, run kestrowe-setup reindex FOLDER, which rebuilds the indexes." +
+        closed_everywhere("reindex");
     const auto carter_keeps_his_address = [](Folder&, Driver& user) {
         user.click("Find");
         user.double_click_line("Carter");
@@ -142,7 +149,8 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
     };
     const QString repair_words =
         "; it was not applied. To go on without it, run kestrowe-setup repair FOLDER, which sets it aside "
-        "and keeps a copy.";
+        "and keeps a copy." +
+        closed_everywhere("repair");
     const struct {
         const char* what;
         std::function<void(Folder&)> make;
@@ -231,7 +239,8 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
          "a "
          "folder; it was not applied. To go on without it, run kestrowe-setup repair FOLDER, which sets it "
          "aside and keeps a copy, and then remove the folder FOLDER/auto.dbf.tmp, which Kestrowe never makes "
-         "there.",
+         "there." +
+             closed_everywhere("repair"),
          [](tables::Database& database) {
              const Repaired repaired = repair_folder(database);
              EXPECT_THAT(repaired.left, IsEmpty());
@@ -298,7 +307,8 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
          "does not, as a copy put back from an older moment would be. Put back auto.dbf and auto.cdx "
          "together, "
          "from one copy of the backup of FOLDER; to go on with the table as it is, run kestrowe-setup repair "
-         "FOLDER, which takes it as it is and rebuilds its index.",
+         "FOLDER, which takes it as it is and rebuilds its index." +
+             closed_everywhere("repair"),
          take_as_they_are,
          [](Folder& folder, Driver& user) {
              EXPECT_THAT(Folder::find_list(user).filter("Carter"), IsEmpty());
@@ -320,7 +330,8 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
          "adds or drops a field, or packs the table, does; a text of it begins wherever a row of auto.dbf "
          "points. No row shows its texts, and auto.dbf takes no change, until kestrowe-setup repair FOLDER "
          "takes "
-         "the two as they are.",
+         "the two as they are." +
+             closed_everywhere("repair"),
          take_as_they_are,
          [](Folder& folder, Driver& user) {
              user.go_to_client(folder.baker);
@@ -486,7 +497,7 @@ TEST(OutOfStep, AnOlderMemoFileIsNamedAtTheLoginWithTheTextsLostAndRepairLetsThe
             place + ". If no newer auto.fpt is left, run kestrowe-setup repair " + place +
             ", which takes it as it is and empties the texts that it does not hold, naming each. The "
             "texts that it does not hold are those of " +
-            baker + ": kindofinju.");
+            baker + ": kindofinju." + closed_everywhere("repair"));
     EXPECT_EQ(folder.bytes("auto.fpt"), older);
     EXPECT_EQ(folder.bytes("auto.dbf"), table);
 
@@ -546,8 +557,8 @@ TEST(OutOfStep, ATextThatCannotBeFoundIsNamedInItsBoxWhichRefusesTypingInWords) 
               "takes no typing (there is no memo at block " +
                   QString::number((text - 8) / 64) +
                   ").\n\nNeither kestrowe-setup reindex nor "
-                  "kestrowe-setup repair mends it: put back the data folder from the latest backup (" +
-                  QDir::toNativeSeparators(folder.office.folder.path()) + "). kestrowe-setup verify " +
+                  "kestrowe-setup repair mends it: put back auto.fpt from the backup of " +
+                  QDir::toNativeSeparators(folder.office.folder.path()) + ". kestrowe-setup verify " +
                   QDir::toNativeSeparators(folder.office.folder.path()) +
                   " names whatever else is wrong in the folder.");
     user.answer("auto.fpt");

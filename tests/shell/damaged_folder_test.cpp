@@ -74,33 +74,33 @@ TEST(DamagedFolder, StartUpNamesTheFileTheFaultAndTheCure) {
         {"CLIADD narrowed",
          [](Office& office) { return narrow_the_address(office), Permissions(); },
          {cannot_open, "auto.dbf: CLIADD is 34 characters wide; Kestrowe needs 35.",
-          "the update that widens it", "latest backup (FOLDER)"}},
+          "the update that widens it", "put back auto.dbf from the backup of FOLDER."}},
         {"CLILNAME made a number field",
          [](Office& office) {
              return retype_field(office.folder.filePath("auto.dbf"), "CLILNAME", 'N'), Permissions();
          },
          {cannot_open, "auto.dbf: CLILNAME is a number field; Kestrowe needs a text field.", neither_cures,
-          "latest backup (FOLDER)"}},
+          "put back auto.dbf from the backup of FOLDER."}},
         {"ACCDATE made a text field",
          [](Office& office) {
              return retype_field(office.folder.filePath("auto.dbf"), "ACCDATE", 'C'), Permissions();
          },
          {cannot_open, "auto.dbf: ACCDATE is a text field; Kestrowe needs a date field.", neither_cures,
-          "latest backup (FOLDER)"}},
+          "put back auto.dbf from the backup of FOLDER."}},
         {"auto2.dbf in place of auto.dbf",
          [](Office& office) {
              return put_in_place_of(office.folder.filePath("auto2.dbf"), office.folder.filePath("auto.dbf")),
                     Permissions();
          },
          {cannot_open, "auto.dbf is not the table that Kestrowe keeps under that name", neither_cures,
-          "latest backup (FOLDER)"}},
+          "put back auto.dbf from the backup of FOLDER."}},
         {"auto.dbf's header lengthened",
          [](Office& office) {
              return lengthen_header(office.folder.filePath("auto.dbf"), 32), Permissions();
          },
          {cannot_open,
           "The table auto.dbf is damaged: its header is 5704 bytes long, where its fields take 5672.",
-          neither_cures, "latest backup (FOLDER)"}},
+          neither_cures, "put back auto.dbf from the backup of FOLDER."}},
         {"auto.dbf read-only",
          [](Office& office) {
              return std::make_unique<WithPermissions>(office.folder.filePath("auto.dbf"),

@@ -99,11 +99,13 @@ struct TakenAsItIs {
     bool older_than_memos = false;  ///< Its memo file holds later saves, of texts only added since.
     bool memos_older = false;       ///< Its memo file was older; the table has a new mark from now on.
     bool memos_rewritten = false;   ///< Another program wrote the memo file anew with the table.
+    bool fields_changed = false;    ///< Another program changed the table's fields alone, as a rename does.
     /// The memos that an older memo file did not hold, now empty: the row and the field.
     std::vector<std::pair<RecordNumber, std::string>> emptied{};
 
     explicit operator bool() const {
-        return older_than_record || older_than_index || older_than_memos || memos_older || memos_rewritten;
+        return older_than_record || older_than_index || older_than_memos || memos_older || memos_rewritten ||
+               fields_changed;
     }
 };
 /// For a table whose files are each sound but of other moments, as when some were put back from a copy on
@@ -112,8 +114,10 @@ struct TakenAsItIs {
 /// to that since; a memo file older than its table, whose texts the rows point to or lie past its end (those
 /// memos are emptied, and the table gets a new mark, so that no file of the copy that was lost, put back
 /// later, can pass for one of it); a memo file that another program wrote anew with the table, holding a text
-/// wherever a row points. Records each as the table's own, and its next saves past every save of the lost
-/// copy. Does nothing to files that cannot be taken so. Rebuild the tags afterwards.
+/// wherever a row points; a memo file whose table's fields another program changed in its header alone (a
+/// rename), where a text of it begins wherever a row points. Records each as the table's own, and its next
+/// saves past every save of the lost copy. Does nothing to files that cannot be taken so. Rebuild the tags
+/// afterwards.
 TakenAsItIs take_as_it_is(Database& database, std::string_view table);
 
 /// Throws what a save would meet first when a file of the table is out of step with the others (`Damaged`,

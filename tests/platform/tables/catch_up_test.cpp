@@ -8,29 +8,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Files = std::map<std::string, std::string>;
-
-enum class Way { in_place, by_rename };
-
-void put_back(const fs::path& folder, const Files& files, Way way) {
-    for (const auto& [name, bytes] : files) {
-        if (way == Way::in_place) {
-            overwrite(folder / name, bytes);
-            continue;
-        }
-        overwrite(folder / (name + ".new"), bytes);
-        fs::rename(folder / (name + ".new"), folder / name);
-    }
-}
-
-const char* way_name(Way way) {
-    return way == Way::in_place ? "InPlace" : "ByRename";
-}
-
-void PrintTo(Way way, std::ostream* out) {
-    *out << way_name(way);
-}
-
 class CatchUp : public TablesTest {
 protected:
     CatchUp() {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 #include <random>
 
 namespace ksw::tables {
@@ -56,6 +57,31 @@ inline std::string contents(const std::filesystem::path& file) {
 
 inline void overwrite(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+/// The bytes of some of a folder's files, by name.
+using Files = std::map<std::string, std::string>;
+
+/// How a copy is put back over a folder's files: written over them, as `cp` does, or renamed into place.
+enum class Way { in_place, by_rename };
+
+inline const char* way_name(Way way) {
+    return way == Way::in_place ? "InPlace" : "ByRename";
+}
+
+inline void PrintTo(Way way, std::ostream* out) {
+    *out << way_name(way);
+}
+
+inline void put_back(const std::filesystem::path& folder, const Files& files, Way way) {
+    for (const auto& [name, bytes] : files) {
+        if (way == Way::in_place) {
+            overwrite(folder / name, bytes);
+            continue;
+        }
+        overwrite(folder / (name + ".new"), bytes);
+        std::filesystem::rename(folder / (name + ".new"), folder / name);
+    }
 }
 
 inline const Structure people_fields({{"name", FieldType::text, 30},

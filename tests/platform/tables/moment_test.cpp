@@ -799,5 +799,24 @@ TEST_F(Moments, ADamagedStampOfTheTableNamesTheTableNotItsCompanions) {
     EXPECT_EQ(notes_of(later, "Ann"), "Ann's injuries");
 }
 
+// Where the folder has recorded no save of the table yet, its index and memo file, which agree with each
+// other, still tell that the table is the one out of step: rebuilding the index would make it the stranger's.
+TEST_F(Moments, ATableOfAnotherMarkThanItsAgreeingCompanionsIsNamedBeforeAnySave) {
+    const std::string sound = contents(file("people.dbf"));
+    std::string flipped = sound;
+    flipped[TableMoment::offset] = static_cast<char>(~flipped[TableMoment::offset]);
+    overwrite(file("people.dbf"), flipped);
+    Database later(folder);
+    const std::vector<Fault> faults = find_faults(later, "people");
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_THAT(faults[0].text,
+                HasSubstr("people.dbf is damaged: its stamp is not that of its index people.cdx "
+                          "and its memo file people.fpt, which agree with each other"));
+    EXPECT_THAT(faults[0].text, Not(HasSubstr("reindex")));
+    EXPECT_EQ(faults[0].cure, Cure::backup);
+    overwrite(file("people.dbf"), sound);
+    EXPECT_THAT(find_faults(later, "people"), IsEmpty());
+}
+
 } // namespace
 } // namespace ksw::tables

@@ -10,22 +10,6 @@ namespace fs = std::filesystem;
 
 const Structure tickler_fields({{"name", FieldType::text, 30}, {"topic", FieldType::text, 20}});
 
-/// The bytes of some of a folder's files, by name.
-using Files = std::map<std::string, std::string>;
-
-enum class Way { in_place, by_rename };
-
-void put_back(const fs::path& folder, const Files& files, Way way) {
-    for (const auto& [name, bytes] : files) {
-        if (way == Way::in_place) {
-            overwrite(folder / name, bytes);
-            continue;
-        }
-        overwrite(folder / (name + ".new"), bytes);
-        fs::rename(folder / (name + ".new"), folder / name);
-    }
-}
-
 struct Case {
     const char* table;
     std::vector<std::string> files; ///< Those put back.

@@ -110,8 +110,12 @@ RowView Walker::stored_row(const Tag* tag, const Entry& entry) {
     if (tag && (entry.record < 1 || entry.record > table_.rows()))
         table_.index()->mismatch(*tag, entry.record);
     const std::string_view bytes = reader_.read(entry.record);
-    if (tag && tag->key.key_of(bytes, row_key_) != entry.key)
+    if (tag && tag->key.key_of(bytes, row_key_) != entry.key) {
+        // Rows read in the fields of before another program changed them disagree with every key.
+        if (table_.fields_rewritten())
+            throw table_.rewritten();
         table_.index()->mismatch(*tag, entry.record);
+    }
     return {table_, entry.record, bytes};
 }
 

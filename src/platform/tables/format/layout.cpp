@@ -96,6 +96,19 @@ std::int64_t whole_rows(File& file, const Layout& layout) {
     return size <= first ? 0 : static_cast<std::int64_t>((size - first) / layout.row_length());
 }
 
+// The rows that it lacks were never in it, or are gone from it: nothing else can be lost by counting the rows
+// that it holds.
+Damaged cut_short(File& file, const Layout& layout, std::int64_t rows, const std::filesystem::path& folder) {
+    const std::int64_t whole = whole_rows(file, layout);
+    return Damaged(utf8(file.path()),
+                   utf8(file.path()) + " is damaged: it is too short for its " + std::to_string(rows) +
+                       " rows, and holds " + std::to_string(whole) +
+                       (whole == 1 ? " whole row" : " whole rows") + ". Put it back from the backup of " +
+                       utf8(folder) + ", or run " + setup_command("repair", folder) +
+                       ", which counts the rows that it holds.",
+                   Damaged::Mend::repair);
+}
+
 Counts read_counts(File& file, const Layout& layout, const std::filesystem::path* folder) {
     constexpr std::size_t end = TableMoment::offset + TableMoment::size;
     const std::string bytes = read_exactly(file, at::rows, end - at::rows);
@@ -107,18 +120,10 @@ Counts read_counts(File& file, const Layout& layout, const std::filesystem::path
         if (header > fields_take && layout.row_offset(rows + 1) - (header - fields_take) <= file.size())
             damaged(file, "its header is " + std::to_string(header) + " bytes long, where its fields take " +
                               std::to_string(fields_take));
-        // The rows that it lacks were never in it, or are gone from it: nothing else can be lost by counting
-        // the rows that it holds.
-        const std::int64_t whole = whole_rows(file, layout);
-        throw Damaged(utf8(file.path()),
-                      utf8(file.path()) + " is damaged: it is too short for its " + std::to_string(rows) +
-                          " rows, and holds " + std::to_string(whole) +
-                          (whole == 1 ? " whole row" : " whole rows") + ". Put it back from the backup of " +
-                          utf8(*folder) + ", or run " + setup_command("repair", *folder) +
-                          ", which counts the rows that it holds.",
-                      Damaged::Mend::repair);
+        throw cut_short(file, layout, rows, *folder);
     }
-    return {rows, TableMoment::decode(std::string_view(bytes).substr(TableMoment::offset - at::rows))};
+    return {rows, TableMoment::decode(std::string_view(bytes).substr(TableMoment::offset - at::rows)),
+            load_le(bytes, at::first_row - at::rows, 2), load_le(bytes, at::row_length - at::rows, 2)};
 }
 
 std::uint64_t uncounted_length(File& file, const Layout& layout, std::int64_t rows) {

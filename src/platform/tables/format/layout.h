@@ -3,6 +3,7 @@
 
 #include "platform/tables/file_system.h"
 #include "platform/tables/format/moment.h"
+#include "platform/tables/outcome.h"
 #include "platform/tables/row.h"
 
 namespace ksw::tables {
@@ -62,7 +63,12 @@ TableHeader read_header(File& file);
 struct Counts {
     std::int64_t rows = 0;
     TableMoment moment;
-    bool operator==(const Counts&) const = default;
+    /// Where the header says that the rows begin, and how long each is: another program that adds, drops or
+    /// widens a field changes them.
+    std::uint64_t first_row = 0;
+    std::uint64_t row_length = 0;
+    /// What a save changes: the lengths are the fields', which are compared with the layout instead.
+    bool operator==(const Counts& other) const { return rows == other.rows && moment == other.moment; }
 };
 /// Checked against the size of the file only when `folder` is given, since that costs a call: a file too
 /// short for its count names `kestrowe-setup repair` on that data folder, which counts the whole rows it
@@ -70,6 +76,9 @@ struct Counts {
 Counts read_counts(File& file, const Layout& layout, const std::filesystem::path* folder);
 /// The whole rows that the file holds, whatever its header counts.
 std::int64_t whole_rows(File& file, const Layout& layout);
+/// A table whose file ends before the last of the `rows` that are counted: the open, a read and a save name
+/// it alike, with `kestrowe-setup repair` on that data folder, which counts the whole rows that it holds.
+Damaged cut_short(File& file, const Layout& layout, std::int64_t rows, const std::filesystem::path& folder);
 /// How far the file reaches past its counted rows with bytes other than the end mark and the filling that a
 /// commit reserves ahead (0x1A, or 0x00 where a power cut left a hole): 0 in a sound file. It costs a call
 /// for the size, and reads only when the file is longer than its rows.

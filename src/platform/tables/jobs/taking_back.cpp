@@ -163,6 +163,11 @@ TakenAsItIs take_as_it_is(Database& database, std::string_view table) {
                         {old.layout().row_offset(record) + old.layout().field_offset(field), le_bytes(4, 0)});
                 }
             }
+        } else if (stamp == expected && stamp.mark == moment.mark && !same_fields) {
+            // Another program renamed a field in the table's header alone.
+            const MemoReach reach = reach_of(old, memos);
+            memos_blocked = reach.stray || !reach.lost.empty();
+            taken.fields_changed = !memos_blocked;
         } else {
             memos_blocked = stamp != expected || !same_fields;
         }
@@ -180,7 +185,7 @@ TakenAsItIs take_as_it_is(Database& database, std::string_view table) {
         while (after.mark == lost_mark || after.mark == 0)
             after.mark = TableMoment{}.next().mark;
     }
-    if (taken.memos_older || taken.memos_rewritten) {
+    if (taken.memos_older || taken.memos_rewritten || taken.fields_changed) {
         after.memo_save = after.save;
         const MemoOrigin origin =
             taken.memos_older ? old.memos().origin() : MemoOrigin{after.save, fields_print(old.layout())};

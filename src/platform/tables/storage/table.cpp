@@ -222,6 +222,8 @@ void Table::read_counts_again(std::uint64_t stamp, bool check_size) {
 }
 
 void Table::require_as_read() {
+    if (rewritten_)
+        throw *rewritten_;
     if (const std::optional<View> view = std::exchange(looked_from_, std::nullopt);
         view && (view->identity != identity_ || view->counts != Counts{rows_, moment_}))
         throw replaced(*file_);
@@ -230,10 +232,48 @@ void Table::require_as_read() {
     require_in_step();
     if (folder_.files().identity(file_->path()) != identity_)
         throw replaced(*file_);
-    // A file cut short is named as at the open, before an append could write over the place of its rows.
-    if (const Counts counts = read_counts(*file_, layout(), &folder_.path());
-        counts.rows != rows_ || counts.moment != moment_)
+    // A file cut short is named as at the open, before an append could write over the place of its rows;
+    // unless its fields are no longer those that this desk reads, which moves where its rows end.
+    Counts counts;
+    try {
+        counts = read_counts(*file_, layout(), &folder_.path());
+    } catch (const Damaged&) {
+        if (fields_rewritten())
+            throw rewritten();
+        throw;
+    }
+    if (counts.first_row != layout().row_offset(1) || counts.row_length != layout().row_length())
+        throw rewritten();
+    if (counts.rows != rows_ || counts.moment != moment_)
         throw replaced(*file_);
+}
+
+bool Table::fields_rewritten() const {
+    try {
+        const TableHeader now = read_header(*file_);
+        return now.layout.row_offset(1) != layout().row_offset(1) ||
+               now.layout.row_length() != layout().row_length() ||
+               fields_print(now.layout) != fields_print(layout());
+    } catch (const Error&) {
+        return false; // A header that cannot be read is named as damaged where it is next read.
+    }
+}
+
+Damaged Table::rewritten() {
+    const std::string table = utf8(file_->path().filename());
+    rewritten_ =
+        Damaged(utf8(file_->path()),
+                utf8(file_->path()) +
+                    " was rewritten by another program while this desk had it open: its fields are no "
+                    "longer those that this desk read, as when a program adds, drops, renames or widens "
+                    "a field. Nothing was stored. Run " +
+                    setup_command("repair", folder_.path()) + ", which takes " + table +
+                    " as the other program left it, then start Kestrowe again.",
+                true);
+    // Rows read ahead of now are no longer to be shown.
+    ++version_;
+    ++outside_version_;
+    return *rewritten_;
 }
 
 void Table::require_still_named(const File& companion) {
@@ -247,23 +287,53 @@ void Table::require_still_named(const File& companion) {
 Damaged Table::replaced(const File& file) {
     reopen_ = true;
     forget();
+    const std::string path = utf8(file.path());
     const std::string name = utf8(file.path().filename());
-    return Damaged(utf8(file.path()),
-                   utf8(file.path()) +
-                       " was replaced while this desk had it open, as when a copy is put back over it or "
-                       "another program writes it. Nothing was stored, and what was typed is kept. This desk "
-                       "now reads " +
-                       name +
-                       " as it is: if that is the one to keep, save again; if not, first put back the "
-                       "newest copy of " +
-                       name + " from the backup of " + utf8(folder_.path()) + ". " +
-                       setup_command("verify", folder_.path()) + " says whether the folder's files agree.",
-                   true);
+    const std::string lead =
+        path +
+        " was replaced while this desk had it open, as when a copy is put back over it or "
+        "another program writes it. Nothing was stored, and what was typed is kept. This "
+        "desk now reads " +
+        name + " as it is";
+    // The files as they are now tell what the next save would meet, so that the cure named is the one that
+    // lets it through, not a second refusal. Only a refused commit pays for this look.
+    std::optional<Damaged> next;
+    try {
+        const Table now(folder_, name_, {.writing = false, .checking = true});
+        if (now.layout().structure() != layout().structure() ||
+            now.layout().row_offset(1) != layout().row_offset(1))
+            return rewritten();
+        if (const std::vector<Damaged> found = now.discords(); !found.empty())
+            next = found.front();
+        else if (now.moment().at_last_save())
+            next = now.out_of_saves();
+    } catch (const Damaged& fault) {
+        next = fault;
+    } catch (const Error&) {
+        // A file that cannot be opened now is named as it is at the next read.
+    }
+    if (next) {
+        // "it is older than ...", where the fault is of this very file; the companion's name, where not.
+        std::string fault = next->what();
+        if (const std::string own = path + " is damaged: "; fault.starts_with(own))
+            fault.erase(0, own.size());
+        return Damaged(path, lead + ", and takes no save to it until that is mended: " + fault,
+                       next->mend() == Damaged::Mend::repair ? Damaged::Mend::repair : Damaged::Mend::named);
+    }
+    return Damaged(
+        path,
+        lead + ": if that is the one to keep, save again; if not, first put back the newest copy of " + name +
+            " from the backup of " + utf8(folder_.path()) + ". " + setup_command("verify", folder_.path()) +
+            " says whether the folder's files agree.",
+        true);
 }
 
 void Table::reopen() {
     reopen_ = true;
     forget();
+    // Reading the file anew in the fields of before would show its rows where they no longer are.
+    if (fields_rewritten())
+        throw rewritten();
     open_files_again();
     index_discord_.reset();
     stale_.reset();

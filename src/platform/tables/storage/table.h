@@ -54,10 +54,10 @@ public:
     /// Throws `Damaged` when the memo file was not last written by the save that the table records, as when
     /// one of them was put back from another moment or belongs to another folder: a save would write beside
     /// it, and the memo writer could give out a block that a row already points to. Reads go on meanwhile.
-    bool in_step() const { return !index_discord_ && !stale_ && !discord_; }
+    bool in_step() const { return !rewritten_ && !index_discord_ && !stale_ && !discord_; }
     /// Throws, besides, `SavesRunOut` for a table at its last save.
     void require_in_step() const {
-        for (const std::optional<Damaged>* discord : {&index_discord_, &stale_, &discord_}) {
+        for (const std::optional<Damaged>* discord : {&rewritten_, &index_discord_, &stale_, &discord_}) {
             if (*discord)
                 throw **discord;
         }
@@ -76,6 +76,16 @@ public:
     /// What a commit throws for a file that was replaced while this user had it open. What is cached of
     /// the table is dropped, and its files are opened again before the next read.
     Damaged replaced(const File& file);
+    /// Whether the header of the table's file holds other fields than this user read, as when another program
+    /// has added, dropped, renamed or widened one while the table was open. Reads the header.
+    bool fields_rewritten() const;
+    /// What a save, and a read whose keys disagree, throw for such a table from then on: the rows are no
+    /// longer where this user reads them, so the cure is the one that takes the table as the other program
+    /// left it, and a start of the program that reads its new fields.
+    Damaged rewritten();
+    /// Set once the table is found rewritten: from then on a read of its rows throws it, since they are no
+    /// longer where this user would read them.
+    const std::optional<Damaged>& rewritten_fault() const { return rewritten_; }
     SavesRunOut out_of_saves() const { return saves_run_out(file_->path(), folder_.path()); }
     /// Every file out of step with the others, each with what mends it.
     std::vector<Damaged> discords() const;
@@ -131,6 +141,7 @@ private:
     std::uint64_t rows_held() const;
     void check_memos();
     std::optional<Damaged> stamp_unknown_beside(std::uint32_t companion_mark, const std::string& companion);
+    bool companions_agree_without_table() const;
     std::unique_ptr<File> open_rows(bool writing);
     std::unique_ptr<File> open_companion(std::string& name);
     std::string memo_text(std::uint32_t block);
@@ -146,6 +157,8 @@ private:
     FileIdentity memos_identity_;
     /// Set when a commit found a file replaced, which `catch_up` then opens again.
     bool reopen_ = false;
+    /// Set once the table's fields are found changed by another program; kept until the table is closed.
+    std::optional<Damaged> rewritten_;
     TableHeader header_;
     TableLocks locks_;
     std::optional<MemoFile> memos_;

@@ -52,6 +52,13 @@ void Table::check_companions() {
         const std::string cdx = name_of(index_->file());
         if (index.stamp.mark != expected.mark && stamp_unknown_beside(index.stamp.mark, cdx))
             index_discord_ = stamp_unknown_beside(index.stamp.mark, cdx);
+        else if (index.stamp.mark != expected.mark && companions_agree_without_table())
+            // Rebuilding the index would make it the stranger's: the table is the file to put back.
+            index_discord_ = fault(*file_, "its stamp is not that of its index " + cdx +
+                                               " and its memo file " + name_of(memos_->file()) +
+                                               ", which agree with each other, as a table of another folder, "
+                                               "or a damaged header, would be. Put back " +
+                                               table + " from the backup of " + folder + ".");
         else if (index.stamp.mark != expected.mark)
             index_discord_ =
                 fault(index_->file(), "it was not made for " + table +
@@ -127,6 +134,15 @@ std::optional<Damaged> Table::stamp_unknown_beside(std::uint32_t companion_mark,
     return std::nullopt;
 }
 
+/// An index and a memo file of one mark, which the table does not carry and the journal's record does not
+/// know: the two were written together, and the table is the one out of step.
+bool Table::companions_agree_without_table() const {
+    if (!index_ || !memos_ || !moment_.stamped() || folder_.latest_save(moment_.mark))
+        return false;
+    const std::uint32_t mark = index_->moment().stamp.mark;
+    return mark != 0 && mark != moment_.mark && memos_->stamp().mark == mark;
+}
+
 void Table::check_memos() {
     const std::string folder = utf8(folder_.path());
     const std::string table = name_of(*file_);
@@ -140,6 +156,16 @@ void Table::check_memos() {
     const auto rows_that = [](std::size_t count) {
         return std::to_string(count) + (count == 1 ? " text" : " texts");
     };
+    // The memo file carries the table's own mark, while the table's record of it is gone: that is the
+    // table's header, and putting back the memo file would mend nothing.
+    if (expected.mark == 0 && moment_.stamped() && stamp.mark == moment_.mark && stamp.save != 0 &&
+        folder_.latest_save(moment_.mark)) {
+        discord_ = fault(*file_, "its header no longer records the save that last wrote its memo file " +
+                                     fpt + ", though " + fpt + " carries the mark of " + table +
+                                     ", as a damaged header would be. It takes no change until " + table +
+                                     " is put back from the backup of " + folder + ".");
+        return;
+    }
     if (stamp.mark != expected.mark) {
         foreign_memos_ = true;
         // A program that knows nothing of the stamps writes the memo file anew when it adds or drops a field
@@ -157,6 +183,11 @@ void Table::check_memos() {
                           Damaged::Mend::repair);
                 return;
             }
+        }
+        if (index_discord_ && index_discord_->file() == utf8(file_->path()) &&
+            companions_agree_without_table()) {
+            discord_ = *index_discord_;
+            return;
         }
         if (const auto damaged = stamp_unknown_beside(stamp.mark, fpt)) {
             // In the index's words, where it has named the table already, so that it is named once.
@@ -182,6 +213,20 @@ void Table::check_memos() {
                                                  until);
     } else if (origin.fields != 0 && origin.fields != fields_print(layout())) {
         foreign_memos_ = true;
+        // A program that renames a field changes only the table's header, and leaves its memo file as it
+        // was: then the texts are still where the rows point.
+        if (stamp == expected) {
+            if (const MemoReach reach = reach_of(*this, *memos_); !reach.stray && reach.lost.empty()) {
+                discord_ =
+                    fault(*file_,
+                          "another program has changed its fields (as one that renames a field does) since " +
+                              fpt + " was written with them; a text of " + fpt +
+                              " begins wherever a row points. No row shows its texts, and " + table +
+                              " takes no change, until " + repair + " takes the two as they are.",
+                          Damaged::Mend::repair);
+                return;
+            }
+        }
         discord_ =
             fault(memos_->file(),
                   "it was written for " + table + " before another program changed the fields of " + table +
@@ -234,7 +279,7 @@ void Table::check_memos() {
 
 std::vector<Damaged> Table::discords() const {
     std::vector<Damaged> found;
-    for (const std::optional<Damaged>* discord : {&index_discord_, &stale_, &discord_}) {
+    for (const std::optional<Damaged>* discord : {&rewritten_, &index_discord_, &stale_, &discord_}) {
         if (*discord && (found.empty() || found.front().what() != std::string_view((*discord)->what())))
             found.push_back(**discord);
     }
