@@ -5,7 +5,6 @@
 #include "platform/tables/file_system.h"
 #include "platform/tables/outcome.h"
 
-#include <QDirIterator>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -54,13 +53,20 @@ bool is_bare_name(const QString& name) {
 std::optional<QString> find_in_folder(const QDir& folder, const QString& name) {
     if (!is_bare_name(name))
         return {};
-    if (folder.exists(name))
+    // A link that leads nowhere names nothing that is there.
+    const auto there = [](const ConfinedEntry& entry) {
+        return entry.kind != ConfinedEntry::Kind::link || entry.leads_to.has_value();
+    };
+    const QString place = folder.absolutePath();
+    if (const auto entry = look_confined_if_reachable(Confined(folder.absoluteFilePath(name)));
+        entry && there(*entry))
         return folder.absoluteFilePath(name);
-    QDirIterator entries(folder.absolutePath(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        if (entries.fileName().compare(name, Qt::CaseInsensitive) == 0)
-            return path;
+    try {
+        for (const ConfinedListed& entry : confined_entries({place, place, "its folder"}))
+            if (there(entry.entry) && entry.name.compare(name, Qt::CaseInsensitive) == 0)
+                return folder.absoluteFilePath(entry.name);
+    } catch (
+        const tables::Error&) { // NOLINT(bugprone-empty-catch): a folder that cannot be listed holds none.
     }
     return {};
 }
@@ -73,7 +79,7 @@ QString path_in_folder(const QDir& folder, const QString& name) {
 
 QByteArray read_file(const QString& path, const ReadLimit& limit) {
     // Qt gave the bytes that are not UTF-8 as this character, so the name leads nowhere.
-    if (path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path))
+    if (path.contains(QChar::ReplacementCharacter) && !look_confined_if_reachable(Confined(path)))
         throw_file_error(path, "cannot be read, since its name is not in UTF-8, as an older Windows desk may "
                                "write names. Rename the file, and try again");
     return read_bounded(path, limit);
@@ -91,10 +97,15 @@ QStringList names_not_in_utf8(const QDir& folder) {
     QStringList names;
     // On Windows every name is Unicode.
 #ifndef Q_OS_WIN
-    std::error_code fault;
-    for (std::filesystem::directory_iterator entry(to_path(folder.path()), fault), end;
-         !fault && entry != end; entry.increment(fault)) {
-        const std::string bytes = entry->path().filename().native();
+    const QString place = folder.absolutePath();
+    std::vector<ConfinedListed> entries;
+    try {
+        entries = confined_entries({place, place, "its folder"});
+    } catch (
+        const tables::Error&) { // NOLINT(bugprone-empty-catch): a folder that cannot be listed names nothing.
+    }
+    for (const ConfinedListed& entry : entries) {
+        const std::string bytes = entry.native.toStdString();
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         [[maybe_unused]] const QString decoded = utf8(QByteArrayView(bytes.data(), std::ssize(bytes)));
         if (utf8.hasError())
@@ -124,8 +135,7 @@ void remove_file(const Confined& file) {
 }
 
 void make_folder(const QString& path) {
-    if (!QDir().mkpath(path))
-        throw_file_error(path, "cannot be made as a folder");
+    make_new_folder(path);
 }
 
 void remove_written(const QList<Confined>& files) noexcept {

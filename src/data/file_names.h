@@ -48,7 +48,8 @@ void remove_file(const Confined& file);
 /// Takes back what was written before a failure, each as `remove_file` does. One that cannot be removed
 /// stays: the failure being reported says what went wrong, and a fault here would hide it.
 void remove_written(const QList<Confined>& files) noexcept;
-/// With its parents; nothing happens when it exists.
+/// With its parents; nothing happens when it exists. By a bare path only a folder that is to become a
+/// folder of its own, such as a new data folder: one inside is made as a `Confined`.
 void make_folder(const QString& path);
 void make_folder(const Confined& folder);
 [[noreturn]] void throw_file_error(const QString& path, const QString& fault);

@@ -110,8 +110,8 @@ void copy_shipped_files(const QDir& folder) {
     for (QDirIterator files(shipped.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         const QString source = files.next();
         const QFileInfo target(folder.filePath(shipped.relativeFilePath(source)));
-        make_folder(target.path());
-        copy_file(source, target.filePath());
+        make_folder(in_data_folder(folder, target.path()));
+        copy_file(source, in_data_folder(folder, target.filePath()));
     }
 }
 
@@ -136,7 +136,7 @@ Installation create_installation(const QString& folder, const InstallationOption
     tables::require_locks_between_computers(to_path(folder));
     make_folder(folder);
     const QDir data_folder(folder);
-    if (!data_folder.entryList({"*.dbf"}, QDir::Files).isEmpty())
+    if (!data_files(data_folder, folder, {"*.dbf"}).isEmpty())
         throw_file_error(folder, "already holds tables, and was left as it is");
 
     OfficeSettings office(data_folder);

@@ -36,10 +36,10 @@ QString key_for_file_name(const QString& key) {
 QString new_key(tables::Database& database, const Text& field, const QDateTime& now) {
     const auto lock = database.lock_for_writing();
     const QString path = QDir(from_path(database.folder())).filePath(reserved_keys_file);
-    QStringList reserved;
-    if (QFileInfo::exists(path))
-        reserved =
-            QString::fromUtf8(read_file(path, read_limits::key_file())).split(u'\n', Qt::SkipEmptyParts);
+    const Confined file = in_data_folder(from_path(database.folder()), path);
+    QStringList reserved =
+        QString::fromUtf8(read_confined_if_there(file, read_limits::key_file()).value_or(QByteArray()))
+            .split(u'\n', Qt::SkipEmptyParts);
 
     for (QDateTime moment = now;; moment = moment.addSecs(1)) {
         QString key = time_stamp_key(moment);
@@ -47,7 +47,7 @@ QString new_key(tables::Database& database, const Text& field, const QDateTime& 
         if (reserved.contains(line) || is_stored(database, field, key))
             continue;
         reserved.append(line);
-        write_file(path, reserved.last(std::min(reserved.size(), reserved_keys_kept)).join(u'\n').toUtf8());
+        write_file(file, reserved.last(std::min(reserved.size(), reserved_keys_kept)).join(u'\n').toUtf8());
         return key;
     }
 }

@@ -99,7 +99,7 @@ std::string archived(std::string_view table) {
 }
 
 void complete_archive_folder(tables::Database& database) {
-    make_folder(archive_path(database));
+    make_folder(in_data_folder(from_path(database.folder()), archive_path(database)));
     // Another desk that starts at the same moment must not replace a table that this one has begun to use.
     {
         const auto lock = database.lock_for_writing();

@@ -3,8 +3,6 @@
 
 #include "data/file_names.h"
 
-#include <QDirIterator>
-
 #include <algorithm>
 #include <functional>
 
@@ -62,21 +60,29 @@ bool remove_older_demands_folder(const QDir& data_folder) {
     }
     // Whatever a link on the way leads to is not the office's to remove.
     make_folder(in_data_folder(data_folder, *path));
-    if (QDirIterator(*path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories)
-            .hasNext())
-        return false;
+    // The folders below, outermost first, and the links to folders among them; any other entry keeps it.
+    QStringList inside;
+    QStringList links;
+    for (qsizetype next = -1; next < inside.size(); ++next) {
+        const QString folder = next < 0 ? *path : inside.at(next);
+        for (const ConfinedListed& entry : confined_entries(in_data_folder(data_folder, folder))) {
+            const QString at = QDir(folder).filePath(entry.name);
+            if (entry.entry.kind == ConfinedEntry::Kind::folder)
+                inside << at;
+            else if (entry.entry.kind == ConfinedEntry::Kind::link &&
+                     entry.entry.leads_to == ConfinedEntry::Kind::folder)
+                links << at;
+            else
+                return false;
+        }
+    }
     // Only empty folders go, deepest first, and a link as itself: a folder that gains a file meanwhile stays,
     // and one swapped for a link is refused, so nothing that it holds or leads to is removed.
-    QStringList inside;
-    for (QDirIterator entries(*path, QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                              QDirIterator::Subdirectories);
-         entries.hasNext();)
-        inside << entries.next();
+    for (const QString& link : std::as_const(links))
+        remove_file(in_data_folder(data_folder, link));
     std::sort(inside.begin(), inside.end(), std::greater<>());
     for (const QString& folder : std::as_const(inside)) {
-        if (link_target(folder))
-            remove_file(in_data_folder(data_folder, folder));
-        else if (!remove_empty_confined_folder(in_data_folder(data_folder, folder)))
+        if (!remove_empty_confined_folder(in_data_folder(data_folder, folder)))
             return false;
     }
     return remove_empty_confined_folder(in_data_folder(data_folder, *path));

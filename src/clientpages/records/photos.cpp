@@ -64,8 +64,10 @@ QString email_copy_name(const Row& client, int number, int draw) {
 }
 
 void remove_email_copies(const QDir& email_folder) {
-    for (const QString& name : email_folder.entryList({"temp_*"}, QDir::Files))
-        remove_file(Confined(email_folder.filePath(name), email_folder.path(), "the folder for e-mail"));
+    const Confined folder(email_folder.path(), email_folder.path(), "the folder for e-mail");
+    for (const ConfinedListed& entry : confined_entries(folder))
+        if (entry.entry.is_file() && entry.name.startsWith("temp_", Qt::CaseInsensitive))
+            remove_file(Confined(email_folder.filePath(entry.name), folder.folder, folder.called));
 }
 
 } // namespace ksw

@@ -76,7 +76,8 @@ std::optional<QString> missing_from_set(const QString& layout_path) {
     if (layout_path.isEmpty())
         return layout_path;
     for (const char* extension : set_extensions) {
-        if (QString path = member_of_set(layout_path, extension); !QFileInfo(path).isFile())
+        if (QString path = member_of_set(layout_path, extension);
+            !look_confined_if_reachable(Confined(path)).value_or(ConfinedEntry{}).is_file())
             return path;
     }
     return std::nullopt;

@@ -32,7 +32,9 @@ QImage read_upright(QImageReader& reader) {
 }
 
 std::optional<FittedPicture> fit_picture(const QString& file, QSize bounds) {
-    if (!QFileInfo::exists(file))
+    // One that leads nowhere is not there either.
+    if (const auto entry = look_confined_if_reachable(Confined(file));
+        !entry || (entry->kind == ConfinedEntry::Kind::link && !entry->leads_to))
         return std::nullopt;
     // Read whole first: a named pipe would hold up Qt's open, and a huge file fill the memory.
     QByteArray whole = read_bounded(file, read_limits::photo());

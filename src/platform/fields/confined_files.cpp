@@ -123,6 +123,7 @@ QByteArray read_resource(const QString& path, const ReadLimit& limit) {
 
 } // namespace confined
 
+using confined::is_inside;
 using confined::shown;
 
 namespace read_limits {
@@ -171,6 +172,52 @@ QDateTime confined_change_time(const Confined& path) {
     } catch (const tables::Error&) {
         return {}; // Nothing is reached through a link that leads out, so it has no time either.
     }
+}
+
+bool ConfinedListed::name_leads_to_it() const {
+    return native.isEmpty() || QFile::encodeName(name) == native;
+}
+
+std::optional<ConfinedEntry> look_confined_if_reachable(const Confined& path) noexcept {
+    try {
+        return look_confined(path);
+    } catch (const std::exception&) {
+        return std::nullopt; // What cannot be reached is not there for a look.
+    }
+}
+
+bool leads_out_of(const Confined& path) {
+    const QString root = QFileInfo(path.folder).canonicalFilePath();
+    const QFileInfo entry(path.path);
+    if (!entry.isSymLink() && !entry.isJunction()) {
+        const QString parent = QFileInfo(entry.absolutePath()).canonicalFilePath();
+        return !parent.isEmpty() && !is_inside(parent, root);
+    }
+    const QString real = entry.canonicalFilePath();
+    return real.isEmpty() || !is_inside(real, root);
+}
+
+std::optional<ConfinedEntry> look_shipped(const QString& path) {
+    if (!path.startsWith(':'))
+        return std::nullopt;
+    const QFileInfo entry(path);
+    if (!entry.exists())
+        return std::nullopt;
+    ConfinedEntry found;
+    found.kind = entry.isDir() ? ConfinedEntry::Kind::folder : ConfinedEntry::Kind::file;
+    found.size = entry.size();
+    return found;
+}
+
+QStringList shipped_names(const QString& folder) {
+    return folder.startsWith(':')
+               ? QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)
+               : QStringList();
+}
+
+void make_new_folder(const QString& path) {
+    if (!QDir().mkpath(path))
+        confined::fail(path, "cannot be made as a folder");
 }
 
 std::optional<QString> link_target(const QString& path) {

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ksw {
 
@@ -76,6 +77,15 @@ struct ConfinedEntry {
     /// Whether this desk may change it, or start it as a program.
     bool writable = false;
     bool executable = false;
+    /// For a link, the kind of what it leads to, wherever that is; nothing when it leads nowhere. Nothing
+    /// of what it leads to is read.
+    std::optional<Kind> leads_to;
+
+    /// A file, or a link to one, as a by-name look that follows links would call it.
+    bool is_file() const { return kind == Kind::file || (kind == Kind::link && leads_to == Kind::file); }
+    bool is_folder() const {
+        return kind == Kind::folder || (kind == Kind::link && leads_to == Kind::folder);
+    }
 };
 /// Nothing when no entry has that name. Throws where the folders on the way lead out.
 std::optional<ConfinedEntry> look_confined(const Confined& path);
@@ -100,6 +110,30 @@ void check_confined(const Confined& file);
 QStringList confined_files(const Confined& folder);
 /// The names of every entry directly in the folder, links and folders among them.
 QStringList confined_names(const Confined& folder);
+/// An entry of a folder's listing, as `look_confined` sees it.
+struct ConfinedListed {
+    QString name;
+    ConfinedEntry entry;
+    /// The name as the system holds it, which need not be in UTF-8; empty where every name is Unicode.
+    QByteArray native;
+
+    /// False for a name that the system holds in another encoding, which `name` does not lead to.
+    bool name_leads_to_it() const;
+};
+/// Every entry directly in the folder, its last part not followed, in the order of their names in any case.
+std::vector<ConfinedListed> confined_entries(const Confined& folder);
+/// Nothing when no entry has that name, or when it cannot be reached, such as through a link out.
+std::optional<ConfinedEntry> look_confined_if_reachable(const Confined& path) noexcept;
+/// Whether the entry, every link on its way and its last part followed, lies outside the folder, or leads
+/// nowhere. An entry that is no link leads out when its folder does.
+bool leads_out_of(const Confined& path);
+/// For the files compiled into the program (":/..."), which lie in no folder on the disk: an entry as
+/// `look_confined` gives it, and the names in a folder of them.
+std::optional<ConfinedEntry> look_shipped(const QString& path);
+QStringList shipped_names(const QString& folder);
+/// A folder that is to become a folder of its own, such as a new data folder, with its parents; nothing
+/// happens when it exists. Nothing lies around it that it must be kept inside.
+void make_new_folder(const QString& path);
 
 /// A hidden folder of its own for files that must lie inside the data folder a short while, made under a
 /// fresh name, exclusively, and kept open. Its files are made new through the open folder, and at its end it

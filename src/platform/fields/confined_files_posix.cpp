@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -340,28 +341,43 @@ void check_bounded(const QString& path, const ReadLimit& limit) {
         fail_too_large(path, entry.st_size, limit);
 }
 
-std::optional<ConfinedEntry> look_confined(const Confined& path) {
-    const Opened place = open_parent(path, Use::read);
-    const auto entry = entry_of(place);
-    if (!entry)
-        return std::nullopt;
+namespace {
+
+ConfinedEntry::Kind entry_kind(mode_t mode) {
     using Kind = ConfinedEntry::Kind;
-    const QByteArray name = native(place.name);
-    const int at = place.folder.get();
+    return S_ISREG(mode)   ? Kind::file
+           : S_ISDIR(mode) ? Kind::folder
+           : S_ISLNK(mode) ? Kind::link
+                           : Kind::other;
+}
+
+/// The entry `name` in the open folder, as its status `entry` shows it.
+ConfinedEntry described(int at, const QByteArray& name, const struct stat& entry) {
+    using Kind = ConfinedEntry::Kind;
     ConfinedEntry found;
-    found.kind = S_ISREG(entry->st_mode)   ? Kind::file
-                 : S_ISDIR(entry->st_mode) ? Kind::folder
-                 : S_ISLNK(entry->st_mode) ? Kind::link
-                                           : Kind::other;
-    found.size = entry->st_size;
-    found.modified = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(entry->st_mtim.tv_sec) * 1000 +
-                                                    entry->st_mtim.tv_nsec / 1'000'000);
+    found.kind = entry_kind(entry.st_mode);
+    found.size = entry.st_size;
+    found.modified = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(entry.st_mtim.tv_sec) * 1000 +
+                                                    entry.st_mtim.tv_nsec / 1'000'000);
     if (found.kind == Kind::file || found.kind == Kind::folder) {
         found.writable = ::faccessat(at, name.constData(), W_OK, AT_EACCESS) == 0;
         found.executable =
             found.kind == Kind::file && ::faccessat(at, name.constData(), X_OK, AT_EACCESS) == 0;
     }
+    if (struct stat followed{};
+        found.kind == Kind::link && ::fstatat(at, name.constData(), &followed, 0) == 0)
+        found.leads_to = entry_kind(followed.st_mode);
     return found;
+}
+
+} // namespace
+
+std::optional<ConfinedEntry> look_confined(const Confined& path) {
+    const Opened place = open_parent(path, Use::read);
+    const auto entry = entry_of(place);
+    if (!entry)
+        return std::nullopt;
+    return described(place.folder.get(), native(place.name), *entry);
 }
 
 void remove_confined(const Confined& file) {
@@ -483,6 +499,29 @@ QStringList confined_files(const Confined& folder) {
 
 QStringList confined_names(const Confined& folder) {
     return listed(folder, false, Use::read);
+}
+
+std::vector<ConfinedListed> confined_entries(const Confined& folder) {
+    const QStringList parts = parts_inside(folder, folder.path, Use::read);
+    Handle opened = open_below(folder, parts, Use::read, false, folder.path);
+    DIR* entries = ::fdopendir(::dup(opened.get()));
+    if (!entries)
+        fail(folder.path, "cannot be listed: " + error_text(errno));
+    const auto closed = qScopeGuard([entries] { ::closedir(entries); });
+    std::vector<ConfinedListed> listing;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        // One removed since the listing was read is left out.
+        if (struct stat status{}; ::fstatat(opened.get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0)
+            listing.push_back({QFile::decodeName(entry->d_name),
+                               described(opened.get(), entry->d_name, status), entry->d_name});
+    }
+    std::sort(listing.begin(), listing.end(), [](const ConfinedListed& one, const ConfinedListed& other) {
+        const int order = one.name.compare(other.name, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : one.name < other.name;
+    });
+    return listing;
 }
 
 struct ConfinedTray::Held {

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <tuple>
 
 namespace ksw {
@@ -65,11 +66,10 @@ void write_confined(const Confined& file, const QByteArray& bytes) {
         fail(file.path, "cannot be written: " + saved.errorString());
 }
 
-std::optional<ConfinedEntry> look_confined(const Confined& path) {
-    const QString checked = checked_parent(path, Use::read);
+namespace {
+
+ConfinedEntry described(const QString& checked) {
     const QFileInfo entry(checked);
-    if (!entry.exists() && !is_any_link(checked))
-        return std::nullopt;
     using Kind = ConfinedEntry::Kind;
     ConfinedEntry found;
     found.kind = is_any_link(checked) ? Kind::link
@@ -80,7 +80,18 @@ std::optional<ConfinedEntry> look_confined(const Confined& path) {
     found.modified = entry.lastModified();
     found.writable = found.kind != Kind::link && entry.isWritable();
     found.executable = found.kind == Kind::file && entry.isExecutable();
+    if (found.kind == Kind::link && entry.exists())
+        found.leads_to = entry.isDir() ? Kind::folder : entry.isFile() ? Kind::file : Kind::other;
     return found;
+}
+
+} // namespace
+
+std::optional<ConfinedEntry> look_confined(const Confined& path) {
+    const QString checked = checked_parent(path, Use::read);
+    if (!QFileInfo(checked).exists() && !is_any_link(checked))
+        return std::nullopt;
+    return described(checked);
 }
 
 static QByteArray read_limited(const QString& path, const QString& shown_as, const ReadLimit& limit) {
@@ -189,6 +200,17 @@ QStringList confined_names(const Confined& folder) {
     check_below(folder, parts, Use::read, false);
     return QDir(folder.path)
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+std::vector<ConfinedListed> confined_entries(const Confined& folder) {
+    std::vector<ConfinedListed> listing;
+    for (const QString& name : confined_names(folder))
+        listing.push_back({name, described(QDir(folder.path).filePath(name)), {}});
+    std::stable_sort(listing.begin(), listing.end(),
+                     [](const ConfinedListed& one, const ConfinedListed& other) {
+                         return one.name.compare(other.name, Qt::CaseInsensitive) < 0;
+                     });
+    return listing;
 }
 
 // Windows has no calls relative to an open folder that Qt reaches, so the tray is checked by its name.

@@ -10,26 +10,44 @@
 namespace ksw::reportwriter {
 
 QString find_file(const QString& folder, const QString& name) {
+    if (folder.isEmpty())
+        return {};
     const QDir root(folder);
-    if (folder.isEmpty() || !root.exists())
+    const bool shipped = folder.startsWith(':');
+    const QString top = shipped ? folder : root.absolutePath();
+    const Confined inside(top, top, "the layouts' folder");
+    const auto look = [&](const QString& path) {
+        return shipped ? look_shipped(path) : look_confined_if_reachable({path, top, inside.called});
+    };
+    const auto names_in = [&](const QString& parent) {
+        QStringList names;
+        try {
+            for (const ConfinedListed& entry : confined_entries({parent, top, inside.called}))
+                names << entry.name;
+        } catch (const tables::Error&) { // NOLINT(bugprone-empty-catch): nothing of that name is reached.
+        }
+        return shipped ? shipped_names(parent) : names;
+    };
+    if (const auto there = shipped ? look_shipped(top) : look_confined_if_reachable(Confined(top));
+        !there || !there->is_folder())
         return {};
     const QString relative = QDir::cleanPath(root.relativeFilePath(QString(name).replace('\\', '/')));
     // Refused before the disk is asked: merely looking at a network path would contact its host.
     if (QDir::isAbsolutePath(relative) || relative.startsWith("../"))
         return {};
-    QString path = root.absolutePath();
+    QString path = top;
     for (const QString& part : relative.split('/')) {
         const QDir parent(path);
         path = parent.filePath(part);
-        if (QFileInfo::exists(path))
+        if (look(path))
             continue;
-        for (const QString& entry : parent.entryList(QDir::AllEntries, QDir::Unsorted))
+        for (const QString& entry : names_in(parent.path()))
             if (entry.compare(part, Qt::CaseInsensitive) == 0)
                 path = parent.filePath(entry);
     }
-    const QFileInfo file(path);
-    const QString inside = QDir(root.canonicalPath()).relativeFilePath(file.canonicalFilePath());
-    return file.isFile() && QDir::isRelativePath(inside) && !inside.startsWith("../") ? path : QString();
+    // A link is followed while it stays inside the folder.
+    const auto found = look(path);
+    return found && found->is_file() && (shipped || !leads_out_of({path, top})) ? path : QString();
 }
 
 QByteArray read_file(const QString& path, const ReadLimit& limit) {

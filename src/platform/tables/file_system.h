@@ -53,6 +53,9 @@ public:
 
     /// Which file this handle reaches, though its name may since have been given to another or to none.
     virtual FileIdentity identity() = 0;
+    /// Where the file that this handle reaches really lies, every link resolved; nothing where the system
+    /// cannot say by the handle alone.
+    virtual std::optional<std::filesystem::path> real_place() { return std::nullopt; }
 
 private:
     std::filesystem::path path_;

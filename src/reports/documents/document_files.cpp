@@ -2,6 +2,7 @@
 #include "reports/documents/document_files.h"
 
 #include "data/file_names.h"
+#include "platform/tables/outcome.h"
 
 #include <QUrl>
 
@@ -100,11 +101,16 @@ Documents documents_in(const QDir& folder, const QString& client_id) {
     if (digits.isEmpty())
         return {};
     // The folder holds every client's files, so only this one's are looked at more closely and sorted.
-    const QStringList names = folder.entryList({digits + '*'}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QString place = folder.absolutePath();
+    std::vector<ConfinedListed> entries;
+    try {
+        entries = confined_entries({place, place, "the documents' folder"});
+    } catch (const tables::Error&) { // NOLINT(bugprone-empty-catch): a folder that is not there holds none.
+    }
     Documents documents;
-    for (const QString& name : names) {
-        if (name.startsWith(digits))
-            documents.push_back({folder.absoluteFilePath(name)});
+    for (const ConfinedListed& entry : entries) {
+        if (entry.entry.is_file() && entry.name_leads_to_it() && entry.name.startsWith(digits))
+            documents.push_back({folder.absoluteFilePath(entry.name)});
     }
     return documents;
 }
@@ -117,11 +123,7 @@ QStringList names_not_listed(const QDir& folder, const QString& client_id) {
 }
 
 bool leads_out(const QString& path, const QDir& data_folder) {
-    const QFileInfo entry(path);
-    if (!entry.isSymLink() && !entry.isJunction())
-        return false;
-    const QString real = entry.canonicalFilePath();
-    return real.isEmpty() || !(real + '/').startsWith(data_folder.canonicalPath() + '/');
+    return leads_out_of({path, data_folder.absolutePath()});
 }
 
 std::vector<QDir> leaf_folders(const QDir& tree, const QDir& data_folder) {
@@ -144,9 +146,16 @@ QStringList folders_leading_out(const QDir& tree, const QDir& data_folder) {
     };
     const auto folders_in = [](const QDir& folder) {
         QStringList paths;
-        for (const QString& name :
-             folder.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
-            paths << folder.absoluteFilePath(name);
+        const QString place = folder.absolutePath();
+        try {
+            for (const ConfinedListed& entry : confined_entries({place, place, "the documents' folder"}))
+                // A link that leads nowhere is named too.
+                if (entry.entry.is_folder() ||
+                    (entry.entry.kind == ConfinedEntry::Kind::link && !entry.entry.leads_to))
+                    paths << folder.absoluteFilePath(entry.name);
+        } catch (
+            const tables::Error&) { // NOLINT(bugprone-empty-catch): a folder that is not there holds none.
+        }
         return paths;
     };
     for (const QString& category : folders_in(tree)) {

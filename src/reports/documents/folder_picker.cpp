@@ -2,6 +2,7 @@
 #include "reports/documents/folder_picker.h"
 
 #include "data/work_folders.h"
+#include "platform/fields/confined_files.h"
 #include "platform/forms/kit.h"
 #include "reports/documents/document_files.h"
 #include "shell/dialogs.h"
@@ -56,9 +57,11 @@ private:
             return;
         const Folder parent = current();
         auto place = folders_.begin() + line_;
-        for (const QString& name : parent.place.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString at = parent.place.absolutePath();
+        for (const ConfinedListed& entry : confined_entries({at, at, "the documents' folder"})) {
+            const QString name = entry.name;
             // One that leads out of the data folder is named by the documents screen instead.
-            if (!leads_out(parent.place.filePath(name), data_folder_))
+            if (entry.entry.is_folder() && !leads_out(parent.place.filePath(name), data_folder_))
                 place = folders_.insert(place, {parent.place.filePath(name), parent.depth + 1}) + 1;
         }
     }

@@ -165,6 +165,79 @@ TEST_F(ConfinedFiles, FollowLinksThatStayInsideAndNeverReplaceOnAMove) {
                 ::testing::ElementsAre("a.pdf", "new.pdf"));
 }
 
+TEST_F(ConfinedFiles, ListAndLookAtEntriesWithTheirKindsAndNameWhatLeadsOut) {
+    using Kind = ConfinedEntry::Kind;
+    using Seen = std::tuple<QString, Kind, std::optional<Kind>>;
+    const auto listing = [](const Confined& folder) {
+        std::vector<Seen> seen;
+        for (const ConfinedListed& entry : confined_entries(folder))
+            seen.emplace_back(entry.name, entry.entry.kind, entry.entry.leads_to);
+        return seen;
+    };
+    put(data + "/docs/B.pdf", "b");
+    // In the order of their names in any case; a link is itself, with the kind of what it leads to.
+    EXPECT_THAT(listing(in_data("docs")),
+                ::testing::ElementsAre(Seen{"a.pdf", Kind::file, {}}, Seen{"B.pdf", Kind::file, {}},
+                                       Seen{"deep", Kind::folder, {}},
+                                       Seen{"linked.pdf", Kind::link, Kind::file}));
+    EXPECT_THAT(listing(in_data("")),
+                ::testing::ElementsAre(Seen{"away", Kind::link, Kind::folder}, Seen{"docs", Kind::folder, {}},
+                                       Seen{"gone", Kind::link, {}}, Seen{"nowhere", Kind::link, {}},
+                                       Seen{"store", Kind::folder, {}},
+                                       Seen{"within", Kind::link, Kind::folder}));
+    put(data + "/store/kept.pdf", "k");
+    EXPECT_THAT(listing(in_data("within")), ::testing::ElementsAre(Seen{"kept.pdf", Kind::file, {}}));
+    EXPECT_THROW(confined_entries(in_data("away")), tables::Error);
+    EXPECT_THROW(confined_entries(in_data("docs/a.pdf")), tables::Error);
+
+    // A look that cannot reach the entry finds nothing, where `look_confined` names the link.
+    EXPECT_THROW(look_confined(in_data("away/private.txt")), tables::Error);
+    EXPECT_FALSE(look_confined_if_reachable(in_data("away/private.txt")));
+    EXPECT_FALSE(look_confined_if_reachable(in_data("docs/missing.pdf")));
+    const auto linked = look_confined_if_reachable(in_data("docs/linked.pdf"));
+    ASSERT_TRUE(linked);
+    EXPECT_TRUE(linked->is_file());
+    EXPECT_FALSE(linked->is_folder());
+    EXPECT_TRUE(look_confined_if_reachable(in_data("within"))->is_folder());
+    EXPECT_FALSE(look_confined_if_reachable(in_data("gone"))->is_file());
+
+    const std::vector<std::pair<QString, bool>> out{{"docs", false},
+                                                    {"docs/a.pdf", false},
+                                                    {"within", false},
+                                                    {"within/kept.pdf", false},
+                                                    {"away", true},
+                                                    {"away/private.txt", true},
+                                                    {"nowhere", true},
+                                                    {"gone", true},
+                                                    {"docs/linked.pdf", true},
+                                                    {"docs/deep/down", true}};
+    for (const auto& [path, leads] : out)
+        EXPECT_EQ(leads_out_of(in_data(path)), leads) << path.toStdString();
+
+#ifndef Q_OS_WIN
+    // A name that is not in UTF-8 is given as the system holds it.
+    const QByteArray odd = "caf\xe9.pdf";
+    const int made =
+        ::open((QFile::encodeName(data + "/store/") + odd).constData(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(made, 0);
+    ::close(made);
+    std::vector<std::pair<QByteArray, bool>> natives;
+    for (const ConfinedListed& entry : confined_entries(in_data("store")))
+        natives.emplace_back(entry.native, entry.name_leads_to_it());
+    EXPECT_THAT(natives, ::testing::UnorderedElementsAre(std::pair{odd, false},
+                                                         std::pair{QByteArray("kept.pdf"), true}));
+#endif
+
+    // A new folder is made with its parents, and making it again is no fault.
+    const QString fresh = base.filePath("new/office/data");
+    make_new_folder(fresh);
+    make_new_folder(fresh);
+    EXPECT_TRUE(confined_entries({fresh, fresh}).empty());
+    put(base.filePath("new/file"), "f");
+    EXPECT_THROW(make_new_folder(base.filePath("new/file/below")), tables::Error);
+    EXPECT_EQ(folder_contents(outside), before);
+}
+
 TEST_F(ConfinedFiles, KeepAReplacedFilesPermissionsAndRefuseWhatIsNoFile) {
     QFile::setPermissions(data + "/docs/a.pdf", QFile::ReadOwner | QFile::WriteOwner);
     write_confined(in_data("docs/a.pdf"), "again");

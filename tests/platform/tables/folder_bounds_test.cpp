@@ -5,8 +5,11 @@
 
 #include "platform/tables/format/file_access.h"
 
+#include <atomic>
 #include <future>
 #include <map>
+#include <set>
+#include <thread>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -17,6 +20,7 @@
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
@@ -167,6 +171,50 @@ std::string error_in_good_time(const fs::path& pipe, const std::function<void()>
         }
     }
     return done.get();
+}
+
+TEST_F(TablesTest, ATableSwappedForALinkOutWhileItIsOpenedIsNeverReadThroughIt) {
+    testing::TemporaryFolder outside;
+    {
+        Database elsewhere(outside.path);
+        bool made = false;
+        create_table(elsewhere, "people", people_fields, people_tags, [&made](Record& row) {
+            row.set_value("name", std::string("Secret"));
+            row.set_value("id", std::string("1"));
+            return !std::exchange(made, true);
+        });
+    }
+    const auto outside_before = snapshot(outside.path);
+    make("people", {"Ann"});
+    fs::create_symlink(outside.path / "people.dbf", folder / "planted.dbf");
+    // The table's file and the link trade places, each trade whole, until the reader is done.
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        constexpr unsigned exchange = 2; // RENAME_EXCHANGE
+        while (!done)
+            ::syscall(SYS_renameat2, AT_FDCWD, (folder / "people.dbf").c_str(), AT_FDCWD,
+                      (folder / "planted.dbf").c_str(), exchange);
+    });
+    // Each open finds the table, or names the link or the swap; none reads the outside table, nor takes its
+    // bytes for a damaged index of this folder's.
+    std::set<std::string> faults;
+    for (int tries = 0; tries < 2000; ++tries) {
+        try {
+            const std::string found = names(Database(folder).open("people", "name"));
+            if (found != "Ann")
+                faults.insert("read " + found);
+        } catch (const Error& error) {
+            const std::string text = error.what();
+            if (text.find("people.dbf is a link to " + utf8(fs::canonical(outside.path / "people.dbf"))) ==
+                    std::string::npos &&
+                text.find("people.dbf was replaced while Kestrowe opened it") == std::string::npos)
+                faults.insert(text);
+        }
+    }
+    done = true;
+    swapper.join();
+    EXPECT_THAT(faults, ::testing::IsEmpty());
+    EXPECT_EQ(snapshot(outside.path), outside_before);
 }
 
 TEST_F(TablesTest, ANamedPipeInPlaceOfAFileOfTheFolderIsNamedAtOnce) {

@@ -129,6 +129,48 @@ void CommitCheck::commit_colleague(Cursor& theirs) {
     }
 }
 
+void CommitCheck::commit_colleague_save(tables::Database& colleague, std::mt19937& random) {
+    const TableReads& undamaged = pristine_.reads.at(table_);
+    const RecordNumber rows = pristine_.map.rows(table_);
+    std::vector<Landed> saved;
+    try {
+        Cursor cursor = colleague.open(table_);
+        tables::Record model(cursor.structure());
+        for (int pick = 0; pick < picks && rows > 0 && saved.empty(); ++pick) {
+            const RecordNumber record = 1 + static_cast<RecordNumber>(random() % rows);
+            if ((changed_ && changed_->record == record) || undamaged.at(row_read(record)).text == "none" ||
+                (in_data_ && in_data_->table == table_ && in_data_->record == record) || !cursor.go(record))
+                continue;
+            model = tables::Record::copy_of(cursor);
+            tables::Record changed = model;
+            mark(cursor, changed, "saved by a colleague");
+            mark(cursor, cursor, "saved by a colleague");
+            saved.push_back({record, as_text(changed, added_field_), field_texts(changed, added_field_)});
+        }
+        cursor.append();
+        cursor.copy_from(model);
+        mark(cursor, model, "added by a colleague");
+        mark(cursor, cursor, "added by a colleague");
+        if (const tables::Outcome outcome = cursor.commit(); !outcome)
+            return fail("The colleague's", refusal_text(outcome));
+        saved.push_back(
+            {cursor.record_number(), as_text(model, added_field_), field_texts(model, added_field_)});
+        colleague_ = std::move(saved);
+    } catch (const tables::Error& error) {
+        fail("The colleague's", error.what(), tables::cure_for(error));
+    }
+}
+
+std::string CommitCheck::colleague_lost(const FolderReads& after) const {
+    for (const Landed& row : colleague_) {
+        const Read* now = find_read(after, table_, row_read(row.record));
+        if (!now || now->raised || now->text != row.text)
+            return "the colleague's " + row_read(row.record) + " of " + table_ + " reads " +
+                   (now ? difference(now->text, row.text) : "nothing");
+    }
+    return {};
+}
+
 void CommitCheck::commit_again(tables::Database& desk) {
     try {
         Cursor cursor = desk.open(table_);
@@ -148,12 +190,14 @@ void CommitCheck::commit_again(tables::Database& desk) {
     }
 }
 
-std::map<RecordNumber, std::map<std::string, std::string>> CommitCheck::written() const {
-    std::map<RecordNumber, std::map<std::string, std::string>> rows;
+std::map<RecordNumber, std::vector<std::map<std::string, std::string>>> CommitCheck::written() const {
+    std::map<RecordNumber, std::vector<std::map<std::string, std::string>>> rows;
     if (changed_)
-        rows[changed_->record] = changed_->fields;
-    for (const Landed& row : appended_)
-        rows[row.record] = row.fields;
+        rows[changed_->record].push_back(changed_->fields);
+    for (const std::vector<Landed>* landed : {&appended_, &colleague_}) {
+        for (const Landed& row : *landed)
+            rows[row.record].push_back(row.fields);
+    }
     return rows;
 }
 
@@ -161,15 +205,17 @@ RecordNumber CommitCheck::rows_to_read(const std::string& table) const {
     RecordNumber rows = pristine_.plans.at(table).rows;
     if (table != table_)
         return rows;
-    for (const Landed& row : appended_)
-        rows = std::max(rows, row.record);
+    for (const std::vector<Landed>* landed : {&appended_, &colleague_}) {
+        for (const Landed& row : *landed)
+            rows = std::max(rows, row.record);
+    }
     return rows + 2;
 }
 
 bool CommitCheck::wrote(const std::string& read) const {
-    return (changed_ && row_read(changed_->record) == read) ||
-           std::any_of(appended_.begin(), appended_.end(),
-                       [&](const Landed& row) { return row_read(row.record) == read; });
+    const auto named = [&](const Landed& row) { return row_read(row.record) == read; };
+    return (changed_ && named(*changed_)) || std::any_of(appended_.begin(), appended_.end(), named) ||
+           std::any_of(colleague_.begin(), colleague_.end(), named);
 }
 
 std::string CommitCheck::destroyed(const FolderReads& before, const FolderReads& after) const {
@@ -177,7 +223,9 @@ std::string CommitCheck::destroyed(const FolderReads& before, const FolderReads&
         const std::string name = row_read(record);
         const Read* then = find_read(before, table_, name);
         const Read* now = find_read(after, table_, name);
-        if (!then || then->raised || (changed_ && changed_->record == record))
+        const bool colleagues = std::any_of(colleague_.begin(), colleague_.end(),
+                                            [&](const Landed& row) { return row.record == record; });
+        if (!then || then->raised || (changed_ && changed_->record == record) || colleagues)
             continue;
         const Read& undamaged = pristine_.reads.at(table_).at(name);
         const bool new_row = std::any_of(appended_.begin(), appended_.end(),

@@ -26,6 +26,11 @@ public:
                 const std::function<void()>& meanwhile = {});
     /// Appends a row through a colleague's cursor, which was opened before the damage.
     void commit_colleague(tables::Cursor& theirs);
+    /// A colleague's save through a desk of its own: a change to a row that the commit does not change, and
+    /// a new row.
+    void commit_colleague_save(tables::Database& colleague, std::mt19937& random);
+    /// Empty when the colleague's save reads back whole, or did not go through.
+    std::string colleague_lost(const FolderReads& after) const;
     /// Appends a row through the desk that committed before, once the right files are back in place.
     void commit_again(tables::Database& desk);
     /// Why that commit did not go through; empty when it did, or was not tried.
@@ -39,8 +44,8 @@ public:
     const std::string& named() const { return named_; }
     /// What mends the damage that the commit's error reported; none for a refusal or no error.
     std::optional<tables::Cure> named_cure() const { return named_cure_; }
-    /// Each field of each row that a commit wrote, as it wrote it, by row.
-    std::map<tables::RecordNumber, std::map<std::string, std::string>> written() const;
+    /// Each field of each row that a commit wrote, as each commit wrote it, by row.
+    std::map<tables::RecordNumber, std::vector<std::map<std::string, std::string>>> written() const;
     /// What a commit destroyed: a row of the table that read well before it, but otherwise now, or a row of
     /// the undamaged folder whose number it gave to its new row. Empty when there is none.
     std::string destroyed(const FolderReads& before, const FolderReads& after) const;
@@ -63,6 +68,8 @@ private:
     const std::string added_field_;
     std::optional<Landed> changed_;
     std::vector<Landed> appended_;
+    /// What a colleague's save wrote, which a later damage may undo.
+    std::vector<Landed> colleague_;
     bool any_landed_ = false;
     std::string named_;
     std::optional<tables::Cure> named_cure_;

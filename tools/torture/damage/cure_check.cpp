@@ -52,6 +52,33 @@ std::string joined(const std::vector<std::string>& words) {
     return text;
 }
 
+bool is_own(const std::map<RecordNumber, std::map<std::string, std::set<std::string>>>* rows,
+            RecordNumber record, const std::string& field, const std::string& text) {
+    if (!rows)
+        return false;
+    const auto row = rows->find(record);
+    if (row == rows->end())
+        return false;
+    const auto texts = row->second.find(field);
+    return texts != row->second.end() && texts->second.contains(text);
+}
+
+/// The rows that the damage itself wrote: their bytes are theirs, whatever they say.
+bool exempt(const Pristine& pristine, const Damage& damage, const std::string& table, RecordNumber record) {
+    if (damage.in_data && damage.in_data->table == table && damage.in_data->record == record)
+        return true;
+    if (table != damage.file.table)
+        return false;
+    switch (damage.kind) {
+    case DamageKind::added_outside:
+        return record > pristine.map.rows(table);
+    case DamageKind::edited_outside:
+        return record == damage.record;
+    default:
+        return false;
+    }
+}
+
 class Cures {
 public:
     Cures(const Pristine& pristine, const Damage& damage, fs::path folder, const CommitCheck& commits)
@@ -184,61 +211,8 @@ private:
     /// Every row reads, and each of its fields shows a text of its own.
     void read_again() {
         tables::Database desk(folder_);
-        const std::map<RecordNumber, std::map<std::string, std::string>> written = commits_.written();
-        for (const std::string& table : pristine_.map.tables()) {
-            try {
-                const auto reading = desk.lock_for_reading();
-                tables::Cursor cursor = desk.open(table);
-                const auto own = pristine_.own.find(table);
-                for (RecordNumber record = 1; record <= cursor.stored_rows(); ++record) {
-                    if (!cursor.go(record) || exempt(table, record))
-                        continue;
-                    const auto wrote = table == commits_.table() ? written.find(record) : written.end();
-                    for (const auto& [field, text] : field_texts(cursor, damage_.added_field())) {
-                        if (is_own(own == pristine_.own.end() ? nullptr : &own->second, record, field,
-                                   text) ||
-                            (wrote != written.end() && wrote->second.contains(field) &&
-                             wrote->second.at(field) == text) ||
-                            (text == "\"\"" &&
-                             cursor.structure().field(field).type == tables::FieldType::memo))
-                            continue;
-                        fail(table + " row " + std::to_string(record) + " shows in " + field +
-                             " a text that it never held: " + printable(text.substr(0, 80)));
-                        return;
-                    }
-                }
-            } catch (const tables::Error& error) {
-                fail(table + " does not read: " + error.what());
-                return;
-            }
-        }
-    }
-
-    static bool is_own(const std::map<RecordNumber, std::map<std::string, std::set<std::string>>>* rows,
-                       RecordNumber record, const std::string& field, const std::string& text) {
-        if (!rows)
-            return false;
-        const auto row = rows->find(record);
-        if (row == rows->end())
-            return false;
-        const auto texts = row->second.find(field);
-        return texts != row->second.end() && texts->second.contains(text);
-    }
-
-    /// The rows that the damage itself wrote: their bytes are theirs, whatever they say.
-    bool exempt(const std::string& table, RecordNumber record) const {
-        if (damage_.in_data && damage_.in_data->table == table && damage_.in_data->record == record)
-            return true;
-        if (table != damage_.file.table)
-            return false;
-        switch (damage_.kind) {
-        case DamageKind::added_outside:
-            return record > pristine_.map.rows(table);
-        case DamageKind::edited_outside:
-            return record == damage_.record;
-        default:
-            return false;
-        }
+        if (const std::string foreign = foreign_text(pristine_, damage_, desk, commits_); !foreign.empty())
+            fail(foreign);
     }
 
     /// The office goes on: a new row in the damaged table.
@@ -268,6 +242,39 @@ private:
 };
 
 } // namespace
+
+std::string foreign_text(const Pristine& pristine, const Damage& damage, tables::Database& desk,
+                         const CommitCheck& commits) {
+    const std::map<RecordNumber, std::vector<std::map<std::string, std::string>>> written = commits.written();
+    for (const std::string& table : pristine.map.tables()) {
+        try {
+            const auto reading = desk.lock_for_reading();
+            tables::Cursor cursor = desk.open(table);
+            const auto own = pristine.own.find(table);
+            for (RecordNumber record = 1; record <= cursor.stored_rows(); ++record) {
+                if (!cursor.go(record) || exempt(pristine, damage, table, record))
+                    continue;
+                const auto wrote = table == commits.table() ? written.find(record) : written.end();
+                for (const auto& [field, text] : field_texts(cursor, damage.added_field())) {
+                    const auto by_commit = [&, &field = field, &text = text](const auto& fields) {
+                        const auto found = fields.find(field);
+                        return found != fields.end() && found->second == text;
+                    };
+                    if (is_own(own == pristine.own.end() ? nullptr : &own->second, record, field, text) ||
+                        (wrote != written.end() &&
+                         std::any_of(wrote->second.begin(), wrote->second.end(), by_commit)) ||
+                        (text == "\"\"" && cursor.structure().field(field).type == tables::FieldType::memo))
+                        continue;
+                    return table + " row " + std::to_string(record) + " shows in " + field +
+                           " a text that it never held: " + printable(text.substr(0, 80));
+                }
+            }
+        } catch (const tables::Error& error) {
+            return table + " does not read: " + error.what();
+        }
+    }
+    return {};
+}
 
 Cured follow_cures(const Pristine& pristine, const Damage& damage, const fs::path& folder,
                    const std::vector<Named>& named, const CommitCheck& commits) {

@@ -19,6 +19,11 @@ struct Cured {
     std::string failure;
 };
 
+/// Empty when every row of the folder reads, and each of its fields shows a text that its row has held, one
+/// that a commit of the round wrote to it, or an emptied memo; otherwise the first that does not.
+std::string foreign_text(const Pristine& pristine, const Damage& damage, tables::Database& desk,
+                         const CommitCheck& commits);
+
 /// Runs the cures that `named` name, as `verify` orders them: `repair` or else `reindex`, then the backup,
 /// which here is the undamaged folder, put back for the tables whose files a message names (the whole folder
 /// when it names none). While `verify` then names new faults, their cures follow, a few times at most; but a

@@ -10,6 +10,10 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t page_size = 512;
 constexpr unsigned moving_share = 4;
+/// A table cut under a desk loses up to this many rows' bytes; a file lengthened gains up to a page.
+constexpr std::uint64_t rows_cut = 3;
+/// Of a memo file, before its first block.
+constexpr std::uint64_t memo_header = 512;
 
 template <class T>
 const T& pick(const std::vector<T>& choices, std::mt19937& random) {
@@ -25,6 +29,29 @@ struct Choices {
 /// Those that meet a desk at work, a copy that went its own way, or another program's change of structure.
 bool is_moving(DamageKind kind) {
     return kind >= DamageKind::put_back_written;
+}
+
+/// A moment of the workload at which the folder stood otherwise than in the end.
+bool restorable(const Version& version) {
+    return version.kind == FileKind::journal && !version.unfinished && !version.elsewhere &&
+           !version.saved_apart && !version.final;
+}
+
+/// Every file of the folder as it stood after commit `commit` of the workload.
+std::vector<const Version*> folder_at(const FolderMap& map, const std::vector<Version>& past, int commit) {
+    std::vector<const Version*> files;
+    for (const MappedFile& file : map.files()) {
+        const Version* latest = nullptr;
+        for (const Version& version : past) {
+            if (version.name == file.name && !version.unfinished && !version.elsewhere &&
+                !version.saved_apart && version.commit <= commit &&
+                (!latest || latest->commit <= version.commit))
+                latest = &version;
+        }
+        if (latest)
+            files.push_back(latest);
+    }
+    return files;
 }
 
 Choices fitting(const MappedFile& file, const FolderMap& map, const std::vector<Version>& past,
@@ -86,8 +113,16 @@ Choices fitting(const MappedFile& file, const FolderMap& map, const std::vector<
     }
     if (!choices.versions[saved_apart].empty())
         kinds.push_back(saved_apart);
-    if (file.kind == FileKind::table)
+    if (file.kind == FileKind::table) {
         kinds.push_back(field_added);
+        kinds.push_back(put_back_after_save);
+        kinds.push_back(field_renamed);
+    }
+    if ((file.kind == FileKind::table && map.row_length(file.table) > 0) ||
+        (file.kind == FileKind::memo && file.size > memo_header))
+        kinds.push_back(cut_under_desk);
+    if (file.kind == FileKind::journal && std::any_of(past.begin(), past.end(), restorable))
+        kinds.push_back(restored_whole);
     std::erase_if(
         kinds, [&](DamageKind kind) { return which.only ? kind != *which.only : is_moving(kind) != moving; });
     return choices;
@@ -173,6 +208,28 @@ std::string Damage::description() const {
                " its own way, and whose desk died at its moment";
     case DamageKind::field_added:
         return "a field added to " + name + " by another program, which wrote its memo file anew";
+    case DamageKind::put_back_after_save: {
+        std::string files;
+        for (const fs::path& file : from_before)
+            files += (files.empty()                ? ""
+                      : file == from_before.back() ? " and "
+                                                   : ", ") +
+                     file.generic_string();
+        return files + " as they stood before a colleague's save, put back in place after it while a desk " +
+               "holds a change to the table";
+    }
+    case DamageKind::restored_whole:
+        return "the folder as it stood after commit " + std::to_string(version->commit) +
+               " of the workload, restored whole " + (by_rename ? "by rename" : "in place") +
+               " under two open desks";
+    case DamageKind::cut_under_desk:
+        return name +
+               (offset < file.size ? " cut by " + std::to_string(file.size - offset)
+                                   : " lengthened by " + std::to_string(offset - file.size)) +
+               " bytes, to " + std::to_string(offset) + ", while a desk holds a change to its table";
+    case DamageKind::field_renamed:
+        return "a field added to " + name +
+               " by another program, and taken by repair, renamed by that program";
     }
     return name;
 }
@@ -248,6 +305,39 @@ Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, con
             damage.put_back.insert(damage.put_back.end(), others.begin(), others.end());
         }
         break;
+    case DamageKind::put_back_after_save: {
+        // The table alone, or with its index and memo file.
+        damage.from_before = {damage.file.name};
+        if (random() % 2 == 0) {
+            for (const MappedFile& other : map.files()) {
+                if (other.table == damage.file.table && other.name != damage.file.name)
+                    damage.from_before.push_back(other.name);
+            }
+        }
+        break;
+    }
+    case DamageKind::restored_whole: {
+        std::vector<const Version*> moments;
+        for (const Version& version : past) {
+            if (restorable(version))
+                moments.push_back(&version);
+        }
+        damage.version = pick(moments, random);
+        damage.put_back = folder_at(map, past, damage.version->commit);
+        damage.by_rename = random() % 2 == 0;
+        break;
+    }
+    case DamageKind::cut_under_desk: {
+        // Cut inside the last rows or the memos, or lengthened by up to a page.
+        const std::uint64_t header =
+            damage.file.kind == FileKind::table ? map.first_row(damage.file.table) : memo_header;
+        const std::uint64_t most = damage.file.kind == FileKind::table
+                                       ? rows_cut * map.row_length(damage.file.table)
+                                       : size - header;
+        damage.offset = random() % 4 == 0 ? size + 1 + random() % page_size
+                                          : size - 1 - random() % std::min(most, size - header);
+        break;
+    }
     case DamageKind::added_outside:
     case DamageKind::edited_outside:
     case DamageKind::deleted_outside: {
@@ -265,9 +355,27 @@ Damage choose_damage(const FolderMap& map, const std::vector<Version>& past, con
     return damage;
 }
 
-void make_damage(const Damage& damage, const fs::path& folder) {
+void make_damage(const Damage& damage, const fs::path& folder, const fs::path& undamaged) {
     const fs::path file = folder / damage.file.name;
     switch (damage.kind) {
+    case DamageKind::put_back_after_save:
+        for (const fs::path& name : damage.from_before)
+            write_file(folder / name, read_file(undamaged / name));
+        return;
+    case DamageKind::restored_whole:
+        for (const Version* version : damage.put_back) {
+            const fs::path put = folder / version->name;
+            if (damage.by_rename) {
+                const fs::path copy = put.string() + ".copy";
+                write_file(copy, read_file(version->stored));
+                fs::rename(copy, put);
+            } else {
+                write_file(put, read_file(version->stored));
+            }
+        }
+        return;
+    case DamageKind::field_renamed:
+        return rename_field(file, std::string(added_field_name), std::string(renamed_field_name));
     case DamageKind::journal_deleted:
         fs::remove(file);
         return;
@@ -314,7 +422,8 @@ void make_damage(const Damage& damage, const fs::path& folder) {
         bytes.at(damage.offset) = '\xFF';
         break;
     case DamageKind::cut_short:
-        bytes.resize(damage.offset);
+    case DamageKind::cut_under_desk:
+        bytes.resize(damage.offset, '\0');
         break;
     case DamageKind::page_zeroed:
         std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(damage.offset),

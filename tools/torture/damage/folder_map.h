@@ -37,6 +37,8 @@ public:
     const std::vector<std::string>& tables() const { return tables_; }
     /// Rows in the header of the table's file.
     tables::RecordNumber rows(const std::string& table) const { return tables_at_.at(table).rows; }
+    std::uint64_t first_row(const std::string& table) const { return tables_at_.at(table).first_row; }
+    std::uint64_t row_length(const std::string& table) const { return tables_at_.at(table).row_length; }
     const std::vector<FieldBytes>& fields(const std::string& table) const {
         return tables_at_.at(table).fields;
     }

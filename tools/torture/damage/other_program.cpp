@@ -1,6 +1,7 @@
 // Each change rewrites the header's date, as such a writer does on every write.
 #include "torture/damage/other_program.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace ksw::tools {
@@ -199,6 +200,27 @@ void add_field(const fs::path& table, const std::string& name) {
     writer.finish();
     if (block_size > 0)
         write_file(memo_name, memos);
+}
+
+void rename_field(const fs::path& table, const std::string& name, const std::string& new_name) {
+    constexpr std::size_t descriptor_length = 32, name_length = 11;
+    PlainWriter writer(table);
+    const std::vector<FieldBytes>& fields = writer.header().fields;
+    const auto upper = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return text;
+    };
+    const auto found = std::find_if(fields.begin(), fields.end(), [&](const FieldBytes& field) {
+        return upper(field.name) == upper(name);
+    });
+    if (found == fields.end())
+        throw std::runtime_error("The other program finds no field " + name + " in " + table.string() + ".");
+    std::string bytes(name_length, '\0');
+    bytes.replace(0, std::min(new_name.size(), name_length - 1), upper(new_name));
+    writer.bytes().replace(descriptor_length * (1 + static_cast<std::size_t>(found - fields.begin())),
+                           name_length, bytes);
+    writer.finish();
 }
 
 void delete_row(const fs::path& table, tables::RecordNumber record) {

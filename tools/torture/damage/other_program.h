@@ -19,5 +19,7 @@ void delete_row(const std::filesystem::path& table, tables::RecordNumber record)
 /// its memo file, with a header of its own and each row's memos one after the other in the order of the rows.
 /// The table's header keeps the bytes that the writer does not know.
 void add_field(const std::filesystem::path& table, const std::string& name);
+/// Gives a field another name in the table's header, and changes nothing else but the header's date.
+void rename_field(const std::filesystem::path& table, const std::string& name, const std::string& new_name);
 
 } // namespace ksw::tools

@@ -3,10 +3,13 @@
 
 #include "data/file_names.h"
 #include "data/reindex.h"
+#include "data/repair.h"
 #include "torture/damage/commit_check.h"
 #include "torture/damage/cure_check.h"
+#include "torture/damage/other_program.h"
 
 #include <deque>
+#include <optional>
 
 namespace ksw::tools {
 namespace {
@@ -14,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t seeks_per_other_table = 8;
+/// A desk that stays open looks at its files at every read, as it does at its first read after a pause.
+constexpr std::chrono::milliseconds look_at_every_read{0};
 
 void copy_folder(const Pristine& pristine, const fs::path& work) {
     for (const MappedFile& file : pristine.map.files()) {
@@ -48,7 +53,11 @@ public:
             commit_.commit_colleague(theirs);
         } else if (damage_.under_open_desk()) {
             commit_under_desk();
+        } else if (damage_.kind == DamageKind::restored_whole) {
+            restore_under_desks();
         } else {
+            if (damage_.kind == DamageKind::field_renamed)
+                take_a_field();
             make_damage(damage_, folder_);
             use_folder();
         }
@@ -59,6 +68,8 @@ public:
                 after_[table] = read_table(
                     judge, table, {.rows = commit_.rows_to_read(table), .added_field = added_to(table)});
             verify_after_ = verify_all_tables(judge);
+            if (damage_.kind == DamageKind::restored_whole)
+                foreign_ = foreign_text(pristine_, damage_, judge, commit_);
         }
         RoundResult result = verdict();
         if (result.verdict == Verdict::named)
@@ -74,6 +85,14 @@ private:
         commit_.commit(desk, before_, random_);
     }
 
+    /// Another program adds a field to the table, and repair takes the table and its memo file as they are;
+    /// the same program then renames that field.
+    void take_a_field() {
+        add_field(folder_ / damage_.file.name, std::string(added_field_name));
+        tables::Database desk(folder_);
+        (void)repair_folder(desk);
+    }
+
     /// Verifies the folder and reads it all, as a desk does.
     void look(tables::Database& desk) {
         verify_before_ = first_line(verify_all_tables(desk));
@@ -81,21 +100,41 @@ private:
             before_[table] = read_table(desk, table, plan_for(table));
     }
 
-    /// The desk has read the table and holds a change to it when its files are put back; another desk then
-    /// looks at the folder, and the first desk commits.
+    /// The desk has read the table and holds a change to it when its files are put back, after a colleague's
+    /// save where there is one, or when one of them is cut; another desk then looks at the folder, and the
+    /// first desk commits.
     void commit_under_desk() {
         tables::Database desk(folder_);
         desk.set_read_checks(read_checks_);
+        desk.set_look_interval(look_at_every_read);
+        // Each desk keeps the table open all the while, as its window does.
+        const tables::Cursor shown = desk.open(commit_.table());
         (void)read_table(desk, commit_.table(), plan_for(commit_.table()));
+        std::optional<tables::Database> colleague;
+        std::optional<tables::Cursor> colleague_shown;
         commit_.commit(desk, pristine_.reads, random_, [&] {
-            make_damage(damage_, folder_);
+            if (damage_.kind == DamageKind::put_back_after_save) {
+                colleague.emplace(folder_);
+                colleague->set_read_checks(read_checks_);
+                colleague->set_look_interval(look_at_every_read);
+                colleague_shown.emplace(colleague->open(commit_.table()));
+                commit_.commit_colleague_save(*colleague, random_);
+            }
+            make_damage(damage_, folder_, pristine_.folder);
             tables::Database other(folder_);
             other.set_read_checks(read_checks_);
             look(other);
         });
-        // Half the time the office then puts the right files back, as it put the others, and the desk that
-        // was refused saves again without a restart.
-        if (commit_.named().empty() || random_() % 2 != 0)
+        put_right(desk);
+        compare_desk(desk, "the desk that held a change");
+        if (colleague)
+            compare_desk(*colleague, "the colleague's desk");
+    }
+
+    /// Half the time the office then puts the right files back, as it put the others, and the desk that was
+    /// refused saves again without a restart.
+    void put_right(tables::Database& desk) {
+        if (!damage_.can_be_put_right() || commit_.named().empty() || random_() % 2 != 0)
             return;
         Damage mended = damage_;
         for (const Version*& version : mended.put_back) {
@@ -105,6 +144,47 @@ private:
         }
         make_damage(mended, folder_);
         commit_.commit_again(desk);
+    }
+
+    /// Two desks have read the table when the folder is restored whole; one of them saves, the other reads
+    /// the table again and saves too.
+    void restore_under_desks() {
+        const std::string& table = commit_.table();
+        tables::Database first(folder_), second(folder_);
+        first.set_read_checks(read_checks_);
+        second.set_read_checks(read_checks_);
+        first.set_look_interval(look_at_every_read);
+        second.set_look_interval(look_at_every_read);
+        const tables::Cursor first_shown = first.open(table), second_shown = second.open(table);
+        (void)read_table(first, table, plan_for(table));
+        (void)read_table(second, table, plan_for(table));
+        make_damage(damage_, folder_);
+        commit_.commit(second, pristine_.reads, random_);
+        compare_desk(first, "a desk open through the restore, after a colleague's save,");
+        commit_.commit(first, pristine_.reads, random_);
+        compare_desk(first, "a desk open through the restore, after its own save,");
+        compare_desk(second, "the colleague's desk, open through the restore,");
+    }
+
+    /// A desk that stays open must read the table as the folder now holds it, as a desk opened now reads it:
+    /// a row that it shows otherwise, without an error, shows a text that is not the row's own.
+    void compare_desk(tables::Database& desk, const std::string& who) {
+        if (!desk_wrong_.empty())
+            return;
+        const std::string& table = commit_.table();
+        const ReadPlan plan{.rows = commit_.rows_to_read(table)};
+        const TableReads seen = read_table(desk, table, plan);
+        tables::Database fresh(folder_);
+        fresh.set_read_checks(read_checks_);
+        const TableReads held = read_table(fresh, table, plan);
+        for (const auto& [name, read] : seen) {
+            const auto found = held.find(name);
+            if (read.raised || found == held.end() || found->second.raised || read == found->second)
+                continue;
+            desk_wrong_ = who + " reads " + table + ' ' + name +
+                          " otherwise than the folder holds it: " + difference(read.text, found->second.text);
+            return;
+        }
     }
 
     /// Runs the cure that the first message named and those that verify names, and reads the folder again.
@@ -124,6 +204,17 @@ private:
             result = {Verdict::worse,
                       "the cure did not mend: " + cured.failure + "; the first message: " + named_, true,
                       cured.run, false};
+        // A field renamed by another program leaves every row and memo where it was: repair takes the table
+        // as it is, and a backup would throw away every save since it was made.
+        else if (damage_.kind == DamageKind::field_renamed &&
+                 std::any_of(cured.run.begin(), cured.run.end(), [](const std::string& cure) {
+                     return cure.find("backup") != std::string::npos;
+                 }))
+            result = {Verdict::worse,
+                      "the cure put back a backup for a field that another program renamed, which repair "
+                      "takes as it is: the first message: " +
+                          named_,
+                      true, cured.run, false};
     }
 
     std::string added_to(const std::string& table) const {
@@ -201,11 +292,18 @@ private:
     }
 
     RoundResult verdict() {
+        if (!desk_wrong_.empty())
+            return {Verdict::worse, desk_wrong_};
+        if (damage_.kind == DamageKind::restored_whole)
+            return restored_verdict();
         compare_reads();
         if (const std::string destroyed = commit_.destroyed(before_, after_); !destroyed.empty())
             return {Verdict::worse, destroyed};
         if (const std::string lost = commit_.lost(before_, after_); !lost.empty())
             return {Verdict::silent, lost};
+        // Whatever came between, a colleague's save that the files put back undid must be named.
+        if (const std::string lost = commit_.colleague_lost(after_); !lost.empty() && verify_after_.isEmpty())
+            return {Verdict::worse, "a colleague's save was lost and verify calls the folder sound: " + lost};
         if (!commit_.refused_again().empty())
             return {Verdict::worse,
                     "once the right files were put back, the desk that was refused still cannot "
@@ -249,6 +347,22 @@ private:
         return {Verdict::harmless, {}};
     }
 
+    /// A folder restored whole is sound as it stood then: nothing needs to name it, but every desk must read
+    /// it as it is now, every commit that went through must read back, and every row show its own texts.
+    RoundResult restored_verdict() {
+        if (const std::string lost = commit_.lost(before_, after_); !lost.empty())
+            return {Verdict::silent, lost};
+        if (!foreign_.empty())
+            return {Verdict::worse, "after the restore, " + foreign_};
+        named_ = commit_.named();
+        named_cure_ = commit_.named_cure();
+        if (named_.empty() && !verify_after_.isEmpty()) {
+            named_ = verify_after_.front().text.toStdString();
+            named_cure_ = verify_after_.front().cure;
+        }
+        return {named_.empty() ? Verdict::harmless : Verdict::named, named_};
+    }
+
     const Pristine& pristine_;
     const Damage& damage_;
     const fs::path folder_;
@@ -260,6 +374,9 @@ private:
     FolderFault verify_before_;
     QList<FolderFault> verify_after_;
     std::string named_, wrong_, in_data_;
+    /// What an open desk showed otherwise than the folder holds; a row of the restored folder that shows a
+    /// text that is not its own.
+    std::string desk_wrong_, foreign_;
     std::optional<tables::Cure> named_cure_;
     /// The files as they stand in the undamaged folder, when they are put back under the desk.
     std::deque<Version> right_files_;

@@ -14,6 +14,7 @@ void Folder::prepare_to_write() {
     const std::string name = find(std::string(journal_name)).name;
     require_inside(files_, path_, name);
     auto journal = files_.open(path_of(name), OpenMode::create);
+    require_opened_inside(files_, path_, name, *journal);
     const FileIdentity identity = journal->identity();
     release();
     if (journal_ && identity != journal_identity_) {
@@ -35,7 +36,9 @@ bool Folder::open_journal() {
     const FoundName found = find(std::string(journal_name));
     if (found.exists) {
         require_inside(files_, path_, found.name);
-        journal_ = files_.open(path_of(found.name), OpenMode::read);
+        auto journal = files_.open(path_of(found.name), OpenMode::read);
+        require_opened_inside(files_, path_, found.name, *journal);
+        journal_ = std::move(journal);
         journal_identity_ = journal_->identity();
         met_journal_ = true;
     }

@@ -67,6 +67,24 @@ void require_inside(FileSystem& files, const std::filesystem::path& folder, std:
     }
 }
 
+void require_opened_inside(FileSystem& files, const std::filesystem::path& folder, std::string_view name,
+                           File& opened) {
+    require_inside(files, folder, name);
+    const std::filesystem::path place = folder / path_from(name);
+    // By the handle where the system says where it lies, which no swap of names can mislead; elsewhere the
+    // name must still reach the very file that was opened.
+    const auto real = opened.real_place();
+    if (real ? lies_within(*real, files.real_path(folder))
+             : files.identity(files.real_path(place)) == opened.identity())
+        return;
+    throw FileFault(utf8(place), std::make_error_code(std::errc::too_many_symbolic_link_levels),
+                    utf8(place) +
+                        " was replaced while Kestrowe opened it, by a link or another file; nothing "
+                        "was read or written through it. Run " +
+                        setup_command("verify", folder) +
+                        ", which names what is in its place, and follow what it says.");
+}
+
 FoundName find_file(FileSystem& files, const std::filesystem::path& folder, const std::string& name) {
     if (files.exists(folder / path_from(name)))
         return {name, true};

@@ -32,6 +32,11 @@ struct FoundName {
 /// link whose real place lies outside the folder's own: the folder's files are never read or written out
 /// there. A link that stays inside is followed.
 void require_inside(FileSystem& files, const std::filesystem::path& folder, std::string_view name);
+/// The same once the file is open, and the open file is the one that the name now leads to: a link that
+/// leads out, swapped in between the check and the open, is refused, and nothing is read or written through
+/// the handle.
+void require_opened_inside(FileSystem& files, const std::filesystem::path& folder, std::string_view name,
+                           File& opened);
 
 FoundName find_file(FileSystem& files, const std::filesystem::path& folder, const std::string& name);
 

@@ -63,6 +63,7 @@ std::unique_ptr<File> Table::open_rows(bool writing) {
         mode_ = OpenMode::read;
         file = folder_.files().open(path, mode_);
     }
+    require_opened_inside(folder_.files(), folder_.path(), found.name, *file);
     TableLocks::take_door(*file, LockKind::shared);
     return file;
 }
@@ -72,7 +73,9 @@ std::unique_ptr<File> Table::open_companion(std::string& name) {
     name = found.name;
     if (found.exists) {
         require_inside(folder_.files(), folder_.path(), name);
-        return folder_.files().open(folder_.path_of(name), mode_);
+        auto file = folder_.files().open(folder_.path_of(name), mode_);
+        require_opened_inside(folder_.files(), folder_.path(), name, *file);
+        return file;
     }
     // A table with an extension of its own is a pattern for a structure, and often comes alone.
     if (!name_.own_extension)

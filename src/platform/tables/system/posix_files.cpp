@@ -5,6 +5,7 @@
 
 #include "platform/tables/format/file_access.h"
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -152,6 +153,16 @@ public:
         struct stat facts {};
         checked("look at", path(), [&] { return ::fstat(handle_, &facts); });
         return identity_of(facts);
+    }
+
+    std::optional<fs::path> real_place() override {
+#ifdef __linux__
+        std::array<char, 4096> place{};
+        const std::string proc = "/proc/self/fd/" + std::to_string(handle_);
+        if (const ssize_t size = ::readlink(proc.c_str(), place.data(), place.size() - 1); size > 0)
+            return fs::path(std::string(place.data(), static_cast<std::size_t>(size)));
+#endif
+        return std::nullopt;
     }
 
 private:
