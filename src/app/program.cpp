@@ -2,6 +2,7 @@
 #include "app/program.h"
 
 #include "data/fault_text.h"
+#include "platform/forms/messages.h"
 #include "shell/dialogs.h"
 #include "shell/gates.h"
 #include "shell/menu/menu.h"
@@ -23,6 +24,7 @@ Program::Program(const Desk& desk, const Wiring& wiring, forms::Action ended)
 
 Program::~Program() {
     desk_.ui.on_end({});
+    desk_.ui.after_each_action({});
     // Modeless screens may hold cursors, which must go before their database does.
     desk_.ui.release_closed_windows();
 }
@@ -50,8 +52,21 @@ void Program::log_in() {
     const bool chk4nudatadir = v_openscrn(desk_);
     const DataLocation location = v_preget_form1(desk_, chk4nudatadir);
     app_ = std::make_unique<App>(desk_, location.folder);
+    desk_.ui.after_each_action([this] { tell_found_out_of_step(); });
     app_->state.show_error_anyway = location.show_error_anyway;
     v_getpass(*app_, window_);
+}
+
+void Program::tell_found_out_of_step() {
+    if (!app_)
+        return;
+    // Costs no file call: the reads of the action have compared the files already.
+    for (const tables::Damaged& fault : app_->database.take_found_out_of_step())
+        forms::tell(desk_.ui,
+                    "This desk has found a file of the data folder out of step with the rest of it. It shows "
+                    "what the file holds as it is, and takes no save to it until it is mended.\n\n" +
+                        fault_text_at_desk(fault),
+                    forms::Icon::warning, "Out Of Step");
 }
 
 void Program::open_main_screen() {

@@ -23,6 +23,8 @@ public:
 private:
     void log_in();
     void open_main_screen();
+    /// Names each table that the reads of the last action found out of step, once.
+    void tell_found_out_of_step();
 
     Desk desk_;
     const Wiring& wiring_;

@@ -14,6 +14,7 @@
 namespace ksw::testing {
 namespace {
 
+using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 using ::testing::StartsWith;
@@ -428,6 +429,71 @@ TEST(OutOfStep, ATablePutBackAfterAColleaguesSaveIsNamedAsAtTheStartUp) {
     for (const FolderFault& found : verify_all_tables(desk))
         named << found.text;
     EXPECT_THAT(named.join("\n").toStdString(), HasSubstr("auto.dbf"));
+}
+
+// Desk B saves, and an older auto.dbf is then put back with cp under desk A, whose next action does not save
+// to it: a save to auto2 alone, which is refused with what was typed kept, or a move to another client, which
+// shows the table as it is. Either names the older table once, in the words of the start-up, and nothing
+// after it names it again; once the newest auto.dbf is back, saves go through with no word.
+TEST(OutOfStep, ATablePutBackUnderADeskThatSavesElsewhereIsNamedOnceAtItsNextAction) {
+    struct Case {
+        const char* action;
+        std::function<void(Folder&, Driver&)> act;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"a save that touches only auto2",
+         [](Folder&, Driver& user) {
+             user.tab("Client Info");
+             user.tab("14");
+             user.type(auto2::storagebox, "7");
+             user.click("Save");
+         },
+         true},
+        {"a move to another client", [](Folder& folder, Driver& user) { user.go_to_client(folder.baker); },
+         false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.action);
+        Folder folder;
+        const QByteArray older = folder.bytes("auto.dbf");
+        Driver user(folder.office);
+        user.app().database.set_look_interval(0ms);
+        user.go_to_client(folder.adams);
+        folder.office.change(folder.baker, {{auto_::cliadd, QString("2 Oak St")}});
+        const QByteArray newest = folder.bytes("auto.dbf");
+        folder.put_back("auto.dbf", older);
+        const QString fault = folder.start_up_fault();
+        EXPECT_THAT(fault.toStdString(),
+                    HasSubstr("auto.dbf is damaged: it is older than the folder's journal"));
+
+        one.act(folder, user);
+        EXPECT_THAT(user.message().toStdString(), HasSubstr(fault.toStdString()));
+        user.answer("auto.dbf");
+        EXPECT_EQ(MainRoad::editing(user), one.refused);
+        if (one.refused) {
+            EXPECT_EQ(user.text(auto2::storagebox), "7");
+        } else {
+            user.go_to_client(folder.adams);
+            user.go_to_client(folder.baker);
+            EXPECT_EQ(user.message(), "");
+            user.go_to_client(folder.adams);
+            user.tab("Client Info");
+            user.tab("14");
+            user.type(auto2::storagebox, "7");
+        }
+        EXPECT_EQ(folder.bytes("auto.dbf"), older);
+
+        folder.put_back("auto.dbf", newest);
+        user.tab("2");
+        user.type(auto_::cliadd, "1 Elm St");
+        user.click("Save");
+        EXPECT_EQ(user.message(), "");
+        EXPECT_FALSE(MainRoad::editing(user));
+        EXPECT_EQ(folder.office.stored(folder.adams, auto_::cliadd), "1 Elm St");
+        EXPECT_EQ(folder.office.stored(folder.adams, auto2::storagebox), "7");
+        EXPECT_EQ(folder.office.stored(folder.baker, auto_::cliadd), "2 Oak St");
+    }
 }
 
 // Desk B saves Adams's injuries after the backup and desk A shows them; the whole backup is copied back in

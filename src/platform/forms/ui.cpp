@@ -74,6 +74,10 @@ bool Ui::run(const Action& handler) {
     const bool finished = !handler || attempt(handler);
     if (depth_ == 0 && !ended_) {
         attempt([this] { refresh(); });
+        // Keys typed into a box would go to a message that opened between them: it waits until the user
+        // clicks, or presses a key that does not type.
+        if (after_each_action_ && !ended_ && !typing_)
+            attempt(after_each_action_);
         // Not at once: the handler may have been called by a widget of the window that it closed.
         if (!modeless_windows_.empty())
             QMetaObject::invokeMethod(

@@ -47,6 +47,12 @@ public:
     void word_faults_with(FaultWords words) { fault_words_ = std::move(words); }
     QString words_for(const std::exception& error) const;
 
+    /// Called after every action of the user and every timer's, once the forms show the new state and no
+    /// handler is under way, so that what a read has found is told at once, whichever screen read it, and
+    /// never in the middle of a handler, nor while the user types into a box, where a box would take the keys
+    /// that follow.
+    void after_each_action(Action action) { after_each_action_ = std::move(action); }
+
     /// Redisplays the forms that no modal window covers.
     void refresh();
     /// Calls `update` at every refresh, covered or not, while `owner` lives.
@@ -112,6 +118,7 @@ private:
     Clock& clock_;
     Host host_;
     FaultWords fault_words_;
+    Action after_each_action_;
     QPointer<QWidget> main_window_;
     std::vector<QWidget*> modal_windows_;
     std::vector<Modeless> modeless_windows_;
@@ -122,7 +129,9 @@ private:
     Timer notice_timer_;
     Action on_end_;
     int depth_ = 0; ///< Handlers under way in the top window.
-    int jobs_ = 0;  ///< Long jobs under way; repeating timers skip their turns meanwhile.
+    /// Whether the user's last input was a key that types into a box.
+    bool typing_ = false;
+    int jobs_ = 0; ///< Long jobs under way; repeating timers skip their turns meanwhile.
     bool ended_ = false;
 };
 

@@ -69,8 +69,16 @@ bool Ui::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::ShortcutOverride && event->spontaneous() &&
         (type == QEvent::MouseButtonPress || widget->hasFocus()))
         hide_notice();
-    if (type == QEvent::MouseButtonPress)
+    if (type == QEvent::MouseButtonPress) {
+        typing_ = false;
         return false;
+    }
+    if (type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        typing_ = plain && ((!key->text().isEmpty() && key->text().front().isPrint()) ||
+                            key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete);
+    }
 
     const auto found = keys_.find(static_cast<QKeyEvent*>(event)->keyCombination().toCombined());
     if (found == keys_.end() || widget->property(property::own_keys).toBool())

@@ -57,7 +57,12 @@ Outcome Database::commit(const std::vector<Changes>& changes) {
         for (const RecordNumber record : part.record ? std::vector{*part.record} : cursor.pending.records())
             commit.add(cursor, record, part.fields);
     }
-    return commit.run();
+    try {
+        return commit.run();
+    } catch (const Damaged& fault) {
+        session_->folder.told_of(fault.file());
+        throw;
+    }
 }
 
 Database::Lock::Lock(Database& database, bool exclusive) : database_(database), exclusive_(exclusive) {
@@ -74,6 +79,10 @@ Database::Lock Database::lock_for_reading() {
 
 Database::Lock Database::lock_for_writing() {
     return {*this, true};
+}
+
+std::vector<Damaged> Database::take_found_out_of_step() {
+    return session_->folder.take_found_out_of_step();
 }
 
 void Database::set_retries(int retries) {

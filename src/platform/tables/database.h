@@ -85,6 +85,10 @@ public:
     /// saves: at its first read after that, each open table looks at its files again, so that a folder or a
     /// table put back from a copy is seen. One second unless set.
     void set_look_interval(std::chrono::milliseconds interval);
+    /// The faults of the tables that this user has found out of step since it was last asked, as when a copy
+    /// was put back over a table under it: each once, in the words of the open, and not one that a refused
+    /// commit has named already. A table found so is read as it is, and takes no save until it is mended.
+    [[nodiscard]] std::vector<Damaged> take_found_out_of_step();
     /// Releases every row and table lock of this user.
     void unlock_all();
 

@@ -32,6 +32,29 @@ TEST_F(Focus, TypingReplacesWhatTheFirstBoxOffers) {
     EXPECT_EQ(row[person::name], "Bo");
 }
 
+// What the reads of an action found is told after it, but a timer's find waits while the user types into a
+// box, so that no key lands in the message; the next click tells it.
+TEST_F(Focus, WhatAnActionFoundWaitsUntilTheUserStopsTyping) {
+    bool found = false;
+    user.ui().after_each_action([&] {
+        if (std::exchange(found, false))
+            tell(user.ui(), "Found");
+    });
+    const Timer ticks = user.ui().every(1s, [] {});
+    open(Column{text(person::name), button("Next", logs("next"))});
+    user.keys("Bo");
+    found = true;
+    user.wait(2s);
+    EXPECT_EQ(user.message(), "");
+    user.keys("b");
+    EXPECT_EQ(row[person::name], "Bob");
+    user.click("Next");
+    user.answer("Found");
+    EXPECT_EQ(log, QStringList{"next"});
+    EXPECT_FALSE(found);
+    user.ui().after_each_action({});
+}
+
 TEST_F(Focus, EnterNeverReachesAButtonThatTabSkips) {
     open(Column{icon_button("help", "Help", logs("help")), button("Next", logs("next")).no_tab()});
     user.press(Qt::Key_Return);

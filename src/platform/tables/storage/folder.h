@@ -1,6 +1,7 @@
 // One user's hold on a data folder: its lock, its change counters, and the making and finishing of commits.
 #pragma once
 
+#include "platform/tables/outcome.h"
 #include "platform/tables/storage/folder_lock.h"
 #include "platform/tables/storage/journal.h"
 #include "platform/tables/storage/paths.h"
@@ -68,6 +69,17 @@ public:
     /// a copy of the journal beside it. Returns the copy's name, or nothing when there was none to set aside.
     std::optional<std::string> set_aside_refused_batch();
 
+    /// A table found out of step as this user caught up on another user's save or looked at its files:
+    /// kept until it is handed out, so that a user who only reads, or saves elsewhere, is told of it too.
+    void found_out_of_step(const Damaged& fault) { found_out_of_step_.push_back(fault); }
+    /// Drops what is kept of that file, since the user has just been told of it by a refusal.
+    void told_of(const std::string& file) {
+        std::erase_if(found_out_of_step_, [&](const Damaged& fault) { return fault.file() == file; });
+    }
+    [[nodiscard]] std::vector<Damaged> take_found_out_of_step() {
+        return std::exchange(found_out_of_step_, {});
+    }
+
 private:
     static constexpr std::string_view journal_name = "tables.jnl";
 
@@ -115,6 +127,7 @@ private:
     std::optional<JournalHeader> finished_;
     /// While `set_aside_refused_batch` runs: where the copy went.
     std::optional<std::optional<std::string>> set_aside_;
+    std::vector<Damaged> found_out_of_step_;
 };
 
 } // namespace ksw::tables

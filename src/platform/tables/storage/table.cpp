@@ -42,6 +42,8 @@ Table::Table(Folder& folder, const TableName& name, Options options)
     check_companions();
     if (stale_ && !options.checking)
         throw *stale_;
+    if (const std::vector<Damaged> found = discords(); !found.empty())
+        told_ = found.front().what();
 }
 
 std::unique_ptr<File> Table::open_rows(bool writing) {
@@ -167,6 +169,19 @@ void Table::check_again(const Counts& before) {
     } catch (const Damaged& fault) {
         discord_ = fault;
     }
+    note_found();
+}
+
+void Table::note_found() {
+    const std::vector<Damaged> found = discords();
+    if (found.empty()) {
+        told_.clear();
+        return;
+    }
+    if (told_ == found.front().what())
+        return;
+    told_ = found.front().what();
+    folder_.found_out_of_step(found.front());
 }
 
 /// Costs a call for each name and a read of each header, at most once in a look interval.
@@ -270,6 +285,7 @@ Damaged Table::rewritten() {
                     setup_command("repair", folder_.path()) + ", which takes " + table +
                     " as the other program left it, then start Kestrowe again.",
                 true);
+    told_ = rewritten_->what();
     // Rows read ahead of now are no longer to be shown.
     ++version_;
     ++outside_version_;
@@ -313,6 +329,7 @@ Damaged Table::replaced(const File& file) {
         // A file that cannot be opened now is named as it is at the next read.
     }
     if (next) {
+        told_ = next->what();
         // "it is older than ...", where the fault is of this very file; the companion's name, where not.
         std::string fault = next->what();
         if (const std::string own = path + " is damaged: "; fault.starts_with(own))
@@ -347,6 +364,7 @@ void Table::reopen() {
         // Reads go on, as they did while the table was open; saves are refused in the same words.
         discord_ = fault;
     }
+    note_found();
 }
 
 /// The handles of the companions are taken anew, since they hold no lock; the table's only where its name

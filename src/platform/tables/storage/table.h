@@ -58,8 +58,10 @@ public:
     /// Throws, besides, `SavesRunOut` for a table at its last save.
     void require_in_step() const {
         for (const std::optional<Damaged>* discord : {&rewritten_, &index_discord_, &stale_, &discord_}) {
-            if (*discord)
+            if (*discord) {
+                told_ = (*discord)->what();
                 throw **discord;
+            }
         }
         if (moment_.at_last_save())
             throw out_of_saves();
@@ -130,6 +132,9 @@ private:
     /// The journal's record of the table's latest save, as it stands now.
     std::optional<std::uint32_t> latest_known();
     void look_again();
+    /// After the files were compared anew: a fault that the user has not been told of is kept in the folder
+    /// for the desk to name, once.
+    void note_found();
     void drop_memo_cache();
     void read_counts_again(std::uint64_t stamp, bool check_size);
     /// Opens every file of the table again, where its name leads to another file now, and reads them anew.
@@ -186,6 +191,9 @@ private:
     bool foreign_memos_ = false;
     /// Thrown by every use of a tag, so that no list shows part of the table as if it were all.
     std::optional<Damaged> index_discord_;
+    /// The words of the fault that the user was last told of, or that was last kept for telling; empty while
+    /// the table is in step. The open names its own faults.
+    mutable std::string told_;
     std::uint64_t version_ = 0;
     std::uint64_t outside_version_ = 0;
     std::unordered_map<std::uint32_t, std::string> memo_cache_;
