@@ -77,12 +77,20 @@ QString path_in_folder(const QDir& folder, const QString& name) {
     return find_in_folder(folder, name).value_or(folder.absoluteFilePath(name));
 }
 
-QByteArray read_file(const QString& path, const ReadLimit& limit) {
+namespace {
+
+void refuse_undecoded(const QString& path) {
     // Qt gave the bytes that are not UTF-8 as this character, so the name leads nowhere.
     if (path.contains(QChar::ReplacementCharacter) && !look_confined_if_reachable(Confined(path)))
         throw_file_error(path, "cannot be read, since its name is not in UTF-8, as an older Windows desk may "
                                "write names. Rename the file, and try again");
-    return read_bounded(path, limit);
+}
+
+} // namespace
+
+QByteArray read_file(const Confined& file, const ReadLimit& limit) {
+    refuse_undecoded(file.path);
+    return read_confined(file, limit);
 }
 
 Confined in_data_folder(const QDir& data_folder, const QString& path) {
@@ -123,7 +131,9 @@ void write_file(const Confined& file, const QByteArray& bytes) {
 void copy_file(const QString& source, const Confined& target) {
     // Checked first, so that nothing is read for a target that would be refused.
     check_confined(target);
-    write_confined(target, read_file(source));
+    // The source is wherever the user found it, so a link to it is followed.
+    refuse_undecoded(source);
+    write_confined(target, read_bounded(source, read_limits::any_file()));
 }
 
 bool move_file(const Confined& source, const Confined& target) {

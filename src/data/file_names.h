@@ -27,9 +27,10 @@ QString path_in_folder(const QDir& folder, const QString& name);
 /// That path, which must not lead out of the data folder.
 Confined in_data_folder(const QDir& data_folder, const QString& path);
 
-/// Read without waiting, and no further than the limit of its kind (see `read_bounded`). A name that Qt could
+/// Read without waiting, and no further than the limit of its kind (see `read_confined`): a link that leads
+/// out of its folder is refused, naming it, and nothing of what it leads to is read. A name that Qt could
 /// not decode (see `names_not_in_utf8`) is refused with a fault that says how to mend it.
-QByteArray read_file(const QString& path, const ReadLimit& limit = read_limits::any_file());
+QByteArray read_file(const Confined& file, const ReadLimit& limit = read_limits::any_file());
 /// Afterwards the file holds all of the bytes, or what it held before. A name that is a symbolic link, even
 /// one that leads nowhere, is refused, and nothing is written: the bytes would land wherever it leads.
 void write_file(const Confined& file, const QByteArray& bytes);

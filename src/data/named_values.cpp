@@ -43,8 +43,9 @@ std::optional<NamedValues::Value> parsed(const QString& type, const QString& tex
 
 } // namespace
 
-NamedValues NamedValues::read(const QString& path) {
-    const QStringList lines = QString::fromUtf8(read_file(path, read_limits::small_file()))
+NamedValues NamedValues::read(const Confined& file) {
+    const QString& path = file.path;
+    const QStringList lines = QString::fromUtf8(read_file(file, read_limits::small_file()))
                                   .remove(u'\r')
                                   .split(u'\n', Qt::SkipEmptyParts);
     if (lines.size() < 2 || lines.first() != first_line || lines.last() != last_line)

@@ -19,7 +19,7 @@ namespace ksw {
 /// type, throw `tables::Error`, naming the file.
 class NamedValues {
 public:
-    static NamedValues read(const QString& path);
+    static NamedValues read(const Confined& file);
     /// Replaces the file atomically.
     void write(const Confined& file) const;
 

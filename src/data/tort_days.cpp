@@ -55,10 +55,14 @@ TortDays read_tort_days(const QDir& data_folder) {
                 .toStdString());
     TortDays days;
     try {
-        const NamedValues values = NamedValues::read(*path);
+        const NamedValues values = NamedValues::read(in_data_folder(data_folder, *path));
         const auto count = [&values](const char* name) { return values.number(name, 0, 9999); };
         days = {count("tort1"), count("tort2"), count("tort3")};
     } catch (const tables::Error& error) {
+        // A link in its place is named with its own cure; a backup would bring it back.
+        if (const auto entry = look_confined_if_reachable(in_data_folder(data_folder, *path));
+            entry && entry->kind == ConfinedEntry::Kind::link)
+            throw;
         throw tables::Error(error.what() + std::string(cure));
     }
     remember_counts_of_older_folder(data_folder, days);

@@ -6,6 +6,7 @@
 #include "new_folder.h"
 
 #include <fstream>
+#include <functional>
 
 namespace ksw {
 namespace {
@@ -71,6 +72,42 @@ TEST_F(SmallFiles, NothingIsWrittenThroughALink) {
     }
     EXPECT_THAT(QDir(outside.path()).entryList(QDir::Files), testing::ElementsAre("kept"));
     EXPECT_EQ(read_file(outside.filePath("kept")), "old");
+}
+
+TEST_F(SmallFiles, NothingIsReadThroughALinkOutOfTheFolder) {
+    const QTemporaryDir outside;
+    // Sound values, so that a read through the link would come back as if from the folder.
+    const QByteArray secret =
+        "Kestrowe values 1\ntort1 N 111\ntort2 N 222\ntort3 N 333\nnote C hidden-words\nend\n";
+    write_file(outside.filePath("secret"), secret);
+    write_tort_days(folder, {730, 0, 180});
+    const std::vector<std::pair<QString, std::function<QString(const QString&)>>> cases{
+        {"tort.mem", [&](const QString&) { return QString::number(read_tort_days(folder).tort1); }},
+        {"saved.mem",
+         [&](const QString& path) { return NamedValues::read(in_data_folder(folder, path)).text("note"); }},
+        {"letter.txt",
+         [&](const QString& path) { return QString(read_file(in_data_folder(folder, path))); }}};
+    for (const auto& [name, read] : cases) {
+        const QString path = folder.filePath(name);
+        remove_file(path);
+        ASSERT_TRUE(QFile::link(outside.filePath("secret"), path));
+        QString shown;
+        try {
+            shown = read(path);
+        } catch (const tables::Error& error) {
+            shown = QString::fromUtf8(error.what());
+        }
+        EXPECT_THAT(shown.toStdString(), testing::HasSubstr(name.toStdString() + " is a symbolic link"));
+        EXPECT_THAT(shown.toStdString(), testing::HasSubstr("Put the file itself in place of the link"))
+            << name.toStdString();
+        EXPECT_FALSE(shown.contains("111") || shown.contains("hidden-words")) << name.toStdString();
+        EXPECT_THAT(shown.toStdString(), ::testing::Not(testing::HasSubstr("backup"))) << name.toStdString();
+        // A plain file reads as before.
+        remove_file(path);
+        write_file(path, secret);
+        EXPECT_TRUE(read(path).contains("111") || read(path).contains("hidden-words")) << name.toStdString();
+    }
+    EXPECT_EQ(read_file(outside.filePath("secret")), secret);
 }
 
 TEST_F(SmallFiles, ANameThatIsNotUtf8IsNamedAndNotLostInSilence) {

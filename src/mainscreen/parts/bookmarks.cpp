@@ -31,7 +31,7 @@ BookmarkArray read_bookmarks(const QDir& folder) {
     const std::optional<QString> path = find_in_folder(folder, file_name);
     if (!path)
         return bookmarks;
-    const NamedValues values = NamedValues::read(*path);
+    const NamedValues values = NamedValues::read({*path, folder.absolutePath()});
     for (int row = 1; Bookmark & mark : bookmarks) {
         mark = {values.text(cell(row, 1)),          values.number(cell(row, 2), 1, 4),
                 values.number(cell(row, 3), 1, 16), values.number(cell(row, 4), 1, 4),

@@ -13,7 +13,7 @@
 
 namespace ksw::desktop {
 
-SlideShow::SlideShow(QStringList files) : files_(std::move(files)) {
+SlideShow::SlideShow(QList<Confined> files) : files_(std::move(files)) {
     setObjectName("slide_show");
     setWindowTitle("Slideshow");
     setWindowFlags(Qt::Window);
@@ -31,7 +31,7 @@ void SlideShow::turn_to(qsizetype slide) {
     QByteArray bytes;
     QString fault;
     try {
-        bytes = read_bounded(files_.at(slide_), read_limits::photo());
+        bytes = read_confined(files_.at(slide_), read_limits::photo());
     } catch (const tables::Error& error) {
         fault = QString::fromUtf8(error.what());
     }
@@ -43,7 +43,7 @@ void SlideShow::turn_to(qsizetype slide) {
     setAccessibleName(QString("%1 of %2:  %3")
                           .arg(slide_ + 1)
                           .arg(files_.size())
-                          .arg(fault.isEmpty() ? QFileInfo(files_.at(slide_)).fileName() : fault));
+                          .arg(fault.isEmpty() ? QFileInfo(files_.at(slide_).path).fileName() : fault));
     update();
 }
 

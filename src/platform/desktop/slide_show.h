@@ -1,6 +1,8 @@
 // Pictures one after the other, over the whole screen.
 #pragma once
 
+#include "platform/fields/confined_files.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -10,8 +12,8 @@ namespace ksw::desktop {
 /// the last one.
 class SlideShow final : public QWidget {
 public:
-    /// There must be at least one file.
-    explicit SlideShow(QStringList files);
+    /// There must be at least one file. One that is a link out of its folder stays blank, and says so.
+    explicit SlideShow(QList<Confined> files);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -21,7 +23,7 @@ protected:
 private:
     void turn_to(qsizetype slide);
 
-    QStringList files_;
+    QList<Confined> files_;
     qsizetype slide_ = 0;
     QImage picture_;
 };

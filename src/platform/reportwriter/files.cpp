@@ -50,18 +50,26 @@ QString find_file(const QString& folder, const QString& name) {
     return found && found->is_file() && (shipped || !leads_out_of({path, top})) ? path : QString();
 }
 
-QByteArray read_file(const QString& path, const ReadLimit& limit) {
+QByteArray read_file(const Confined& file, const ReadLimit& limit) {
     try {
-        return read_bounded(path, limit);
+        return file.path.startsWith(":/") ? read_bounded(file.path, limit) : read_confined(file, limit);
     } catch (const tables::Error& error) {
         throw Error(QString::fromUtf8(error.what()));
     }
 }
 
-QByteArray read_file(const QString& path, qint64 most) {
+QByteArray read_file(const Confined& file, qint64 most) {
     ReadLimit limit = read_limits::any_file();
     limit.bytes = most;
-    return read_file(path, limit);
+    return read_file(file, limit);
+}
+
+QByteArray read_picked_file(const QString& path, const ReadLimit& limit) {
+    try {
+        return read_bounded(path, limit);
+    } catch (const tables::Error& error) {
+        throw Error(QString::fromUtf8(error.what()));
+    }
 }
 
 void write_file(const Confined& file, const QByteArray& bytes) {

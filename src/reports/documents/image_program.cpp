@@ -77,8 +77,9 @@ bool start_image_program(App& app, const QStringList& arguments) {
 
 QString chosen_scanner(const App& app) {
     const QString file = scanner_file(app);
-    return QFileInfo::exists(file) ? QString::fromUtf8(read_file(file, read_limits::small_file())).trimmed()
-                                   : QString();
+    return QFileInfo::exists(file)
+               ? QString::fromUtf8(read_bounded(file, read_limits::small_file())).trimmed()
+               : QString();
 }
 
 } // namespace ksw::reports

@@ -88,9 +88,9 @@ void show_slides(App& app, WorkList& list) {
     write_file(file, slide_list(checked));
     if (start_image_program(app, {"/slideshow=" + QDir::toNativeSeparators(file), "/closeslideshow"}))
         return;
-    QStringList paths;
+    QList<Confined> paths;
     for (const Document& picture : checked)
-        paths << picture.path;
+        paths << in_data_folder(app.folder, picture.path);
     desktop::SlideShow show(paths);
     app.ui.show_modal(show);
 }

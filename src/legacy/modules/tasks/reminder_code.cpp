@@ -24,7 +24,7 @@ std::optional<ReminderCode> ReminderCode::read(const QDir& folder, const QString
     const std::optional<QString> path = find_in_folder(folder, file_of(code));
     if (!path)
         return std::nullopt;
-    const NamedValues values = NamedValues::read(*path);
+    const NamedValues values = NamedValues::read({*path, folder.absolutePath()});
     // The name of the file is the code: a copied file must not send the next Save to the one it came from.
     ReminderCode found{code.trimmed(), values.text("mtickstart").trimmed()};
     if (!start_date_kinds().contains(found.mtickstart))

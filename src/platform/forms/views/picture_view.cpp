@@ -28,7 +28,8 @@ void PictureView::show_file(const QString& file) {
         // picture.
         QByteArray bytes;
         try {
-            bytes = read_bounded(file, read_limits::photo());
+            bytes = file.startsWith(':') ? read_bounded(file, read_limits::photo())
+                                         : read_confined(Confined(file), read_limits::photo());
         } catch (const tables::Error&) {
         }
         QBuffer buffer(&bytes);

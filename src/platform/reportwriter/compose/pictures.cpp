@@ -124,7 +124,8 @@ QImage PictureSource::read(const QString& name, QSizeF box) const {
     // memory. Such a picture is missing, as a damaged one is.
     QByteArray bytes;
     try {
-        bytes = read_bounded(path, read_limits::photo());
+        bytes = shipped ? read_bounded(path, read_limits::photo())
+                        : read_confined({path, folder_, "the layouts' folder"}, read_limits::photo());
     } catch (const tables::Error&) {
         return {};
     }

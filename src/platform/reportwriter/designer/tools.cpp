@@ -34,8 +34,8 @@ void insert_picture_file(Ui& ui, Editor& editor, const Context& context) {
                                      .filter = "Pictures (*.jpg *.jpeg *.png *.bmp *.gif)"});
     if (!path)
         return;
-    const QByteArray bytes =
-        read_file(*path, {largest_picture_file, "a picture for a layout", "Choose a smaller copy of it."});
+    const QByteArray bytes = read_picked_file(
+        *path, {largest_picture_file, "a picture for a layout", "Choose a smaller copy of it."});
     const QSizeF room = editor.sheet().page().text_area().size();
     const QImage image = picture_from(bytes, room);
     if (image.isNull())

@@ -20,11 +20,12 @@ constexpr qint64 largest_file = 64'000'000;
 constexpr auto companion_heading = "# The pictures of the layout of the same name.\n";
 
 // A damaged line costs only its own picture, whose place on the page then says that it is missing.
-PictureFiles read_companion(const QString& path) {
+PictureFiles read_companion(const Confined& file) {
+    const QString& path = file.path;
     PictureFiles pictures;
     if (path.isEmpty())
         return pictures;
-    for (const QByteArray& line : read_file(path, read_limits::layout()).split('\n'))
+    for (const QByteArray& line : read_file(file, read_limits::layout()).split('\n'))
         if (const qsizetype blank = line.indexOf(' '); blank > 0 && !line.startsWith('#'))
             pictures[QString::fromUtf8(line.left(blank))] = QByteArray::fromBase64(line.mid(blank + 1));
     return pictures;
@@ -64,8 +65,8 @@ Layout LayoutStore::load(const QString& name) const {
     const QString path = find(name, ".frx");
     if (path.isEmpty())
         throw Error(QString("The layout %1 was not found.").arg(base_name(name)));
-    Layout layout = parse_layout(base_name(name), read_file(path, read_limits::layout()));
-    layout.pictures = read_companion(find(name, ".frt"));
+    Layout layout = parse_layout(base_name(name), read_file(confined(path), read_limits::layout()));
+    layout.pictures = read_companion(confined(find(name, ".frt")));
     return layout;
 }
 

@@ -34,6 +34,8 @@ public:
 private:
     QString find(const QString& name, const QString& extension) const;
     QString path_to_write(const QString& name, const QString& extension) const;
+    /// A file found there, which must not lead out of the folder.
+    Confined confined(const QString& path) const { return {path, folder_, "the layouts' folder"}; }
 
     QString folder_;
 };
