@@ -101,7 +101,7 @@ TEST_F(Photos, AFolderOrAPhotoThatLeadsOutOfTheDataFolderIsNeitherWrittenNorCopi
     user.click("Email Photos");
     user.click("Copy photos now");
     user.answer(
-        "Photo 1 is not copied. planted.jpg is a symbolic link; it is not copied, since its contents would "
+        "Photo 1 is not copied. planted.jpg is a symbolic link; it is not copied, since its contents could "
         "come from outside the data folder.");
     user.answer("Photo 3 copied...");
     const QDir outbox = user.app().workstation.desktop_folder().filePath("Kestrowe 4-Email");

@@ -107,7 +107,7 @@ TEST_F(LetterSetup, ALayoutThatIsALinkIsNeitherExportedNorCopiedAndAnImportKeeps
         open_letters(user, "Export Form Letters");
         user.click_line("SPANISH");
         user.click("Proceed with Export");
-        user.answer(name + " is a symbolic link; it is not exported, since its contents would come from "
+        user.answer(name + " is a symbolic link; it is not exported, since its contents could come from "
                            "outside the data folder.");
         EXPECT_THAT(exported.entryList(QDir::Files), IsEmpty());
         user.click("Exit");

@@ -203,7 +203,7 @@ TEST_F(DocumentLinks, ADocumentThatIsALinkIsMarkedAndNeverMovedIn) {
         user.answer(name);
         user.answer(
             prefix + name +
-            " is a symbolic link; it is not moved, since its contents would come from outside the data "
+            " is a symbolic link; it is not moved, since its contents could come from outside the data "
             "folder.");
     }
     user.answer("b_bill.pdf");

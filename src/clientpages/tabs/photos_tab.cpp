@@ -19,7 +19,7 @@ using namespace forms;
 namespace {
 
 QString linked_photo_words(App& app, int number, const QString& use) {
-    return QString("%1 is a symbolic link; it is not %2, since its contents would come from outside the data "
+    return QString("%1 is a symbolic link; it is not %2, since its contents could come from outside the data "
                    "folder.")
         .arg(app.tables[photo_slot(number)].trimmed(), use);
 }

@@ -110,7 +110,7 @@ void tell_layout_is_missing(App& app) {
 std::optional<LayoutFiles> layout_files_for(App& app, const QString& layout_name, const QString& use) {
     if (const auto linked = linked_layout_file(app.folder, layout_name)) {
         tell_status(app,
-                    QString("%1 is a symbolic link; it is not %2, since its contents would come from outside "
+                    QString("%1 is a symbolic link; it is not %2, since its contents could come from outside "
                             "the data folder.")
                         .arg(*linked, use),
                     Icon::stop);

@@ -51,7 +51,7 @@ QString done_there(Use use) {
 
 [[noreturn]] void fail_last_link(const QString& path, Use use, const Confined& where) {
     if (use == Use::read || use == Use::move)
-        fail(QString("%1 is a symbolic link; it is not %2, since its contents would come from outside %3.%4")
+        fail(QString("%1 is a symbolic link; it is not %2, since its contents could come from outside %3.%4")
                  .arg(QFileInfo(path).fileName(), use == Use::move ? "moved" : "read", where.called,
                       use == Use::read ? " Put the file itself in place of the link, and try again." : ""));
     fail(path, use == Use::remove ? "is a symbolic link, and nothing is removed through one"

@@ -57,7 +57,7 @@ ReadLimit any_file();
 
 /// Afterwards the file holds all of the bytes, or what it held before. A file there keeps its permissions.
 void write_confined(const Confined& file, const QByteArray& bytes);
-/// A name that is a link is refused: its contents would come from elsewhere. The file is opened without
+/// A name that is a link is refused: its contents could come from elsewhere. The file is opened without
 /// waiting, so a named pipe, a socket, a device or a folder in its place is named at once ("... is not a
 /// regular file (a named pipe) ..."), and one larger than the limit is named with its size and the cure of
 /// its kind before anything of it is read.

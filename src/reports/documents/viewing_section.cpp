@@ -154,7 +154,7 @@ void ViewingSection::tell_of_unlisted() {
     if (const QStringList links = untold(links_); !links.isEmpty())
         paragraphs
             << "These files of the client are symbolic links, listed with the mark [link]. They are not "
-               "moved or copied, since their contents would come from elsewhere:\n\n" +
+               "moved or copied, since their contents could come from elsewhere:\n\n" +
                    links.join('\n') +
                    "\n\nIf a document belongs in the folder, put the file itself there instead of the "
                    "link.";

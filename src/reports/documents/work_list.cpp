@@ -23,7 +23,7 @@ QString shown_in_grid(const QString& path) {
     return path.size() <= room ? path : "..." + path.right(room - 3);
 }
 
-/// Whether the document could be copied there. A link is not, since its contents would come from outside the
+/// Whether the document could be copied there. A link is not, since its contents could come from outside the
 /// data folder.
 bool copy_in(const QDir& data_folder, const Document& document, ConfinedTray& tray, const QString& name) {
     try {

@@ -27,7 +27,7 @@ TEST(SlideShow, ASlideThatLeadsOutOfTheFolderIsNamedAndNothingOfItIsShown) {
     const Case cases[] = {
         {"plain.jpg", "1 of 1:  plain.jpg"},
         {"docs/link.jpg",
-         "link.jpg is a symbolic link; it is not read, since its contents would come from "
+         "link.jpg is a symbolic link; it is not read, since its contents could come from "
          "outside the data folder. Put the file itself in place of the link, and try again."},
         {"away/secret.jpg", "outside the data folder; nothing is read from there."},
     };

@@ -87,12 +87,12 @@ TEST_F(ConfinedFiles, RefuseEveryPathThatLeadsOutAndNameTheLink) {
         {"read from a linked folder", [&] { read_confined(in_data("away/private.txt")); },
          away + "nothing is read from there."},
         {"read a link", [&] { read_confined(in_data("docs/linked.pdf")); },
-         "linked.pdf is a symbolic link; it is not read, since its contents would come from outside the data "
+         "linked.pdf is a symbolic link; it is not read, since its contents could come from outside the data "
          "folder."},
         {"remove in a linked folder", [&] { remove_confined(in_data("away/private.txt")); },
          away + "nothing is removed there."},
         {"move a link", [&] { (void)move_confined(in_data("docs/linked.pdf"), in_data("docs/b.pdf")); },
-         "linked.pdf is a symbolic link; it is not moved, since its contents would come from outside the "
+         "linked.pdf is a symbolic link; it is not moved, since its contents could come from outside the "
          "data "
          "folder."},
         {"move out through a link",
