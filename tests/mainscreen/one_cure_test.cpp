@@ -1,11 +1,9 @@
 // Each fault of the data folder followed to its cure as an office would follow it: the words that a desk
 // shows (at a refused save, at a read, or at the login), the cure that verify names for the same files, the
 // cure run as the words say, and then a sound folder whose next save goes through.
-#include "data/file_names.h"
 #include "data/repair.h"
-#include "mainscreen/main_road.h"
+#include "mainscreen/office_scene.h"
 
-#include <QFile>
 #include <filesystem>
 #include <map>
 
@@ -17,22 +15,10 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-constexpr auto cannot_open =
-    "Fatal Error occured while trying to open data files.\n\nPlease make sure you have "
-    "selected the appropriate Drive & Directory.\n\nProcess Aborted!\n\n";
-
 /// The commands of kestrowe-setup that mend; a case whose cure is neither names the backup.
 const QStringList commands = {"kestrowe-setup repair", "kestrowe-setup reindex"};
 
-struct Scene {
-    QString path(const QString& name) const { return office.folder.filePath(name); }
-    QByteArray bytes(const QString& name) const { return read_file(path(name)); }
-    /// Into the file, as cp does.
-    void put_back(const QString& name, const QByteArray& bytes) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
+struct Scene : OfficeScene {
     void put_byte(const QString& name, qsizetype at, char byte) {
         QByteArray file = bytes(name);
         file[at] = byte;
@@ -45,18 +31,6 @@ struct Scene {
                                "'); t.open(dbf.READ_WRITE); t." + change + "; t.close()\"")
                                   .c_str()),
                   0);
-    }
-    /// The box that start-up shows after its usual words, before the login or after it.
-    QString start_up_words() {
-        Driver user(office, {.until = Until::login});
-        if (user.message().isEmpty()) {
-            user.double_click_line(Office::user_name);
-            user.give_password(Office::password);
-        }
-        const QString box = user.message();
-        EXPECT_THAT(box.toStdString(), StartsWith(cannot_open));
-        user.answer("Process Aborted!");
-        return box.mid(QString(cannot_open).size());
     }
     /// Types Adams's address at an open desk, lets `meanwhile` happen to the folder, and saves twice: the
     /// words of the first refusal, whose fault the second must repeat, since the desk has named what it now
@@ -84,9 +58,6 @@ struct Scene {
         return first;
     }
 
-    Office office;
-    QString adams = office.add_client("Adams", "Ann", {{auto_::accdate, QDate(2009, 6, 1)}});
-    QString baker = office.add_client("Baker", "Bob", {{auto_::accdate, QDate(2009, 7, 1)}});
     QString carter = office.add_client("Carter", "Cal", {{auto_::accdate, QDate(2009, 8, 1)}});
     /// Last night's copy, as the office keeps it.
     std::map<QString, QByteArray> backup;

@@ -2,9 +2,8 @@
 // file put back from an older copy, a row added by another program, a journal from an older copy or from
 // another folder. Each is named with what mends it, no list leaves a client out, nothing is written beside
 // them, and once mended the program shows what is stored.
-#include "data/file_names.h"
 #include "data/repair.h"
-#include "mainscreen/main_road.h"
+#include "mainscreen/office_scene.h"
 #include "platform/tables/format/bytes.h"
 #include "support/disk/dying_desk.h"
 #include "support/header_edits.h"
@@ -19,34 +18,8 @@ using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 using ::testing::StartsWith;
 
-constexpr auto cannot_open =
-    "Fatal Error occured while trying to open data files.\n\nPlease make sure you have "
-    "selected the appropriate Drive & Directory.\n\nProcess Aborted!\n\n";
-
 /// Adams and Baker, then whatever each case does to the folder.
-struct Folder {
-    QString path(const QString& name) const { return office.folder.filePath(name); }
-    QByteArray bytes(const QString& name) const { return read_file(path(name)); }
-    /// Over the file in place, as copying a file over another does.
-    void put_back(const QString& name, const QByteArray& bytes) {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    /// The words of the box that start-up shows after its usual ones, before the login or after it; the run
-    /// ends with it.
-    QString start_up_fault() {
-        Driver user(office, {.until = Until::login});
-        if (user.message().isEmpty()) {
-            user.double_click_line(Office::user_name);
-            user.give_password(Office::password);
-        }
-        const QString box = user.message();
-        EXPECT_THAT(box.toStdString(), StartsWith(cannot_open));
-        user.answer("Process Aborted!");
-        EXPECT_TRUE(user.has_ended());
-        return box.mid(QString(cannot_open).size());
-    }
+struct Folder : OfficeScene {
     /// The Find list, as "last | first" for each client.
     static QStringList find_list(Driver& user) {
         user.click("Find");
@@ -56,10 +29,6 @@ struct Folder {
         user.close_window();
         return names;
     }
-
-    Office office;
-    QString adams = office.add_client("Adams", "Ann", {{auto_::accdate, QDate(2009, 6, 1)}});
-    QString baker = office.add_client("Baker", "Bob", {{auto_::accdate, QDate(2009, 7, 1)}});
 };
 
 /// Where a field of a table's rows lies, from its descriptor in the header.
@@ -350,7 +319,7 @@ TEST(OutOfStep, StartUpNamesTheFileAndItsCureAndAfterTheCureShowsWhatIsStored) {
         const QByteArray named = folder.bytes(one.named_file), table = folder.bytes("auto.dbf");
 
         EXPECT_EQ(
-            folder.start_up_fault(),
+            folder.start_up_words(),
             QString(one.words).replace("FOLDER", QDir::toNativeSeparators(folder.office.folder.path())));
         EXPECT_EQ(folder.bytes(one.named_file), named);
         EXPECT_EQ(folder.bytes("auto.dbf"), table);
@@ -421,7 +390,7 @@ TEST(OutOfStep, ATablePutBackAfterAColleaguesSaveIsNamedAsAtTheStartUp) {
         for (const auto& [name, bytes] : older)
             EXPECT_EQ(folder.bytes(name), bytes) << name.toStdString();
     }
-    const QString fault = folder.start_up_fault();
+    const QString fault = folder.start_up_words();
     EXPECT_THAT(fault.toStdString(), HasSubstr("auto.dbf is damaged: it is older than the folder's journal"));
     EXPECT_THAT(refused.toStdString(), HasSubstr(fault.toStdString()));
     tables::Database desk(to_path(folder.office.folder.path()));
@@ -463,7 +432,7 @@ TEST(OutOfStep, ATablePutBackUnderADeskThatSavesElsewhereIsNamedOnceAtItsNextAct
         folder.office.change(folder.baker, {{auto_::cliadd, QString("2 Oak St")}});
         const QByteArray newest = folder.bytes("auto.dbf");
         folder.put_back("auto.dbf", older);
-        const QString fault = folder.start_up_fault();
+        const QString fault = folder.start_up_words();
         EXPECT_THAT(fault.toStdString(),
                     HasSubstr("auto.dbf is damaged: it is older than the folder's journal"));
 
@@ -529,7 +498,7 @@ TEST(OutOfStep, AJournalOfANewerKestroweNamesTheVersionToInstall) {
     folder.put_back("tables.jnl", newer);
     const QByteArray table = folder.bytes("auto.dbf");
     EXPECT_EQ(
-        folder.start_up_fault(),
+        folder.start_up_words(),
         "The journal tables.jnl was written by a newer Kestrowe (version 5); install that version on this "
         "desk.");
     tables::Database desk(to_path(folder.office.folder.path()));
@@ -555,7 +524,7 @@ TEST(OutOfStep, AnOlderMemoFileIsNamedAtTheLoginWithTheTextsLostAndRepairLetsThe
     const QString place = QDir::toNativeSeparators(folder.office.folder.path());
 
     EXPECT_EQ(
-        folder.start_up_fault(),
+        folder.start_up_words(),
         "The memo file auto.fpt is damaged: it is older than auto.dbf, as a copy put back from an older "
         "moment would be: it does not hold 1 text that rows of auto.dbf point to. It takes no new memo, "
         "and auto.dbf no change, until the auto.fpt that goes with auto.dbf is put back from the backup "
