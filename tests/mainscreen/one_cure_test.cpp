@@ -13,7 +13,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-using ::testing::StartsWith;
 
 /// The commands of kestrowe-setup that mend; a case whose cure is neither names the backup.
 const QStringList commands = {"kestrowe-setup repair", "kestrowe-setup reindex"};
