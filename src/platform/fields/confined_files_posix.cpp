@@ -5,6 +5,7 @@
 #ifndef Q_OS_WIN
 
 #include "platform/tables/outcome.h"
+#include "platform/tables/system/file_kinds.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,19 +201,11 @@ QByteArray read_all(const Handle& file, const QString& path, qint64 most = -1) {
 }
 
 QString kind_of(mode_t mode) {
-    if (S_ISFIFO(mode))
-        return "a named pipe";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "of a kind that holds no data";
+    return QString::fromLatin1(tables::kind_of(mode));
 }
 
-/// The kind and size of the open file are checked before a byte of it is read.
-QByteArray read_limited(const Handle& file, const QString& path, const ReadLimit& limit) {
+/// Throws unless the open file is a regular file within the limit.
+void check_open_file(const Handle& file, const QString& path, const ReadLimit& limit) {
     struct stat entry {};
     if (::fstat(file.get(), &entry) != 0)
         fail(path, "cannot be read: " + error_text(errno));
@@ -220,6 +213,11 @@ QByteArray read_limited(const Handle& file, const QString& path, const ReadLimit
         fail_not_regular(path, kind_of(entry.st_mode));
     if (entry.st_size > limit.bytes)
         fail_too_large(path, entry.st_size, limit);
+}
+
+/// The kind and size of the open file are checked before a byte of it is read.
+QByteArray read_limited(const Handle& file, const QString& path, const ReadLimit& limit) {
+    check_open_file(file, path, limit);
     QByteArray bytes = read_all(file, path, limit.bytes);
     if (bytes.size() > limit.bytes)
         fail_too_large(path, bytes.size(), limit);
@@ -332,13 +330,7 @@ void check_bounded(const QString& path, const ReadLimit& limit) {
     struct stat entry {};
     if (::stat(native(path).constData(), &entry) != 0 && errno == ENOENT)
         return;
-    const Handle file = open_to_read(path);
-    if (::fstat(file.get(), &entry) != 0)
-        fail(path, "cannot be read: " + error_text(errno));
-    if (!S_ISREG(entry.st_mode))
-        fail_not_regular(path, kind_of(entry.st_mode));
-    if (entry.st_size > limit.bytes)
-        fail_too_large(path, entry.st_size, limit);
+    check_open_file(open_to_read(path), path, limit);
 }
 
 namespace {

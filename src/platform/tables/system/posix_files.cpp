@@ -4,6 +4,7 @@
 #include "platform/tables/system/standard_files.h"
 
 #include "platform/tables/format/file_access.h"
+#include "platform/tables/system/file_kinds.h"
 
 #include <array>
 #include <cerrno>
@@ -35,17 +36,6 @@ auto checked(std::string_view action, const fs::path& file, Call call) {
     if (result < 0)
         fail_to(action, file, {errno, std::generic_category()});
     return result;
-}
-
-/// What stands in a file's place, in the words of a message.
-std::string_view kind_of(mode_t mode) {
-    if (S_ISFIFO(mode))
-        return "a named pipe";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    if (S_ISDIR(mode))
-        return "a folder";
-    return S_ISCHR(mode) || S_ISBLK(mode) ? "a device" : "of a kind that holds no data";
 }
 
 /// A named pipe or a device in a file's place would hold up the open, and then every read, for ever: so
