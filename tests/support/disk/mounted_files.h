@@ -2,36 +2,20 @@
 // a folder on a mount of any kind without mounting anything.
 #pragma once
 
-#include "platform/tables/file_system.h"
+#include "support/disk/real_files.h"
 
 #include <string>
 
 namespace ksw::testing {
 
-class MountedFiles final : public tables::FileSystem {
+class MountedFiles final : public RealFiles {
 public:
-    using Path = std::filesystem::path;
-
     /// `table` as /proc/self/mountinfo prints it.
     explicit MountedFiles(std::string table) : table_(std::move(table)) {}
 
-    std::unique_ptr<tables::File> open(const Path& file, tables::OpenMode mode) override {
-        return real().open(file, mode);
-    }
-    bool exists(const Path& path) override { return real().exists(path); }
-    bool is_link(const Path& path) override { return real().is_link(path); }
-    Path real_path(const Path& path) override { return real().real_path(path); }
-    std::optional<tables::FileIdentity> identity(const Path& file) override { return real().identity(file); }
-    std::vector<Path> list(const Path& folder) override { return real().list(folder); }
-    void rename(const Path& from, const Path& to) override { real().rename(from, to); }
-    void remove(const Path& file) override { real().remove(file); }
-    void create_folder(const Path& folder) override { real().create_folder(folder); }
-    void sync_folder(const Path& folder) override { real().sync_folder(folder); }
     std::string mount_table() override { return table_; }
 
 private:
-    static tables::FileSystem& real() { return tables::system_files(); }
-
     std::string table_;
 };
 
