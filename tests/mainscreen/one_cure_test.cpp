@@ -101,8 +101,8 @@ TEST(OneCure, EveryFaultNamesTheCureThatVerifyNamesAndThatCureLetsTheNextSaveThr
              return words;
          },
          {"The table auto.dbf is damaged: it is too short for its ",
-          "Put it back from the backup of FOLDER, or run kestrowe-setup repair FOLDER, which counts the rows "
-          "that it holds."},
+          "Run kestrowe-setup repair FOLDER, which counts the rows that it holds; the rows that it lacks are "
+          "only in the backup of FOLDER."},
          "kestrowe-setup repair",
          repair},
         {"auto.dbf put back with cp from last night's copy, under a desk that types",

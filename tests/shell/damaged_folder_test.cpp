@@ -68,9 +68,10 @@ TEST(DamagedFolder, StartUpNamesTheFileTheFaultAndTheCure) {
         {"auto.dbf truncated",
          [](Office& office) { return cut_short(office.folder.filePath("auto.dbf"), 100), Permissions(); },
          {cannot_open,
-          "The table auto.dbf is damaged: it is too short for its 2 rows, and holds 1 whole row. Put it back "
-          "from the backup of FOLDER, or run kestrowe-setup repair FOLDER, which counts the rows that it "
-          "holds."}},
+          "The table auto.dbf is damaged: it is too short for its 2 rows, and holds 1 whole row. Run "
+          "kestrowe-setup repair FOLDER, which counts the rows that it holds; the rows that it lacks are "
+          "only "
+          "in the backup of FOLDER."}},
         {"CLIADD narrowed",
          [](Office& office) { return narrow_the_address(office), Permissions(); },
          {cannot_open, "auto.dbf: CLIADD is 34 characters wide; Kestrowe needs 35.",

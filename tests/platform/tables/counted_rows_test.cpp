@@ -156,9 +156,11 @@ TEST_F(CountedRows, AHeaderThatCountsRowsPastTheEndIsBroughtBackToTheWholeRows) 
         const std::string named = error_of([&] { later.open("people"); });
         EXPECT_THAT(named,
                     HasSubstr("people.dbf is damaged: it is too short for its 7 rows, and holds 4 whole "
-                              "rows. Put it back from the backup of " +
-                              folder.generic_string() + ", or run kestrowe-setup repair " +
-                              folder.generic_string() + ", which counts the rows that it holds."));
+                              "rows. Run kestrowe-setup repair " +
+                              folder.generic_string() +
+                              ", which counts the rows that it holds; the rows that it lacks are only in the "
+                              "backup of " +
+                              folder.generic_string() + "."));
         const std::vector<Fault> faults = find_faults(later, "people");
         ASSERT_EQ(faults.size(), 1U);
         EXPECT_EQ(faults[0].cure, Cure::take_as_it_is);

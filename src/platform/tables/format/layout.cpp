@@ -103,9 +103,11 @@ Damaged cut_short(File& file, const Layout& layout, std::int64_t rows, const std
     return Damaged(utf8(file.path()),
                    utf8(file.path()) + " is damaged: it is too short for its " + std::to_string(rows) +
                        " rows, and holds " + std::to_string(whole) +
-                       (whole == 1 ? " whole row" : " whole rows") + ". Put it back from the backup of " +
-                       utf8(folder) + ", or run " + setup_command("repair", folder) +
-                       ", which counts the rows that it holds.",
+                       (whole == 1 ? " whole row" : " whole rows") + ". Run " +
+                       setup_command("repair", folder) +
+                       ", which counts the rows that it holds; the rows that it lacks are only in the backup "
+                       "of " +
+                       utf8(folder) + ".",
                    Damaged::Mend::repair);
 }
 
